@@ -1,0 +1,3 @@
+# One program per file.
+list(APPEND ORVANE_BENCHES
+)

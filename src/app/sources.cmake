@@ -1,0 +1,4 @@
+list(APPEND ORVANE_SOURCES
+  main.cpp
+  MainWindow.cpp
+)

@@ -1,0 +1,3 @@
+# Files of this folder, relative to it.
+list(APPEND ORVANE_SOURCES
+)

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace orvane {
+
+// Everything the program asks of the user goes through this interface: the
+// application shows real dialogs, tests script the answers. The core never
+// opens a window itself.
+class IDialogues
+{
+public:
+    enum Reponse { Oui, Non, Annuler };
+
+    virtual ~IDialogues() = default;
+
+    // The program's one message routine: a modal message box.
+    virtual void Message(const QString &texte) = 0;
+    // Yes/No question; true for Yes.
+    virtual bool Confirmer(const QString &texte) = 0;
+    // Yes/No/Cancel question.
+    virtual Reponse QuestionOuiNonAnnuler(const QString &texte) = 0;
+    // Input of one text; false when the user cancels.
+    virtual bool SaisirTexte(const QString &titre, const QString &invite, QString &valeur) = 0;
+    // File and folder choosers; false when the user cancels.
+    virtual bool OuvrirFichier(const QString &titre, const QString &filtre, QString &chemin) = 0;
+    virtual bool EnregistrerFichier(const QString &titre, const QString &filtre, QString &chemin) = 0;
+    virtual bool ChoisirDossier(const QString &titre, QString &dossier) = 0;
+    // Colour as a 0x00BBGGRR value; false when the user cancels.
+    virtual bool ChoisirCouleur(quint32 &couleur) = 0;
+};
+
+// The dialogs in force; never null (a recording fake until the application
+// installs its own).
+IDialogues &Dialogues();
+// Installs d (not owned); null restores the default.
+void DefinirDialogues(IDialogues *d);
+
+// Shorthand for Dialogues().Message(texte).
+void MessageAppli(const QString &texte);
+
+} // namespace orvane

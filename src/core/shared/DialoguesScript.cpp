@@ -1,0 +1,68 @@
+#include "shared/DialoguesScript.h"
+
+namespace orvane {
+
+void TDialoguesScript::Message(const QString &texte)
+{
+    Messages.append(texte);
+}
+
+bool TDialoguesScript::Confirmer(const QString &texte)
+{
+    Questions.append(texte);
+    return ReponsesConfirmer.isEmpty() ? false : ReponsesConfirmer.takeFirst();
+}
+
+IDialogues::Reponse TDialoguesScript::QuestionOuiNonAnnuler(const QString &texte)
+{
+    Questions.append(texte);
+    return ReponsesQuestion.isEmpty() ? Annuler : ReponsesQuestion.takeFirst();
+}
+
+bool TDialoguesScript::ReponseTexte(QList<QVariant> &file, QString &valeur)
+{
+    if (file.isEmpty())
+        return false;
+    const QVariant r = file.takeFirst();
+    if (r.isNull())
+        return false;
+    valeur = r.toString();
+    return true;
+}
+
+bool TDialoguesScript::SaisirTexte(const QString &titre, const QString &invite, QString &valeur)
+{
+    Questions.append(invite);
+    return ReponseTexte(ReponsesSaisie, valeur);
+}
+
+bool TDialoguesScript::OuvrirFichier(const QString &titre, const QString &filtre, QString &chemin)
+{
+    Questions.append(titre);
+    return ReponseTexte(ReponsesFichier, chemin);
+}
+
+bool TDialoguesScript::EnregistrerFichier(const QString &titre, const QString &filtre, QString &chemin)
+{
+    Questions.append(titre);
+    return ReponseTexte(ReponsesFichier, chemin);
+}
+
+bool TDialoguesScript::ChoisirDossier(const QString &titre, QString &dossier)
+{
+    Questions.append(titre);
+    return ReponseTexte(ReponsesFichier, dossier);
+}
+
+bool TDialoguesScript::ChoisirCouleur(quint32 &couleur)
+{
+    if (ReponsesCouleur.isEmpty())
+        return false;
+    const QVariant r = ReponsesCouleur.takeFirst();
+    if (r.isNull())
+        return false;
+    couleur = r.toUInt();
+    return true;
+}
+
+} // namespace orvane

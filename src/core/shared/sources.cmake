@@ -1,0 +1,6 @@
+# Files of this folder, relative to it.
+list(APPEND ORVANE_SOURCES
+  Erreur.cpp
+  Dialogues.cpp
+  DialoguesScript.cpp
+)

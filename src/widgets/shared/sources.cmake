@@ -1,0 +1,4 @@
+# Files of this folder, relative to it.
+list(APPEND ORVANE_SOURCES
+  TApplicationOrvane.cpp
+)
