@@ -1,3 +1,4 @@
 # Files of this folder, relative to it.
 list(APPEND ORVANE_SOURCES
+  TDoUndo.cpp
 )

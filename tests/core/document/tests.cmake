@@ -1,0 +1,4 @@
+list(APPEND ORVANE_TESTS
+  TDoUndoTest.cpp
+  TObjTabTest.cpp
+)
