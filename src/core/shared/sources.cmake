@@ -3,4 +3,8 @@ list(APPEND ORVANE_SOURCES
   Erreur.cpp
   Dialogues.cpp
   DialoguesScript.cpp
+  UtilsVect.cpp
+  UtilsGeom.cpp
+  TSeg2D.cpp
+  TLigneBrisee2D.cpp
 )

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace orvane {
+
+class TDonneesAppli;
+
+// What a case forwards to the data-entry frame. The frame implements it and
+// installs itself; without a frame, validation and calculation run on the
+// case alone and display and read-back do nothing.
+class IFicheCas
+{
+public:
+    virtual ~IFicheCas() = default;
+    virtual void AfficherDonnees(TDonneesAppli &DA) = 0;
+    virtual void LireFiche(TDonneesAppli &DA) = 0;
+    virtual bool ValiderDonnees(TDonneesAppli &DA) = 0;
+    virtual void Calculer(TDonneesAppli &DA) = 0;
+};
+
+// The frame in force, or null.
+IFicheCas *FicheCas();
+// Installs f (not owned); null removes it.
+void DefinirFicheCas(IFicheCas *f);
+
+} // namespace orvane

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "model/TData.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace orvane {
+
+// Values that replace zero search parameters read from a text image; the
+// parameter file may change them at start.
+extern std::int32_t DefautNbJointsMin;   // 7
+extern std::int32_t DefautNbPtsPassage;  // 7
+extern std::int32_t DefautNbPasEffort;   // 50
+extern double DefautCoefHSup;            // 1.1
+extern double DefautCoefHInf;            // 0.9
+
+// Fired, without arguments, each time a case's calculation state is set.
+extern std::function<void()> NotificationEtatCalcul;
+
+// One arch case. Not copyable (CopierDA copies through the text image).
+class TDonneesAppli
+{
+public:
+    TDonneesAppli() = default;
+    TDonneesAppli(const TDonneesAppli &) = delete;
+    TDonneesAppli &operator=(const TDonneesAppli &) = delete;
+
+    std::uint32_t DA_CRCdsk = 0;     // CRC of the image when last read or written
+    std::uint32_t DA_CRC = 0;        // CRC of the image as last computed
+    bool AffichageEnCours = false;
+    std::int8_t FResultatCalcul = 0; // 0 not calculated, 1 admissible line(s), -1 none or invalid
+    bool DonneesValides = false;
+    void *Calcul_ = nullptr;         // owning case object
+    bool PremierAffichageFait = false;
+    QString Indice;
+    QString DateIndice;
+    QString Repere;
+    TData Data;
+
+    std::int8_t ResultatCalcul() const { return FResultatCalcul; }
+
+    void InitDA();
+    QString DAToStr(bool dll = false) const;
+    void StrToDA(QString &S, int versionIA = 4);
+    void CopierDA(const TDonneesAppli &DA);
+    void CalCRC();
+    bool Modified() const { return DA_CRC != DA_CRCdsk; }
+    void ClearModified() { DA_CRCdsk = DA_CRC; }
+    void SetResultatCalcul(std::int8_t v);
+
+    // Joints.
+    void InitJoints(int nj);
+    void StrToJoints(const QString &txj);
+
+    // Loads. False after the first refused line (its message shown).
+    bool AnalyserCharges(double HtRepart);
+    void RepartirChargesSurClaveau(double x1, double x2, double &effCP, double &effQ) const;
+    void RepartirChargesDHebergesSurClaveau(TClaveau &C);
+
+    // Forwarded to the data-entry frame when one is installed.
+    void AfficherDonnees();
+    void LireFiche();
+    bool ValiderDonnees();
+    void Calculer();
+};
+
+} // namespace orvane

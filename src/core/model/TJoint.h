@@ -1,0 +1,42 @@
+#pragma once
+
+#include "model/TClaveau.h"
+#include "model/TCtrSection.h"
+#include "shared/UtilsVect.h"
+
+#include <QString>
+
+namespace orvane {
+
+class TDonneesAppli;
+
+// One joint of the arch, from intrados to extrados; it holds the voussoir
+// between it and the next joint. Lengths in m.
+class TJoint
+{
+public:
+    TDonneesAppli *Dapp = nullptr; // the owning case
+    TV2R JTcoo;                    // centre: (intrados + extrados) / 2
+    double JTlg = 0.0;             // length, intrados to extrados
+    double JTlarg = 0.0;           // useful width
+    TV2R intrados;
+    TV2R extrados;
+    TV2x2R MCBjoint;               // [2] = u intrados -> extrados, [1] = u turned -90 degrees
+    TClaveau Claveau;              // filled only for the used voussoirs
+    TJoint *JTsvt = nullptr;       // next joint; null for the last
+    TV2R JTCooCdP;                 // centre of pressure of the line tried; x = MaxD: not reached
+    aryTV2R CdPs;                  // centres of pressure of every recorded line
+    double PressMax = 0.0;
+    TCtrSection CtrAct;            // under the line being tried
+    TCtrSection CtrOptim;          // under the retained line
+
+    // One joint line: intrados x y, extrados x y, optional width, optional
+    // comment after ';'. largdef is the width when the line gives none.
+    void StrToJoint(const QString &txj, double largdef);
+    // Geometry of the voussoir after this joint (needs JTsvt).
+    void CalculerGeometrieClaveau();
+    // Loads of the voussoir after this joint (needs its geometry).
+    void CalculerChargesClaveau();
+};
+
+} // namespace orvane
