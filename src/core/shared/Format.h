@@ -20,7 +20,7 @@ QString FormatTexte(const QString &format, std::initializer_list<TArgFormat> arg
 template<typename... A>
 QString Formater(const QString &format, const A &...args)
 {
-    auto conv = [](const auto &a) -> TArgFormat {
+    [[maybe_unused]] auto conv = [](const auto &a) -> TArgFormat {
         using T = std::decay_t<decltype(a)>;
         if constexpr (std::is_floating_point_v<T>)
             return double(a);

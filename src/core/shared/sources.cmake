@@ -7,4 +7,10 @@ list(APPEND ORVANE_SOURCES
   UtilsGeom.cpp
   TSeg2D.cpp
   TLigneBrisee2D.cpp
+  ArrondiDecimal.cpp
+  Nombres.cpp
+  Format.cpp
+  Ansi.cpp
+  Crc32.cpp
+  StringUtils.cpp
 )

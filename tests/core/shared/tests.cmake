@@ -1,4 +1,7 @@
 list(APPEND ORVANE_TESTS
   DialoguesTest.cpp
   GeometrieTest.cpp
+  NombresTest.cpp
+  FormatTest.cpp
+  AnsiCrcTest.cpp
 )
