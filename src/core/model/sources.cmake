@@ -1,3 +1,10 @@
 # Files of this folder, relative to it.
 list(APPEND ORVANE_SOURCES
+  TJoint.cpp
+  TDonneesAppli.cpp
+  TDonneesAppliJoints.cpp
+  TDonneesAppliCharges.cpp
+  ValidationCas.cpp
+  CalculCas.cpp
+  TRechercheFuniculaires.cpp
 )

@@ -1,0 +1,131 @@
+#include "model/CalculCas.h"
+
+#include "model/TDonneesAppli.h"
+#include "model/TRechercheFuniculaires.h"
+#include "shared/Dialogues.h"
+#include "shared/Erreur.h"
+
+#include <cstdint>
+#include <limits>
+#include <new>
+
+namespace orvane {
+
+namespace {
+
+constexpr double MaxD = std::numeric_limits<double>::max();
+
+void PreparerGeometrie(TData &d)
+{
+    const int Lo = d.LoJtClavCal;
+    const int Hi = d.HiJointsCal;
+    d.PorteeArc = d.Joints[Hi].JTcoo.x - d.Joints[Lo].JTcoo.x;
+    d.DeltaNiveauAppuis = d.Joints[Hi].JTcoo.y - d.Joints[Lo].JTcoo.y;
+    d.LargArcMoy = 0;
+    double yMax = -MaxD;
+    for (int i = Lo; i < Hi; ++i) {
+        TJoint &J = d.Joints[i];
+        J.CalculerGeometrieClaveau();
+        d.LargArcMoy += J.Claveau.LargClav;
+        if (J.JTcoo.y > yMax) {
+            yMax = J.JTcoo.y;
+            d.IndexJtCle0 = i;
+        }
+    }
+    d.LargArcMoy /= (Hi - 1) - Lo + 1;
+}
+
+void ChargerClaveaux(TDonneesAppli &DA)
+{
+    TData &d = DA.Data;
+    d.PoidsClaveaux = 0;
+    d.PoidsRempl = 0;
+    d.ErrHeberge = false;
+    for (int i = d.LoJtClavCal; i < d.HiJointsCal; ++i) {
+        TJoint &J = d.Joints[i];
+        J.CalculerChargesClaveau();
+        d.PoidsClaveaux += J.Claveau.GClaveau;
+        d.PoidsRempl += J.Claveau.GRempl;
+    }
+    if (d.ErrHeberge)
+        MessageAppli(QStringLiteral("au moins une héberge est mal définie"));
+    TotaliserCharges(DA);
+}
+
+QString TexteErreur(const std::exception &e)
+{
+    if (const auto *ee = dynamic_cast<const EErreur *>(&e))
+        return ee->Message();
+    if (dynamic_cast<const std::bad_alloc *>(&e))
+        return QStringLiteral("mémoire insuffisante");
+    return QString::fromLocal8Bit(e.what());
+}
+
+} // namespace
+
+void TotaliserCharges(TDonneesAppli &DA)
+{
+    TData &d = DA.Data;
+    d.GcT = d.GrT = d.GaT = d.GhT = d.QaT = d.GchT = d.GcvT = d.QchT = d.QcvT = 0;
+    for (int i = d.LoJtClavCal; i < d.HiJointsCal; ++i) {
+        const TClaveau &C = d.Joints[i].Claveau;
+        d.GcT += C.GClaveau;
+        d.GrT += C.GRempl;
+        d.GaT += C.GaddR;
+        d.GhT += C.Gheb;
+        d.QaT += C.QaddR;
+        d.GchT += C.GHVclav.x;
+        d.GcvT += C.GHVclav.y;
+        d.QchT += C.QHVclav.x;
+        d.QcvT += C.QHVclav.y;
+    }
+}
+
+TStatutCalcul CalculerCas(TDonneesAppli &DA, int modeFuniculaires)
+{
+    TStatutCalcul statut;
+    if (!DA.ValiderDonnees())
+        return statut;
+    TData &d = DA.Data;
+    try {
+        const bool tous = modeFuniculaires == mfTentes;
+        // The validation only warns about the neutralised voussoirs; nothing
+        // may be read outside the joint list.
+        if (d.LoJtClavCal < 0 || d.NbJointsCal < 2 || d.HiJointsCal >= std::int64_t(d.Joints.size())) {
+            MessageAppli(QStringLiteral("calcul impossible : les claveaux bloqués ne laissent pas "
+                                        "au moins deux joints à calculer"));
+            return statut;
+        }
+        PreparerGeometrie(d);
+        if (d.IndexJtCle0 < 0 || d.IndexJtCle0 >= std::int64_t(d.Joints.size()))
+            throw EErreur(QStringLiteral("calcul impossible : aucun joint de clé"));
+        const double htRepart = d.NivSolFini - d.Joints[d.IndexJtCle0].extrados.y;
+        if (!DA.AnalyserCharges(htRepart))
+            return statut;
+        ChargerClaveaux(DA);
+        d.ReacHmin = MaxD;
+        d.ReacHmax = 0;
+        try {
+            TRechercheFuniculaires(DA, tous).Rechercher();
+        } catch (const std::exception &e) {
+            MessageAppli(TexteErreur(e));
+        }
+        statut.Termine = true;
+        statut.Succes = d.NbFuniOk > 0;
+        if (statut.Succes) {
+            DA.SetResultatCalcul(1);
+            statut.Texte = QString::number(d.NbFuniOk) + QStringLiteral(" funiculaire(s) trouvé(s) sur ")
+                           + QString::number(d.NbFuniTentes) + QStringLiteral(" essais");
+        } else {
+            DA.SetResultatCalcul(-1);
+            statut.Texte = QStringLiteral("Aucun funiculaire trouvé sur ") + QString::number(d.NbFuniTentes)
+                           + QStringLiteral(" essais");
+        }
+    } catch (const std::exception &e) {
+        MessageAppli(TexteErreur(e));
+        statut = TStatutCalcul();
+    }
+    return statut;
+}
+
+} // namespace orvane

@@ -1,0 +1,166 @@
+// The load list of a case and the spreading of its loads over the voussoirs.
+#include "model/TDonneesAppli.h"
+
+#include "shared/Dialogues.h"
+#include "shared/Nombres.h"
+#include "shared/StringUtils.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace orvane {
+
+namespace {
+
+// Letters a-z only, as the list's keywords need; other characters unchanged.
+QString MajusculesAscii(QString s)
+{
+    for (QChar &c : s)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 32);
+    return s;
+}
+
+QChar Initiale(const QString &mot)
+{
+    return mot.isEmpty() ? QChar() : mot.at(0);
+}
+
+// Min and Max as the formulas mean them (the second operand unless the first
+// is strictly beyond it).
+double Mini(double a, double b) { return a < b ? a : b; }
+double Maxi(double a, double b) { return a > b ? a : b; }
+
+} // namespace
+
+bool TDonneesAppli::AnalyserCharges(double HtRepart)
+{
+    TData &d = Data;
+    d.ChargesRempl.clear();
+    d.ChargesHeberge.clear();
+    d.GaddRTot = 0;
+    d.QaddRTot = 0;
+    d.ChargesSurClaveaux = false;
+    // A finished surface below the key's extrados spreads nothing: never an
+    // inverted band.
+    if (HtRepart < 0)
+        HtRepart = 0;
+
+    QString texte = MajusculesAscii(SansCommentaires(d.ChargesTxt, true));
+    while (!texte.isEmpty()) {
+        const QString ligneLue = Rogner(ExtraireLigne(texte));
+        if (ligneLue.isEmpty())
+            continue;
+        QString l = ligneLue;
+        const int pv = l.indexOf(QLatin1Char(';'));
+        if (pv >= 0)
+            l = Rogner(l.left(pv));
+
+        bool ok = false;
+        const QChar genre = Initiale(ExtraireMot(l));
+        if (genre == QLatin1Char('R')) {
+            TChargeRempl c;
+            const QChar gq = Initiale(ExtraireMot(l));
+            const QChar pu = Initiale(ExtraireMot(l));
+            if ((gq == QLatin1Char('G') || gq == QLatin1Char('Q'))
+                && (pu == QLatin1Char('P') || pu == QLatin1Char('U'))) {
+                c.GQ = gq == QLatin1Char('Q');
+                c.PU = pu == QLatin1Char('U');
+                c.abs1 = LireReelMot(l);
+                c.chargetot = LireReelMot(l);
+                if (c.PU)
+                    c.abs2 = LireReelMot(l);
+                if (!c.PU || c.abs1 < c.abs2) {
+                    c.angdiff = Rogner(l).isEmpty() ? 45.0 : LireReelMot(l);
+                    if (0 <= c.angdiff && c.angdiff <= 80) {
+                        if (!c.PU && c.angdiff <= 5)
+                            c.angdiff = 5;
+                        const double t = std::tan(c.angdiff * std::numbers::pi / 180) * HtRepart;
+                        c.absg = c.abs1 - t;
+                        c.absd = (c.PU ? c.abs2 : c.abs1) + t;
+                        d.ChargesRempl.push_back(c);
+                        if (c.GQ)
+                            d.QaddRTot += c.chargetot;
+                        else
+                            d.GaddRTot += c.chargetot;
+                        ok = true;
+                    }
+                }
+            }
+        } else if (genre == QLatin1Char('C')) {
+            d.ChargesSurClaveaux = true;
+            const QChar gq = Initiale(ExtraireMot(l));
+            const QString dir = ExtraireMot(l);
+            const bool h = dir == QLatin1String("H") || dir == QLatin1String("HV");
+            if ((gq == QLatin1Char('G') || gq == QLatin1Char('Q'))
+                && (h || dir == QLatin1String("V"))) {
+                const std::size_t n = d.Joints.size();
+                for (std::size_t i = 0; n >= 2 && i < n - 1; ++i) {
+                    const double v = LireReelMot(l);
+                    TClaveau &cl = d.Joints[i].Claveau;
+                    TV2R &cible = gq == QLatin1Char('G') ? cl.GHVclav : cl.QHVclav;
+                    (h ? cible.x : cible.y) += v;
+                }
+                ok = true;
+            }
+        } else if (genre == QLatin1Char('H')) {
+            TChargeHeberge w;
+            w.PdsM2NPond = LireReelMot(l);
+            while (!l.isEmpty()) {
+                const double x = LireReelMot(l);
+                if (l.isEmpty())
+                    MessageAppli(QStringLiteral("chargement H : manque la cote Y de l'héberge"));
+                const double y = LireReelMot(l);
+                w.heberge.push_back({x, y});
+            }
+            w.segs = TLigneBrisee2D(w.heberge);
+            d.ChargesHeberge.push_back(std::move(w));
+            ok = true;
+        } else if (genre == QLatin1Char('G') || genre == QLatin1Char('Q')) {
+            MessageAppli(QStringLiteral("Notez que les charges sur le remplissage doivent désormais "
+                                        "être précédées de \"R\""));
+        }
+        if (!ok) {
+            MessageAppli(QStringLiteral("liste de charges : erreur sur la ligne :\r\n") + ligneLue);
+            return false;
+        }
+    }
+    return true;
+}
+
+void TDonneesAppli::RepartirChargesSurClaveau(double x1, double x2, double &effCP,
+                                              double &effQ) const
+{
+    effCP = 0;
+    effQ = 0;
+    for (const TChargeRempl &c : Data.ChargesRempl) {
+        if (c.absg <= x2 && x1 <= c.absd) {
+            const double part = (Mini(c.absd, x2) - Maxi(c.absg, x1)) * c.chargetot / (c.absd - c.absg);
+            if (c.GQ)
+                effQ += part;
+            else
+                effCP += part;
+        }
+    }
+}
+
+void TDonneesAppli::RepartirChargesDHebergesSurClaveau(TClaveau &C)
+{
+    C.Gheb = 0;
+    const TJoint &J = *C.JTclaveau;
+    const TJoint &S = *J.JTsvt;
+    const TV2R &M = C.CoMilExtrados;
+    for (const TChargeHeberge &w : Data.ChargesHeberge) {
+        const ArrayOfDouble ys = w.segs.intersectionV(M.x);
+        if (ys.size() == 1) {
+            const double dy = ys[0] - M.y;
+            if (dy < 0)
+                Data.ErrHeberge = true;
+            C.Gheb += (S.extrados.x - J.extrados.x) * dy * w.PdsM2NPond;
+        } else if (ys.size() > 1) {
+            Data.ErrHeberge = true;
+        }
+    }
+}
+
+} // namespace orvane

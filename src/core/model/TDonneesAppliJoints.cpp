@@ -1,0 +1,53 @@
+// The joint list of a case.
+#include "model/TDonneesAppli.h"
+
+#include "shared/Nombres.h"
+#include "shared/StringUtils.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace orvane {
+
+namespace {
+std::int32_t Borner32(std::int64_t v)
+{
+    return std::int32_t(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
+                                                  std::numeric_limits<std::int32_t>::max()));
+}
+} // namespace
+
+void TDonneesAppli::InitJoints(int nj)
+{
+    Data.Joints.clear();
+    Data.Joints.shrink_to_fit();
+    if (nj <= 0)
+        return;
+    Data.Joints.resize(std::size_t(nj));
+    for (std::size_t i = 0; i < Data.Joints.size(); ++i) {
+        Data.Joints[i].Dapp = this;
+        if (i + 1 < Data.Joints.size())
+            Data.Joints[i].JTsvt = &Data.Joints[i + 1];
+    }
+}
+
+void TDonneesAppli::StrToJoints(const QString &txj)
+{
+    QString t = RognerDroite(SansCommentaires(txj, true));
+    const int n = NbLignes(t);
+    InitJoints(n);
+    const double largdef = Data.LargeurArc - 2 * Data.CreuxJoint;
+    for (int i = 0; i < n; ++i)
+        Data.Joints[std::size_t(i)].StrToJoint(ExtraireLigne(t), largdef);
+
+    // Counts from a document may be anything: saturate rather than overflow.
+    const std::int64_t G = Data.NbClavBloqGD[1];
+    const std::int64_t D = Data.NbClavBloqGD[2];
+    Data.LoJtClavCal = Data.NbClavBloqGD[1];
+    Data.NbJointsCal = Borner32(n - G - D);
+    Data.HiJointsCal = Borner32(std::int64_t(Data.LoJtClavCal) + Data.NbJointsCal - 1);
+    Data.NbClaveauxCal = Borner32(std::int64_t(Data.NbJointsCal) - 1);
+    Data.HiClaveauxCal = Borner32(std::int64_t(Data.HiJointsCal) - 1);
+}
+
+} // namespace orvane

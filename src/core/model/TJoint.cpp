@@ -1,0 +1,66 @@
+#include "model/TJoint.h"
+
+#include "model/TDonneesAppli.h"
+#include "shared/Nombres.h"
+#include "shared/StringUtils.h"
+#include "shared/UtilsGeom.h"
+
+namespace orvane {
+
+void TJoint::StrToJoint(const QString &txj, double largdef)
+{
+    QString l = txj;
+    const int pv = l.indexOf(QLatin1Char(';'));
+    if (pv >= 0)
+        l.truncate(pv);
+    l = Rogner(l);
+    intrados[1] = LireReelMot(l);
+    intrados[2] = LireReelMot(l);
+    extrados[1] = LireReelMot(l);
+    extrados[2] = LireReelMot(l);
+    if (!TexteVersReel(Rogner(l), JTlarg))
+        JTlarg = largdef;
+    JTcoo = {(intrados.x + extrados.x) / 2, (intrados.y + extrados.y) / 2};
+    TV2x2R L;
+    RepereSegmentLg(intrados, extrados, JTlg, L);
+    MCBjoint = ProduitMat22(TV2x2R{{0, -1}, {1, 0}}, L);
+}
+
+void TJoint::CalculerGeometrieClaveau()
+{
+    const TJoint &S = *JTsvt;
+    TClaveau &C = Claveau;
+    C = TClaveau();
+    C.JTclaveau = this;
+    C.CoMilExtrados = {(extrados.x + S.extrados.x) / 2, (extrados.y + S.extrados.y) / 2};
+    AireCentreQuadrilatere(C.SurfClav, extrados, intrados, S.intrados, S.extrados, C.CoCtrClav);
+    RepereSegmentLg(JTcoo, S.JTcoo, C.LgClav, C.MCBclav);
+    C.LgXclav = S.JTcoo.x - JTcoo.x;
+    C.LargClav = (S.JTlarg + JTlarg) / 2;
+}
+
+void TJoint::CalculerChargesClaveau()
+{
+    const TJoint &S = *JTsvt;
+    TClaveau &C = Claveau;
+    const TData &d = Dapp->Data;
+    C.GClaveau = C.SurfClav * C.LargClav * d.PoiVolArc;
+    double dx = S.extrados.x - extrados.x;
+    if (dx < 0)
+        dx = 0;
+    C.GRempl = 0;
+    if (dx > 0) {
+        double h = d.NivSolFini - C.CoMilExtrados.y;
+        if (h < 0)
+            h = 0;
+        const double hdx = h * dx;
+        C.GRempl = (0.0 > hdx ? 0.0 : hdx) * C.LargClav * d.PoiVolRempl;
+    }
+    Dapp->RepartirChargesSurClaveau(extrados.x, S.extrados.x, C.GaddR, C.QaddR);
+    Dapp->RepartirChargesDHebergesSurClaveau(C);
+    C.Gextrados = C.GRempl + C.GaddR + C.Gheb;
+    C.Gctr = C.GClaveau + C.GHVclav.y;
+    C.Gtot = C.Gctr + C.Gextrados;
+}
+
+} // namespace orvane

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "shared/UtilsVect.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace orvane {
+
+class TDonneesAppli;
+
+// The search for admissible thrust lines of a case whose used voussoirs have
+// their geometry and unfactored loads. A trial follows the force F (global,
+// action of the left part on the right) and its moment M about the current
+// joint's centre, voussoir by voussoir, checking every used joint.
+class TRechercheFuniculaires
+{
+public:
+    TRechercheFuniculaires(TDonneesAppli &DA, bool tousLesFuniculaires);
+
+    // Every step: factored loads and reactions, thrust bounds, the sweep.
+    void Rechercher();
+
+    // The steps one by one.
+    void ChargesEtReactions();
+    void Enveloppe();
+    void BornesPoussee();
+    // Takes what does not depend on the trial out of the voussoirs and joints;
+    // after ChargesEtReactions.
+    void Preparer();
+    void Balayer();
+    // One trial from the first used joint; True when admissible.
+    bool EssayerFuniculaire(const TV2R &F, double M);
+    // Hands the joints their state under the last line tried.
+    void Terminer();
+
+    // Force and moment about the last used joint's centre at the end of the
+    // last trial (all-lines mode carries them to the end even after a failure).
+    TV2R ForceFinale() const { return FForceFin; }
+    double MomentFinal() const { return FMomentFin; }
+
+private:
+    struct TJointCalc
+    {
+        double cx, cy;   // centre
+        double n1, n2;   // frame row 1: across the joint
+        double u1, u2;   // frame row 2: intrados -> extrados
+        double demi;     // length / 2 - recess
+        double larg;     // useful width
+        double lEner;    // axis lengths of the voussoirs beside it
+    };
+    struct TClavCalc
+    {
+        double m11, m12, m21, m22; // axis frame
+        double lg;                 // axis length
+        double f1, f2;             // factored loads in the axis frame
+        double mv, mh;             // moment terms of the extrados loads
+    };
+    struct TEtatJoint
+    {
+        double htcomp, sig, tau, absT, absN;
+        bool angleAFaire; // absT, absN newer than the joint's friction angle
+        double cdpx, cdpy;
+    };
+
+    bool VerifierJoint(std::size_t k, double F1, double F2, double M);
+    void Retenir();
+
+    TDonneesAppli &DA;
+    bool FTous;
+    int Lo = 0;
+    int Hi = 0;
+    std::vector<TJointCalc> FJoints;
+    std::vector<TClavCalc> FClaveaux;
+    std::vector<TEtatJoint> FEtat;
+    double FCreux = 0.0;
+    double FSigMax = 0.0;
+    double FPressMax = 0.0;
+    double FEnergie = 0.0;
+    TV2R FForceFin;
+    double FMomentFin = 0.0;
+};
+
+} // namespace orvane

@@ -1,0 +1,91 @@
+#include "model/TDonneesAppli.h"
+#include "model/ValidationCas.h"
+#include "shared/DialoguesScript.h"
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+
+namespace {
+
+QString Joints(int n)
+{
+    QString t;
+    for (int i = 0; i < n; ++i)
+        t += QString::number(i) + QStringLiteral(" 0 ") + QString::number(i) + QStringLiteral(" 1\r\n");
+    return t;
+}
+
+void CasValide(TDonneesAppli &da, int nJoints)
+{
+    da.InitDA();
+    da.Repere = QStringLiteral("A1");
+    da.Data.JointsTxt = Joints(nJoints);
+}
+
+} // namespace
+
+TEST(Validation, CasRefusesOuAcceptes)
+{
+    const QString trop = QStringLiteral("trop de claveaux bloqués");
+    struct Cas
+    {
+        const char *nom;
+        QString repere;
+        int joints, min, g, d;
+        bool valide;
+        QStringList messages;
+    } cas[] = {
+        {"valid", "A1", 10, 10, 0, 0, true, {}},
+        {"right blocked count out", "A1", 10, 10, 0, 1, false, {QStringLiteral("le calcul demande au moins 10 joints")}},
+        {"left blocked count in", "A1", 10, 10, 1, 0, true, {}},
+        {"no identifier", "", 10, 10, 0, 0, false, {QStringLiteral("Indiquer un repère")}},
+        {"too many blocked", "A1", 5, 2, 2, 2, true, {trop}},
+        {"negative blocked not corrected", "A1", 5, 2, -1, 0, true, {}},
+        {"no joint", "A1", 0, 1, 0, 0, false, {QStringLiteral("le calcul demande au moins 1 joints")}},
+    };
+    for (const Cas &c : cas) {
+        TDialoguesScriptPortee dlg;
+        TDonneesAppli da;
+        CasValide(da, c.joints);
+        da.Repere = c.repere;
+        da.Data.NbJointsMin = c.min;
+        da.Data.NbClavBloqGD = {c.g, c.d};
+        da.DonneesValides = !c.valide;
+        EXPECT_EQ(ValiderCas(da), c.valide) << c.nom;
+        EXPECT_EQ(da.DonneesValides, c.valide) << c.nom;
+        EXPECT_EQ(dlg.Messages, c.messages) << c.nom;
+    }
+}
+
+TEST(Validation, ValeursNullesRemplaceesUneSeuleFois)
+{
+    TDialoguesScriptPortee dlg;
+    TDonneesAppli da;
+    CasValide(da, 10);
+    da.Data.SigMacoELUMPa = 0;
+    da.Data.AngFrottMaxDeg = 0;
+    da.Data.CoefPondG = 0;
+    da.Data.CoefPondQ = 0;
+    da.Data.CoefPondG = 0;
+    da.Data.NbClavBloqGD = {5, 5};
+    da.Data.NbJointsMin = 2;
+    const std::uint32_t crc = da.DA_CRC;
+    EXPECT_TRUE(ValiderCas(da));
+    EXPECT_EQ(dlg.Messages, (QStringList{QStringLiteral("la résistance du joint a été fixée à 1 MPa"),
+                                         QStringLiteral("l'angle de frottement maxi a été fixé à 35 °"),
+                                         QStringLiteral("trop de claveaux bloqués"),
+                                         QStringLiteral("le coeff de pondération des CP a été fixé à 1.35"),
+                                         QStringLiteral("le coeff de pondération des charges d'exploitation a été fixé à 1.5")}));
+    EXPECT_EQ(da.Data.SigMacoELUMPa, 1.0);
+    EXPECT_EQ(da.Data.SigJtELUui, 100000);
+    EXPECT_EQ(da.Data.AngFrottMaxDeg, 35);
+    EXPECT_EQ(da.Data.CoefPondG, 1.35);
+    EXPECT_EQ(da.Data.CoefPondQ, 1.5);
+    EXPECT_EQ(da.DA_CRC, crc); // the CRC is not recomputed here
+
+    dlg.Messages.clear();
+    da.Data.NbClavBloqGD = {0, 0};
+    EXPECT_TRUE(ValiderCas(da));
+    EXPECT_TRUE(dlg.Messages.isEmpty());
+}

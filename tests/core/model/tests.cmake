@@ -1,0 +1,6 @@
+list(APPEND ORVANE_TESTS
+  TDonneesAppliTest.cpp
+  JointsTest.cpp
+  ChargesTest.cpp
+  ValidationTest.cpp
+)
