@@ -4,4 +4,5 @@ list(APPEND ORVANE_TESTS
   NombresTest.cpp
   FormatTest.cpp
   AnsiCrcTest.cpp
+  StringUtilsTest.cpp
 )
