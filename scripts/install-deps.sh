@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Orvane needs to build, run and test; only what
-# is missing, with sudo when not root.
+# is missing, with sudo when not root. Also generates the comma-decimal locale
+# fr_FR.UTF-8 that the number tests run under.
 set -euo pipefail
 paquets=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools
-         libgl-dev libgtest-dev libgmock-dev libbenchmark-dev)
+         libgl-dev libgtest-dev libgmock-dev libbenchmark-dev locales)
 manquants=()
 for p in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || manquants+=("$p")
 done
-[ ${#manquants[@]} -eq 0 ] && exit 0
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${manquants[@]}"
+if [ ${#manquants[@]} -gt 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${manquants[@]}"
+fi
+if ! locale -a 2>/dev/null | grep -qix 'fr_FR.utf8'; then
+  $sudo localedef -i fr_FR -f UTF-8 fr_FR.UTF-8
+fi

@@ -13,4 +13,5 @@ list(APPEND ORVANE_SOURCES
   Ansi.cpp
   Crc32.cpp
   StringUtils.cpp
+  FichiersTexte.cpp
 )

@@ -5,4 +5,6 @@ list(APPEND ORVANE_TESTS
   FormatTest.cpp
   AnsiCrcTest.cpp
   StringUtilsTest.cpp
+  FichiersTexteTest.cpp
+  LocaleVirguleTest.cpp
 )
