@@ -1,0 +1,5 @@
+list(APPEND ORVANE_TESTS
+  TvaleurTest.cpp
+  EvaluateurTest.cpp
+  FonctionsTest.cpp
+)
