@@ -100,6 +100,8 @@ TEST(Evaluateur, SyntaxAndLiteralEdges)
         reel(u"5.", 5.0),
         echec(u"2E"),
         echec(u"1.2.3"),
+        echec(u"1E400"),
+        reel(u"1E-400", 0.0),
         entier(u"2 3", 2),
         entier(u"2)", 2),
         entier(u"2 =< 3", 2),
