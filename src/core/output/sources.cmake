@@ -1,3 +1,7 @@
 # Files of this folder, relative to it.
 list(APPEND ORVANE_SOURCES
+  CouleursTrace.cpp
+  TScriptTrace.cpp
+  TVueTrace.cpp
+  TraceDonnees.cpp
 )

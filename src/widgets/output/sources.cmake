@@ -1,3 +1,8 @@
 # Files of this folder, relative to it.
 list(APPEND ORVANE_SOURCES
+  CouleurQt.cpp
+  PressePapiersImage.cpp
+  TPeintreTrace.cpp
+  TFrmPbx.cpp
+  TFParamsClrs.cpp
 )

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+class QListWidget;
+
+namespace orvane {
+
+// The colour dialog: lists the eight drawing colours, each caption written in
+// its own colour; selecting one asks for a new colour, and a confirmed choice
+// changes the table and has the case frame redraw.
+class TFParamsClrs : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TFParamsClrs(QWidget *parent = nullptr);
+
+    QWidget *PnFen;
+    QListWidget *LBxElts;
+
+    // Installed by the case frame: redraws its current case.
+    std::function<void()> ReDessiner;
+
+    void executer();
+    void LBxEltsClick(int i);
+    // The settings value "paramsclrs": restored at start, saved at exit.
+    void WRChargeReg(const QString &paramsclrs);
+    QString WRRangeReg() const;
+
+    static const QString NomValeur; // "paramsclrs"
+
+private:
+    void Selection(int ligne);
+};
+
+} // namespace orvane

@@ -1,0 +1,6 @@
+list(APPEND ORVANE_TESTS
+  CouleursTraceTest.cpp
+  TScriptTraceTest.cpp
+  TVueTraceTest.cpp
+  TraceDonneesTest.cpp
+)

@@ -1,0 +1,84 @@
+#include "output/TFParamsClrs.h"
+
+#include "output/CouleursTrace.h"
+#include "shared/DialoguesScript.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QListWidget>
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+
+namespace {
+
+class TFParamsClrsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { CouleursTrace = CouleursTraceDefaut; }
+    void TearDown() override { CouleursTrace = CouleursTraceDefaut; }
+
+    TDialoguesScriptPortee dialogues;
+    TFParamsClrs fen;
+    int redessins = 0;
+};
+
+} // namespace
+
+TEST_F(TFParamsClrsTest, ListsTheEightElements)
+{
+    ASSERT_EQ(fen.LBxElts->count(), 8);
+    EXPECT_EQ(fen.windowTitle(), QStringLiteral("Paramétrage des couleurs"));
+    EXPECT_EQ(fen.LBxElts->item(0)->text(), QStringLiteral("Fond d'écran"));
+    EXPECT_EQ(fen.LBxElts->item(2)->text(), QStringLiteral("Niveau supérieur de l'ouvrage fini"));
+    EXPECT_EQ(fen.LBxElts->item(7)->text(), QStringLiteral("Funiculaire"));
+}
+
+TEST_F(TFParamsClrsTest, ConfirmedColourChangesTheTableAndRedraws)
+{
+    fen.ReDessiner = [this] { ++redessins; };
+    dialogues.ReponsesCouleur = { QVariant::fromValue(quint32(0x00FF00)) };
+    fen.LBxEltsClick(7);
+    EXPECT_EQ(CouleursTrace[7], 0x00FF00);
+    EXPECT_EQ(redessins, 1);
+
+    // cancelled: nothing changes, nothing is redrawn
+    fen.LBxEltsClick(3);
+    EXPECT_EQ(CouleursTrace[3], 128);
+    EXPECT_EQ(redessins, 1);
+}
+
+TEST_F(TFParamsClrsTest, SelectingWithTheKeysOpensTheChooser)
+{
+    dialogues.ReponsesCouleur = { QVariant::fromValue(quint32(0x123456)) };
+    fen.LBxElts->setCurrentRow(5);
+    EXPECT_EQ(CouleursTrace[5], 0x123456);
+    EXPECT_TRUE(dialogues.ReponsesCouleur.isEmpty());
+}
+
+TEST_F(TFParamsClrsTest, SettingsValueRoundTrip)
+{
+    EXPECT_EQ(fen.WRRangeReg(),
+              QStringLiteral("16777215\t0\t32768\t128\t65280\t16711935\t16711680\t255\t"));
+    fen.WRChargeReg(QStringLiteral("1\t2\t3\t4\t5\t6\t7\t8\t"));
+    EXPECT_EQ(CouleursTrace, (TTableCouleurs{ 1, 2, 3, 4, 5, 6, 7, 8 }));
+    fen.WRChargeReg(QString());
+    EXPECT_EQ(CouleursTrace, (TTableCouleurs{ 1, 2, 3, 4, 5, 6, 7, 8 }));
+}
+
+TEST_F(TFParamsClrsTest, CaptionsAreWrittenInTheirColour)
+{
+    fen.show();
+    QApplication::processEvents();
+    const QImage im = fen.LBxElts->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect r = fen.LBxElts->visualItemRect(fen.LBxElts->item(7));
+    ASSERT_EQ(r.height(), 15);
+    bool rouge = false;
+    for (int y = r.top(); y <= r.bottom() && !rouge; ++y)
+        for (int x = r.left(); x <= r.right() && !rouge; ++x) {
+            const QColor c = im.pixelColor(x, y);
+            rouge = c.red() > 200 && c.green() < 80 && c.blue() < 80;
+        }
+    EXPECT_TRUE(rouge);
+}
