@@ -14,4 +14,15 @@ list(APPEND ORVANE_SOURCES
   Crc32.cpp
   StringUtils.cpp
   FichiersTexte.cpp
+  Garde.cpp
+  Attente.cpp
+  Curseurs.cpp
+  RepartiteurRepos.cpp
+  Valeurs.cpp
+  Placement.cpp
+  Chemins.cpp
+  Systeme.cpp
+  Verrous.cpp
+  MagasinReg.cpp
+  WinReg.cpp
 )

@@ -7,4 +7,9 @@ list(APPEND ORVANE_TESTS
   StringUtilsTest.cpp
   FichiersTexteTest.cpp
   LocaleVirguleTest.cpp
+  ValeursPlacementTest.cpp
+  CurseursReposTest.cpp
+  CheminsSystemeTest.cpp
+  VerrousTest.cpp
+  WinRegTest.cpp
 )

@@ -1,0 +1,82 @@
+#include "shared/Placement.h"
+
+#include "shared/Format.h"
+#include "shared/Valeurs.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace orvane {
+
+QPoint PositionAuCurseur(QPoint souris, QSize dialogue, QSize ecran)
+{
+    return QPoint(std::min(souris.x(), ecran.width() - dialogue.width()),
+                  std::min(souris.y(), ecran.height() - dialogue.height()));
+}
+
+QPoint GarderDansLimites(const QRect &fiche, const QRect &bureau, const QRect &travail)
+{
+    // 64-bit sums of left + width (QRect::right() is one short, and stored
+    // placements may hold anything).
+    qint64 gauche = fiche.x();
+    qint64 haut = fiche.y();
+    const qint64 limDroite = qint64(bureau.x()) + bureau.width();
+    if (gauche + fiche.width() > limDroite)
+        gauche = limDroite - fiche.width();
+    if (gauche < bureau.x())
+        gauche = bureau.x();
+    const qint64 limBas = qint64(travail.y()) + travail.height();
+    if (haut + fiche.height() > limBas)
+        haut = limBas - fiche.height();
+    if (haut < travail.y())
+        haut = travail.y();
+    return QPoint(int(std::clamp<qint64>(gauche, INT_MIN, INT_MAX)),
+                  int(std::clamp<qint64>(haut, INT_MIN, INT_MAX)));
+}
+
+bool LireBornes(const QString &texte, QRect &bornes)
+{
+    QString reste = texte;
+    int v[4];
+    for (int &x : v) {
+        if (!ExtraireEntier(reste, x))
+            return false;
+    }
+    // A stored text may hold anything: keep the rectangle's own arithmetic
+    // (left + width) far from overflow; no screen comes near these limits.
+    constexpr int lim = 1 << 24;
+    for (int &x : v)
+        x = std::clamp(x, -lim, lim);
+    bornes = QRect(v[0], v[1], v[2], v[3]);
+    return true;
+}
+
+QString TexteWinLTWH(const TPlacementFiche &p)
+{
+    QString etat;
+    if (p.Maximisee)
+        etat = QStringLiteral("A");
+    else if (p.Minimisee)
+        etat = QStringLiteral("I");
+    return etat
+           + Formater(QStringLiteral("%d %d %d %d"), p.Normale.x(), p.Normale.y(),
+                      p.Normale.width(), p.Normale.height());
+}
+
+TWinLTWHLu LireWinLTWH(const QString &texte)
+{
+    TWinLTWHLu lu;
+    QString reste = texte;
+    if (!reste.isEmpty()) {
+        const QChar c = reste.at(0).toUpper();
+        if (c == u'A' || c == u'I') {
+            lu.Maximisee = c == u'A';
+            lu.Minimisee = c == u'I';
+            reste.remove(0, 1);
+        }
+    }
+    lu.BornesLues = LireBornes(reste, lu.Bornes);
+    return lu;
+}
+
+} // namespace orvane

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+namespace orvane {
+
+// Top-left corner of a dialog opened at the mouse: the mouse position, pulled
+// back so that the dialog ends within the primary screen (no lower bound).
+QPoint PositionAuCurseur(QPoint souris, QSize dialogue, QSize ecran);
+
+// Top-left corner that brings the window rectangle fiche onto the screen:
+// horizontally inside the virtual desktop bureau, vertically inside the work
+// area of its monitor; a window larger than the limits ends on the left or top
+// limit.
+QPoint GarderDansLimites(const QRect &fiche, const QRect &bureau, const QRect &travail);
+
+// Left, top, width and height read from texte by four ExtraireEntier; false
+// (bornes unchanged) when fewer than four integers can be read.
+bool LireBornes(const QString &texte, QRect &bornes);
+
+// A window placement as stored in "WinLTWH".
+struct TPlacementFiche
+{
+    QRect Normale;   // normal-state bounds
+    bool Maximisee = false;
+    bool Minimisee = false;
+};
+
+// "A" when maximised, "I" when minimised, then "left top width height".
+QString TexteWinLTWH(const TPlacementFiche &p);
+// Reads a "WinLTWH" text: the optional state letter (either case), then the
+// bounds; BornesLues is false when fewer than four integers follow.
+struct TWinLTWHLu
+{
+    bool Maximisee = false;
+    bool Minimisee = false;
+    bool BornesLues = false;
+    QRect Bornes;
+};
+TWinLTWHLu LireWinLTWH(const QString &texte);
+
+} // namespace orvane

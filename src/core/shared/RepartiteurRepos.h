@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+namespace orvane {
+
+// The application's idle moment: handlers registered with an order run, lowest
+// order first, in one pass started by Demander() from the event loop (a 0-ms
+// single-shot timer, so many requests make one pass). Each handler decides for
+// itself whether it has work. Tests call Executer() to run a pass by hand.
+class TRepartiteurRepos : public QObject
+{
+public:
+    // Orders of the program's idle work: the display pass before the autosave.
+    static constexpr int OrdreAffichage = 10;
+    static constexpr int OrdreSauvegardeAuto = 20;
+
+    static TRepartiteurRepos &Instance();
+
+    // Returns an id for Retirer; handlers of equal order run in the order added.
+    int Ajouter(int ordre, std::function<void()> gestionnaire);
+    void Retirer(int id);
+
+    // Asks for an idle pass (coalesced).
+    void Demander();
+    bool PassePrevue() const { return FMinuterie.isActive(); }
+    // Runs one pass now (cancels the planned one). A fault in a handler is
+    // shown and the next handler runs.
+    void Executer();
+
+private:
+    TRepartiteurRepos();
+
+    struct TGestionnaire
+    {
+        int Id;
+        int Ordre;
+        std::function<void()> Fonction;
+    };
+    std::vector<TGestionnaire> FGestionnaires;
+    QTimer FMinuterie;
+    int FDernierId = 0;
+};
+
+} // namespace orvane

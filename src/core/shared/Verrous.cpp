@@ -1,0 +1,187 @@
+#include "shared/Verrous.h"
+
+#include "shared/Ansi.h"
+#include "shared/Attente.h"
+#include "shared/Curseurs.h"
+#include "shared/Dialogues.h"
+#include "shared/Systeme.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace orvane {
+
+namespace {
+
+struct TVerrou
+{
+    int Descripteur = -1;
+    int Prises = 0;
+};
+
+// The access-lock table of the process, by lock-file name.
+QHash<QString, TVerrou> &Table()
+{
+    // Never destroyed, so that the release at exit below can still use it.
+    static auto *table = new QHash<QString, TVerrou>;
+    return *table;
+}
+
+// Frees the locks still held when the program ends.
+struct TFinVerrous
+{
+    ~TFinVerrous() { LibererTousAccesFichiers(); }
+} GFinVerrous;
+
+constexpr int NbEssais = 10;
+constexpr int DelaiEssaiMs = 200; // 10 tries, 9 waits: 1.8 s at most
+
+enum class TEssai { Obtenu, Tenu, Echec };
+
+TEssai Essayer(const QString &fichier, const QByteArray &contenu, int &descripteur)
+{
+    const QByteArray chemin = QFile::encodeName(fichier);
+    const int fd = ::open(chemin.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return TEssai::Echec;  // no permission, no folder...: permanent
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int e = errno;
+        ::close(fd);
+        return e == EWOULDBLOCK ? TEssai::Tenu : TEssai::Echec;
+    }
+    // The previous owner may have deleted the file between our open and our
+    // lock: only a lock on the file that still bears the name counts.
+    struct stat ouvert {}, nomme {};
+    if (::fstat(fd, &ouvert) != 0 || ::stat(chemin.constData(), &nomme) != 0
+        || ouvert.st_ino != nomme.st_ino || ouvert.st_dev != nomme.st_dev) {
+        ::close(fd);
+        return TEssai::Tenu;
+    }
+    bool ok = ::ftruncate(fd, 0) == 0;
+    qsizetype ecrit = 0;
+    while (ok && ecrit < contenu.size()) {
+        const ssize_t n = ::write(fd, contenu.constData() + ecrit, size_t(contenu.size() - ecrit));
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        if (ok)
+            ecrit += n;
+    }
+    if (!ok) {
+        ::unlink(chemin.constData());
+        ::close(fd);
+        return TEssai::Echec;
+    }
+    descripteur = fd;
+    return TEssai::Obtenu;
+}
+
+void Fermer(const QString &fichier, int descripteur)
+{
+    // Delete first, then close: while the file exists it stays locked.
+    ::unlink(QFile::encodeName(fichier).constData());
+    ::close(descripteur);
+}
+
+} // namespace
+
+QString NomFichierVerrou(const QString &nom)
+{
+    if (nom.trimmed().isEmpty())
+        return QString();
+    const QFileInfo fi(nom);
+    QString fichier = fi.fileName();
+    for (QChar &c : fichier) {
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + 32);
+    }
+    const qsizetype point = fichier.lastIndexOf(u'.');
+    if (point < 0)
+        fichier += QStringLiteral(".~");
+    else
+        fichier.insert(point + 1, u'~');
+    return QDir::toNativeSeparators(QDir::cleanPath(fi.absolutePath() + u'/' + fichier));
+}
+
+QByteArray ContenuVerrou(const QString &proprietaire)
+{
+    const QByteArray nom = VersAnsi(proprietaire.left(64)).left(64);
+    QByteArray contenu(65, '\0');
+    contenu[0] = char(nom.size());
+    contenu.replace(1, nom.size(), nom);
+    return contenu;
+}
+
+bool VerrouillerAccesAuFichier(const QString &nom, int mode)
+{
+    if (nom.trimmed().isEmpty())
+        return false;
+    QString proprietaire;
+    if (mode == 1)
+        proprietaire = NomPoste();
+    else if (mode == 2)
+        proprietaire = NomUtilisateur();
+    else {
+        MessageAppli(QStringLiteral("err.conception:VerrouillerAccesAuFichier, mode doit être 1 ou 2"));
+        return false;
+    }
+    const QString fichier = NomFichierVerrou(nom);
+    auto it = Table().find(fichier);
+    if (it != Table().end()) {
+        ++it->Prises;
+        return true;
+    }
+    const QByteArray contenu = ContenuVerrou(proprietaire);
+    TCurseurSablier sablier;
+    for (int essai = 1; essai <= NbEssais; ++essai) {
+        int fd = -1;
+        switch (Essayer(fichier, contenu, fd)) {
+        case TEssai::Obtenu:
+            Table().insert(fichier, TVerrou{fd, 1});
+            return true;
+        case TEssai::Echec:
+            return false;
+        case TEssai::Tenu:
+            break;
+        }
+        if (essai < NbEssais)
+            Attendre(DelaiEssaiMs);
+    }
+    return false;
+}
+
+void LibererAccesAuFichier(const QString &nom)
+{
+    const QString fichier = NomFichierVerrou(nom);
+    auto it = Table().find(fichier);
+    if (it == Table().end())
+        return;
+    if (--it->Prises > 0)
+        return;
+    const int fd = it->Descripteur;
+    Table().erase(it);
+    Fermer(fichier, fd);
+}
+
+void LibererTousAccesFichiers()
+{
+    const auto table = Table();
+    Table().clear();
+    for (auto it = table.begin(); it != table.end(); ++it)
+        Fermer(it.key(), it->Descripteur);
+}
+
+bool DetientAccesAuFichier(const QString &nom)
+{
+    return Table().contains(NomFichierVerrou(nom));
+}
+
+} // namespace orvane

@@ -1,0 +1,108 @@
+#include "shared/Placement.h"
+#include "shared/Valeurs.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace orvane;
+
+TEST(ExtraireEntier, TakesLeadingIntegersOneAfterAnother)
+{
+    QString s = QStringLiteral("120 80 640 480");
+    int v = -1;
+    const int attendus[] = {120, 80, 640, 480};
+    const char *restes[] = {" 80 640 480", " 640 480", " 480", ""};
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(ExtraireEntier(s, v)) << i;
+        EXPECT_EQ(v, attendus[i]);
+        EXPECT_EQ(s, QString::fromLatin1(restes[i]));
+    }
+    EXPECT_FALSE(ExtraireEntier(s, v));
+}
+
+TEST(ExtraireEntier, StopsAtTheFirstForeignCharacterOrRefuses)
+{
+    struct Cas { const char *texte; bool ok; int v; const char *reste; };
+    const Cas cas[] = {
+        {"-12;x", true, -12, ";x"},
+        {"7", true, 7, ""},
+        {"abc", false, 0, "abc"},
+        {"", false, 0, ""},
+        {"x12", false, 0, "x12"},
+    };
+    for (const Cas &c : cas) {
+        QString s = QString::fromLatin1(c.texte);
+        int v = 99;
+        EXPECT_EQ(ExtraireEntier(s, v), c.ok) << c.texte;
+        EXPECT_EQ(v, c.v) << c.texte;
+        EXPECT_EQ(s, QString::fromLatin1(c.reste)) << c.texte;
+    }
+}
+
+TEST(DateCourte, TwoDigitFieldsWithTheSeparator)
+{
+    EXPECT_EQ(DateCourte(QDate(2023, 7, 14), u'/'), QStringLiteral("14/07/23"));
+    EXPECT_EQ(DateCourte(QDate(2005, 1, 2), u'.'), QStringLiteral("02.01.05"));
+    EXPECT_FALSE(SeparateurDate().isLetterOrNumber());
+}
+
+TEST(MaxTableau, StartsFromSmallestPositiveNormal)
+{
+    const double plancher = 2.2250738585072014e-308;
+    EXPECT_EQ(MaxTableau(std::vector<double>{-3, -1}), plancher);
+    EXPECT_EQ(MaxTableau(std::vector<double>{}), plancher);
+    EXPECT_EQ(MaxTableau(std::vector<double>{0.0}), plancher);
+    EXPECT_EQ(MaxTableau(std::vector<double>{2, 5}), 5.0);
+}
+
+TEST(Placement, DialogAtMouseStaysWithinPrimaryScreen)
+{
+    const QSize ecran(1920, 1080), dlg(300, 120);
+    EXPECT_EQ(PositionAuCurseur({100, 200}, dlg, ecran), QPoint(100, 200));
+    EXPECT_EQ(PositionAuCurseur({1800, 1050}, dlg, ecran), QPoint(1620, 960));
+    // no lower bound: a dialog larger than the screen goes above its top
+    EXPECT_EQ(PositionAuCurseur({10, 10}, QSize(400, 1200), ecran), QPoint(10, -120));
+}
+
+TEST(Placement, WindowBroughtBackOntoTheScreen)
+{
+    const QRect bureau(0, 0, 3840, 1080);  // two monitors side by side
+    const QRect travail(1920, 0, 1920, 1040);
+    struct Cas { QRect fiche; QPoint attendu; };
+    const Cas cas[] = {
+        {QRect(3700, 100, 400, 300), QPoint(3440, 100)},  // past the right edge: just enough
+        {QRect(2000, -50, 400, 300), QPoint(2000, 0)},    // above the work area's top
+        {QRect(2000, 900, 400, 300), QPoint(2000, 740)},  // below the task bar
+        {QRect(-500, 100, 400, 300), QPoint(0, 100)},
+        {QRect(100, 100, 5000, 2000), QPoint(0, 0)},      // larger: on the left and top limits
+        {QRect(2000, 100, 400, 300), QPoint(2000, 100)},
+    };
+    for (const Cas &c : cas)
+        EXPECT_EQ(GarderDansLimites(c.fiche, bureau, travail), c.attendu) << c.fiche.x();
+}
+
+TEST(Placement, WinLTWHTextRoundTrip)
+{
+    TPlacementFiche p;
+    p.Normale = QRect(100, 50, 800, 600);
+    p.Maximisee = true;
+    EXPECT_EQ(TexteWinLTWH(p), QStringLiteral("A100 50 800 600"));
+    p.Maximisee = false;
+    p.Minimisee = true;
+    EXPECT_EQ(TexteWinLTWH(p), QStringLiteral("I100 50 800 600"));
+    p.Minimisee = false;
+    p.Normale = QRect(-8, -8, 1936, 1056);
+    EXPECT_EQ(TexteWinLTWH(p), QStringLiteral("-8 -8 1936 1056"));
+
+    const TWinLTWHLu a = LireWinLTWH(QStringLiteral("a100 50 800 600"));
+    EXPECT_TRUE(a.Maximisee);
+    EXPECT_TRUE(a.BornesLues);
+    EXPECT_EQ(a.Bornes, QRect(100, 50, 800, 600));
+    EXPECT_FALSE(LireWinLTWH(QStringLiteral("120 80 640")).BornesLues);
+    const TWinLTWHLu i = LireWinLTWH(QStringLiteral("I1 2 3 4"));
+    EXPECT_TRUE(i.Minimisee);
+    EXPECT_EQ(i.Bornes, QRect(1, 2, 3, 4));
+    // junk from a hand-edited store must not overflow the rectangle
+    EXPECT_TRUE(LireWinLTWH(QStringLiteral("2147483647 2147483647 2147483647 2147483647")).BornesLues);
+}

@@ -1,0 +1,141 @@
+#include "shared/Ansi.h"
+#include "shared/DialoguesScript.h"
+#include "shared/Systeme.h"
+#include "shared/Verrous.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace orvane;
+
+TEST(Verrous, LockFileNames)
+{
+    struct Cas { const char *doc; const char *verrou; };
+    const Cas cas[] = {
+        {"/Docs/Pont.OVR", "/Docs/pont.~ovr"},  // only the file name is lower-cased
+        {"/Docs/Pont", "/Docs/pont.~"},
+        {"/Docs/Arc.2/Pont", "/Docs/Arc.2/pont.~"},
+        {"/Docs/Écluse.OVR", "/Docs/Écluse.~ovr"},  // letters A to Z only
+    };
+    for (const Cas &c : cas)
+        EXPECT_EQ(NomFichierVerrou(QString::fromUtf8(c.doc)), QString::fromUtf8(c.verrou)) << c.doc;
+    EXPECT_EQ(NomFichierVerrou(QStringLiteral("  ")), QString());
+}
+
+TEST(Verrous, ContentIsSixtyFiveBytes)
+{
+    const QByteArray c = ContenuVerrou(QStringLiteral("DUPONT€"));
+    ASSERT_EQ(c.size(), 65);
+    EXPECT_EQ(c.at(0), 7);
+    EXPECT_EQ(c.mid(1, 7), QByteArray("DUPONT\x80"));
+    EXPECT_EQ(c.mid(8), QByteArray(57, '\0'));
+
+    const QByteArray l = ContenuVerrou(QString(70, u'X'));
+    ASSERT_EQ(l.size(), 65);
+    EXPECT_EQ(l.at(0), 64);
+    EXPECT_EQ(l.mid(1), QByteArray(64, 'X'));
+
+    EXPECT_EQ(ContenuVerrou(QString()), QByteArray(65, '\0'));
+}
+
+class VerrousFichiers : public ::testing::Test
+{
+protected:
+    QTemporaryDir Dir;
+    QString Doc = Dir.filePath(QStringLiteral("Pont.OVR"));
+    QString Verrou = Dir.filePath(QStringLiteral("pont.~ovr"));
+    void TearDown() override { LibererTousAccesFichiers(); }
+};
+
+TEST_F(VerrousFichiers, TakeWriteAndRelease)
+{
+    ASSERT_TRUE(VerrouillerAccesAuFichier(Doc, 2));
+    QFile f(Verrou);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), ContenuVerrou(NomUtilisateur()));
+    f.close();
+    EXPECT_TRUE(DetientAccesAuFichier(Doc));
+    LibererAccesAuFichier(Doc);
+    EXPECT_FALSE(QFile::exists(Verrou));
+    EXPECT_FALSE(DetientAccesAuFichier(Doc));
+    LibererAccesAuFichier(Doc);  // not held: nothing
+}
+
+TEST_F(VerrousFichiers, HeldByUsCountsAndEachHoldIsReleased)
+{
+    // a save as onto the open document locks its name again, then releases the former one
+    ASSERT_TRUE(VerrouillerAccesAuFichier(Doc, 1));
+    ASSERT_TRUE(VerrouillerAccesAuFichier(Doc, 1));
+    LibererAccesAuFichier(Doc);
+    EXPECT_TRUE(QFile::exists(Verrou));
+    LibererAccesAuFichier(Doc);
+    EXPECT_FALSE(QFile::exists(Verrou));
+}
+
+TEST_F(VerrousFichiers, BadModeIsReportedWithoutTouchingTheDisk)
+{
+    TDialoguesScriptPortee d;
+    EXPECT_FALSE(VerrouillerAccesAuFichier(Doc, 3));
+    EXPECT_EQ(d.Messages, QStringList{QStringLiteral(
+                              "err.conception:VerrouillerAccesAuFichier, mode doit être 1 ou 2")});
+    EXPECT_FALSE(QFile::exists(Verrou));
+    EXPECT_FALSE(VerrouillerAccesAuFichier(QString(), 1));
+}
+
+TEST_F(VerrousFichiers, StaleLockFileIsTakenOver)
+{
+    QFile f(Verrou);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(ContenuVerrou(QStringLiteral("AUTRE")) + QByteArray(10, 'z'));
+    f.close();
+    ASSERT_TRUE(VerrouillerAccesAuFichier(Doc, 2));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), ContenuVerrou(NomUtilisateur()));
+}
+
+TEST_F(VerrousFichiers, MissingFolderFailsAtOnce)
+{
+    QElapsedTimer t;
+    t.start();
+    EXPECT_FALSE(VerrouillerAccesAuFichier(Dir.filePath(QStringLiteral("absent/Pont.OVR")), 2));
+    EXPECT_LT(t.elapsed(), 1000);
+}
+
+TEST_F(VerrousFichiers, LockOfAnotherProcessIsRefusedThenTakenOverWhenItDies)
+{
+    int tube[2];
+    ASSERT_EQ(::pipe(tube), 0);
+    const pid_t enfant = ::fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+        ::close(tube[0]);
+        const char ok = VerrouillerAccesAuFichier(Doc, 2) ? '1' : '0';
+        (void)::write(tube[1], &ok, 1);
+        ::alarm(30);  // never outlives a failed test
+        ::pause();   // holds the lock until killed; never runs the parent's clean-up
+        ::_exit(0);
+    }
+    ::close(tube[1]);
+    char ok = 0;
+    ASSERT_EQ(::read(tube[0], &ok, 1), 1);
+    ::close(tube[0]);
+    ASSERT_EQ(ok, '1');
+
+    QElapsedTimer t;
+    t.start();
+    EXPECT_FALSE(VerrouillerAccesAuFichier(Doc, 2));
+    EXPECT_LT(t.elapsed(), 2500);  // the one thread is never held long
+    EXPECT_TRUE(QFile::exists(Verrou));
+
+    ::kill(enfant, SIGKILL);
+    ::waitpid(enfant, nullptr, 0);
+    EXPECT_TRUE(QFile::exists(Verrou));  // left behind by the dead process
+    EXPECT_TRUE(VerrouillerAccesAuFichier(Doc, 2));
+}
