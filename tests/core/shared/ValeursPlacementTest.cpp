@@ -29,7 +29,8 @@ TEST(ExtraireEntier, StopsAtTheFirstForeignCharacterOrRefuses)
         {"7", true, 7, ""},
         {"abc", false, 0, "abc"},
         {"", false, 0, ""},
-        {"x12", false, 0, "x12"},
+        {"#12", false, 0, "#12"},
+        {"x1F;", true, 31, ";"},  // hexadecimal, as the integer conversion reads it
     };
     for (const Cas &c : cas) {
         QString s = QString::fromLatin1(c.texte);

@@ -178,6 +178,7 @@ TEST_F(WinReg, ResetOfPlacementsAndMisuseAreReported)
     EXPECT_TRUE(wr.InitAlign());
     EXPECT_TRUE(fm.Journal.isEmpty());
     wrs.RangeReg(-1);  // never loaded: nothing
+    TWinReg::ToucheReinitialisation = nullptr;
     wrs.ChargeReg(0);
     EXPECT_EQ(Dlg.Messages,
               (QStringList{QStringLiteral("réinitialisation des positions de fenêtres ; redémarrez Orvane"),
@@ -193,10 +194,11 @@ TEST_F(WinReg, FaultInOneWindowLeavesTheOthers)
     TWinReg wr(&fm), wrs(&fs);
     wr.NomAppli = QStringLiteral("Orvane");
     wr.AutoFile1._1ext = QStringLiteral("OVR");
-    wr.AutoFile1.NoAutoAssoc = true;
     wrs.OnRangeReg = [] { throw EErreur(QStringLiteral("panne")); };
     wr.OnRangeReg = [&] { wr.PutStr(QStringLiteral("v"), QStringLiteral("1")); };
     wr.ChargeReg(0);
+    EXPECT_FALSE(wr.AutoFile1.NoAutoAssoc);  // nothing stored: "FFF"
+    wr.AutoFile1.NoAutoAssoc = true;
     wr.RangeReg(-1);
     QSettings s = Reglages();
     EXPECT_EQ(s.value("FBaseM2/v").toString(), QStringLiteral("1"));
