@@ -1,3 +1,4 @@
 # One program per file.
 list(APPEND ORVANE_BENCHES
+  RechercheFuniculairesBench.cpp
 )

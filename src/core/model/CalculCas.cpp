@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <new>
+#include <stdexcept>
 
 namespace orvane {
 
@@ -56,7 +57,7 @@ QString TexteErreur(const std::exception &e)
 {
     if (const auto *ee = dynamic_cast<const EErreur *>(&e))
         return ee->Message();
-    if (dynamic_cast<const std::bad_alloc *>(&e))
+    if (dynamic_cast<const std::bad_alloc *>(&e) || dynamic_cast<const std::length_error *>(&e))
         return QStringLiteral("mémoire insuffisante");
     return QString::fromLocal8Bit(e.what());
 }

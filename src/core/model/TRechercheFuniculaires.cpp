@@ -161,6 +161,7 @@ bool TRechercheFuniculaires::VerifierJoint(std::size_t k, double F1, double F2, 
 {
     const TJointCalc &j = FJoints[k];
     TEtatJoint &s = FEtat[k];
+    ++FNbVerifs;
     const double N = j.n1 * F1 + j.n2 * F2;
     const double T = j.u1 * F1 + j.u2 * F2;
     const double e = -M / N;

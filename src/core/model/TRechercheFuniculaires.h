@@ -38,6 +38,8 @@ public:
     // last trial (all-lines mode carries them to the end even after a failure).
     TV2R ForceFinale() const { return FForceFin; }
     double MomentFinal() const { return FMomentFin; }
+    // Joint checks made since construction.
+    std::uint64_t NbVerifications() const { return FNbVerifs; }
 
 private:
     struct TJointCalc
@@ -79,6 +81,7 @@ private:
     double FEnergie = 0.0;
     TV2R FForceFin;
     double FMomentFin = 0.0;
+    std::uint64_t FNbVerifs = 0;
 };
 
 } // namespace orvane

@@ -3,4 +3,5 @@ list(APPEND ORVANE_TESTS
   JointsTest.cpp
   ChargesTest.cpp
   ValidationTest.cpp
+  CalculTest.cpp
 )

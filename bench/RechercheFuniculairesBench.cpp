@@ -1,0 +1,77 @@
+// Speed of the thrust-line search on semicircular arches.
+#include "model/CalculCas.h"
+#include "model/TDonneesAppli.h"
+#include "model/TRechercheFuniculaires.h"
+#include "shared/DialoguesScript.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <numbers>
+
+using namespace orvane;
+
+namespace {
+
+QString Nb(double v)
+{
+    return QString::number(v, 'g', 17);
+}
+
+// Semicircular arch, intrados radius 5 m, 1 m thick, fill 0.5 m over the key,
+// a point and a uniform load.
+void ArcPleinCintre(TDonneesAppli &da, int n, int nbPts, int nbPas)
+{
+    da.InitDA();
+    da.Repere = QStringLiteral("Arc");
+    TData &d = da.Data;
+    d.LargeurArc = 4;
+    d.PoiVolArc = 2200;
+    d.PoiVolRempl = 1800;
+    d.NivSolFini = 6.5;
+    d.SigMacoELUMPa = 2;
+    d.NbJointsMin = 3;
+    d.NbPtsPassage = nbPts;
+    d.NbPasEffort = nbPas;
+    d.ChargesTxt = QStringLiteral("R Q P 1 5000 30\r\nR G U -6 500 6");
+    QString t;
+    for (int i = 0; i < n; ++i) {
+        const double a = std::numbers::pi * (1 - double(i) / (n - 1));
+        t += Nb(5 * std::cos(a)) + QLatin1Char(' ') + Nb(5 * std::sin(a)) + QLatin1Char(' ')
+             + Nb(6 * std::cos(a)) + QLatin1Char(' ') + Nb(6 * std::sin(a)) + QStringLiteral("\r\n");
+    }
+    d.JointsTxt = t;
+}
+
+void Recherche(benchmark::State &state, int n, int nbPts, int nbPas, bool tous)
+{
+    TDialoguesScriptPortee dlg;
+    TDonneesAppli da;
+    ArcPleinCintre(da, n, nbPts, nbPas);
+    // Geometry and loads once; each iteration is one whole search.
+    CalculerCas(da, tous ? mfTentes : mfRetenu);
+    std::uint64_t essais = 0;
+    std::uint64_t verifs = 0;
+    for (auto _ : state) {
+        TRechercheFuniculaires r(da, tous);
+        r.Rechercher();
+        essais += std::uint64_t(da.Data.NbFuniTentes);
+        verifs += r.NbVerifications();
+        benchmark::DoNotOptimize(da.Data.EnerFuniOptim);
+    }
+    state.counters["essais/s"] = benchmark::Counter(double(essais), benchmark::Counter::kIsRate);
+    // Seconds per joint check, shown with its SI prefix ("2.5n" = 2.5 ns).
+    state.counters["s/joint"] = benchmark::Counter(double(verifs), benchmark::Counter::kIsRate
+                                                                       | benchmark::Counter::kInvert);
+    state.counters["admissibles"] = da.Data.NbFuniOk;
+}
+
+void BM_Arc37Defauts(benchmark::State &s) { Recherche(s, 37, 7, 50, false); }
+void BM_Arc201Fin(benchmark::State &s) { Recherche(s, 201, 101, 1000, false); }
+void BM_Arc201FinTousLesFuniculaires(benchmark::State &s) { Recherche(s, 201, 101, 1000, true); }
+
+} // namespace
+
+BENCHMARK(BM_Arc37Defauts);
+BENCHMARK(BM_Arc201Fin)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Arc201FinTousLesFuniculaires)->Unit(benchmark::kMillisecond);

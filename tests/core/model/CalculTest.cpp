@@ -1,0 +1,396 @@
+#include "model/CalculCas.h"
+#include "model/TDonneesAppli.h"
+#include "model/TRechercheFuniculaires.h"
+#include "shared/DialoguesScript.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+using namespace orvane;
+
+namespace {
+
+constexpr double MaxD = std::numeric_limits<double>::max();
+
+QString Nb(double v)
+{
+    return QString::number(v, 'g', 17);
+}
+
+// Straight beam of n - 1 square voussoirs 1 m x 1 m between vertical joints
+// at x = 0, 1, ...; 1000 daN each; no fill.
+void Poutre(TDonneesAppli &da, int n)
+{
+    da.InitDA();
+    da.Repere = QStringLiteral("P");
+    TData &d = da.Data;
+    d.LargeurArc = 1;
+    d.PoiVolArc = 1000;
+    d.CoefPondG = 1;
+    d.CoefPondQ = 1;
+    d.NbJointsMin = 2;
+    QString t;
+    for (int i = 0; i < n; ++i)
+        t += Nb(i) + QStringLiteral(" 0 ") + Nb(i) + QStringLiteral(" 1\r\n");
+    d.JointsTxt = t;
+}
+
+// Semicircular arch of n joints, intrados radius R, thickness e, centre at
+// the origin, described from left to right, with fill up to the key + 0.5.
+void ArcPleinCintre(TDonneesAppli &da, int n, double R = 5, double e = 1.0)
+{
+    da.InitDA();
+    da.Repere = QStringLiteral("Arc");
+    TData &d = da.Data;
+    d.LargeurArc = 4;
+    d.PoiVolArc = 2200;
+    d.PoiVolRempl = 1800;
+    d.NivSolFini = R + e + 0.5;
+    d.SigMacoELUMPa = 2;
+    d.NbJointsMin = 3;
+    QString t;
+    for (int i = 0; i < n; ++i) {
+        const double a = std::numbers::pi * (1 - double(i) / (n - 1));
+        t += Nb(R * std::cos(a)) + QLatin1Char(' ') + Nb(R * std::sin(a)) + QLatin1Char(' ')
+             + Nb((R + e) * std::cos(a)) + QLatin1Char(' ') + Nb((R + e) * std::sin(a)) + QStringLiteral("\r\n");
+    }
+    d.JointsTxt = t;
+}
+
+} // namespace
+
+TEST(Calcul, PoutreVerifieeALaMain)
+{
+    TDialoguesScriptPortee dlg;
+    TDonneesAppli da;
+    Poutre(da, 5);
+    const TStatutCalcul st = CalculerCas(da, mfRetenu);
+    ASSERT_TRUE(st.Termine);
+    const TData &d = da.Data;
+    EXPECT_EQ(d.PorteeArc, 4);
+    EXPECT_EQ(d.DeltaNiveauAppuis, 0);
+    EXPECT_EQ(d.LargArcMoy, 1);
+    EXPECT_EQ(d.IndexJtCle0, 0); // equal centres: the first wins
+    EXPECT_EQ(d.PoidsClaveaux, 4000);
+    EXPECT_EQ(d.GcT, 4000);
+    EXPECT_EQ(d.ChargeTotPondV, 4000);
+    EXPECT_EQ(d.MomentForcesExtAppG, -8000);
+    EXPECT_EQ(d.ReacVD, 2000);
+    EXPECT_EQ(d.ReacVG, 2000);
+    EXPECT_EQ(d.envHmax, 0);
+    EXPECT_EQ(d.envHmin, 0);
+    // Mid joint 1: moment 2000 x 1 - 1000 x 0.5; rise floored at 0.1 m above,
+    // 1 m below.
+    EXPECT_DOUBLE_EQ(d.ReacHsup, 1500 / 0.1 * 1.1);
+    EXPECT_DOUBLE_EQ(d.ReacHinf, 1500 * 0.9);
+    EXPECT_TRUE(dlg.Messages.isEmpty());
+}
+
+TEST(Calcul, UneLigneSuivieJointParJoint)
+{
+    TDialoguesScriptPortee dlg;
+    TDonneesAppli da;
+    Poutre(da, 3);
+    da.Data.SigMacoELUMPa = 0.04; // exactly the stress at the middle joint
+    ASSERT_TRUE(CalculerCas(da, mfRetenu).Termine);
+    TData &d = da.Data;
+
+    TRechercheFuniculaires r(da, false);
+    r.ChargesEtReactions();
+    r.Preparer();
+    d.EnerFuniOptim = MaxD;
+    for (auto &j : d.Joints)
+        j.CdPs.clear();
+    // H = 2000, V = 1000 through the centre of the first joint.
+    ASSERT_TRUE(r.EssayerFuniculaire({2000, 1000}, 0));
+    r.Terminer();
+    const auto &J = d.Joints;
+    EXPECT_EQ(J[0].JTCooCdP, (TV2R{0, 0.5}));
+    EXPECT_EQ(J[1].JTCooCdP, (TV2R{1, 0.75}));
+    EXPECT_EQ(J[2].JTCooCdP, (TV2R{2, 0.5}));
+    EXPECT_EQ(J[1].CtrAct.htcomp, 0.5);
+    EXPECT_EQ(J[1].CtrAct.SigMPa, 0.04);
+    EXPECT_EQ(J[1].CtrAct.TauMPa, 0);
+    EXPECT_EQ(J[2].CtrAct.TauMPa, 0.01);
+    EXPECT_EQ(d.EnerFuniOptim, 20 + 80 + 20);
+    EXPECT_EQ(d.EffHGFuniOptim, 2000);
+    EXPECT_EQ(J[0].CtrOptim.AngFrott, std::atan2(1000.0, 2000.0));
+    EXPECT_EQ(J[1].CtrOptim.AngFrott, 0);
+    EXPECT_EQ(d.CtrMax, 0.04);
+    EXPECT_EQ(r.ForceFinale(), (TV2R{2000, -1000}));
+    EXPECT_EQ(r.MomentFinal(), 0);
+    EXPECT_EQ(J[1].CdPs, (aryTV2R{{1, 0.75}}));
+
+    // A hair above the strength fails; a compressed height of exactly 0 too.
+    da.Data.SigMacoELUMPa = 0.0399;
+    TRechercheFuniculaires r2(da, false);
+    r2.ChargesEtReactions();
+    r2.Preparer();
+    EXPECT_FALSE(r2.EssayerFuniculaire({2000, 1000}, 0));
+    da.Data.SigMacoELUMPa = 1;
+    TRechercheFuniculaires r3(da, false);
+    r3.ChargesEtReactions();
+    r3.Preparer();
+    EXPECT_FALSE(r3.EssayerFuniculaire({1000, 1000}, 0)); // e = 0.5 at joint 1
+    r3.Terminer();
+    EXPECT_EQ(d.Joints[1].CtrAct.htcomp, 0);
+    EXPECT_EQ(d.Joints[1].CdPs.size(), 1u); // refused lines are not recorded
+}
+
+TEST(Calcul, EquilibreGlobalSousChargesDirectesHorizontalesEtVerticales)
+{
+    // Parallelogram voussoirs between vertical joints (centroid at the middle
+    // of the axis), springings level, loaded only by direct loads.
+    TDialoguesScriptPortee dlg;
+    TDonneesAppli da;
+    da.InitDA();
+    da.Repere = QStringLiteral("E");
+    TData &d = da.Data;
+    d.LargeurArc = 1;
+    d.NbJointsMin = 2;
+    d.CoefPondG = 1.35;
+    d.CoefPondQ = 1.5;
+    d.JointsTxt = QStringLiteral("0 -0.5 0 0.5\r\n1 0.5 1 1.5\r\n2 1 2 2\r\n3 0.5 3 1.5\r\n4 -0.5 4 0.5");
+    d.ChargesTxt = QStringLiteral("C G H 100 -50 30 20\r\nC Q H 10 0 0 5\r\nC G V 500 400 300 200\r\n"
+                                  "C Q V 0 100 0 50");
+    ASSERT_TRUE(CalculerCas(da, mfTentes).Termine);
+    EXPECT_EQ(d.ChargeTotPondH, 1.35 * 100 + 1.5 * 15);
+    EXPECT_DOUBLE_EQ(d.ReacVG + d.ReacVD, d.ChargeTotPondV);
+
+    TRechercheFuniculaires r(da, true);
+    r.ChargesEtReactions();
+    r.Preparer();
+    for (double H : {-300.0, 0.0, 800.0}) {
+        r.EssayerFuniculaire({H, d.ReacVG}, 0);
+        // The right support takes what the left one and the loads leave: the
+        // note's right reaction ChargeTotPondH - H, towards +x.
+        EXPECT_NEAR(r.ForceFinale().x, H - d.ChargeTotPondH, 1e-9) << H;
+        EXPECT_NEAR(r.ForceFinale().y, -d.ReacVD, 1e-9) << H;
+        EXPECT_NEAR(r.MomentFinal(), 0, 1e-9) << H;
+    }
+}
+
+TEST(Calcul, ArcSymetriqueSousPoidsPropre)
+{
+    TDialoguesScriptPortee dlg;
+    TDonneesAppli da;
+    ArcPleinCintre(da, 37);
+    da.Data.NivSolFini = 0; // no fill
+    const TStatutCalcul st = CalculerCas(da, mfRetenu);
+    ASSERT_TRUE(st.Termine);
+    const TData &d = da.Data;
+    EXPECT_NEAR(d.ReacVG, d.ChargeTotPondV / 2, 1e-9 * d.ChargeTotPondV);
+    EXPECT_NEAR(d.ReacVD, d.ChargeTotPondV / 2, 1e-9 * d.ChargeTotPondV);
+    EXPECT_NEAR(d.MomentForcesExtAppG, -d.ChargeTotPondV * d.PorteeArc / 2, 1e-9 * d.ChargeTotPondV);
+    EXPECT_EQ(d.PorteeArc, 2 * 5.5);
+    EXPECT_EQ(d.IndexJtCle0, 18); // the crown joint
+    EXPECT_EQ(d.PoidsRempl, 0);
+}
+
+TEST(Calcul, ArcChargeResultatsCoherents)
+{
+    for (int mode : {mfRetenu, mfAcceptables, mfTentes}) {
+        TDialoguesScriptPortee dlg;
+        TDonneesAppli da;
+        ArcPleinCintre(da, 19);
+        da.Data.ChargesTxt = QStringLiteral("R Q P 1 5000 30\r\nR G U -6 500 6");
+        const TStatutCalcul st = CalculerCas(da, mode);
+        ASSERT_TRUE(st.Termine);
+        ASSERT_TRUE(st.Succes) << st.Texte.toStdString();
+        const TData &d = da.Data;
+        EXPECT_EQ(da.ResultatCalcul(), 1);
+        EXPECT_EQ(st.Texte, QString::number(d.NbFuniOk) + QStringLiteral(" funiculaire(s) trouvé(s) sur 50 essais"));
+        EXPECT_EQ(d.NbFuniTentes, 5 * 10);
+        EXPECT_EQ(d.NbFuniOk + d.NbFuniNOk1 + d.NbFuniNOk2, d.NbFuniTentes);
+        EXPECT_LE(d.ReacHmin, d.EffHGFuniOptim);
+        EXPECT_LE(d.EffHGFuniOptim, d.ReacHmax);
+        EXPECT_LE(d.CtrMin, d.CtrMax);
+        EXPECT_LE(d.CtrMax, d.SigMacoELUMPa);
+        const std::size_t lignes = mode == mfTentes ? d.NbFuniTentes : d.NbFuniOk;
+        for (int k = d.LoJtClavCal; k <= d.HiJointsCal; ++k) {
+            const TJoint &J = d.Joints[k];
+            ASSERT_EQ(J.CdPs.size(), lignes);
+            EXPECT_GT(J.CtrOptim.htcomp, 0);
+            EXPECT_LE(J.CtrOptim.SigMPa, d.SigMacoELUMPa);
+            // The retained line passes inside every joint.
+            const TV2R p = J.CdPs[d.IxFuniOptim0];
+            EXPECT_LE(std::hypot(p.x - J.JTcoo.x, p.y - J.JTcoo.y), J.JTlg / 2);
+        }
+        EXPECT_GT(d.QaT, 0);
+        // Band [-6.5, 6.5] over an extrados from -6 to 6: what falls outside is lost.
+        EXPECT_NEAR(d.GaT, 500.0 * 12 / 13, 1e-9);
+        EXPECT_EQ(d.GaddRTot, 500);
+    }
+}
+
+TEST(Calcul, BalayageDesPointsDePassage)
+{
+    TDialoguesScriptPortee dlg;
+    TDonneesAppli da;
+    ArcPleinCintre(da, 19);
+    da.Data.NbPtsPassage = 2;
+    da.Data.NbPasEffort = 1;
+    da.Data.CreuxJoint = 0.05;
+    ASSERT_TRUE(CalculerCas(da, mfTentes).Termine);
+    const TData &d = da.Data;
+    EXPECT_EQ(d.NbFuniTentes, 4);
+    // Lines start at recess + (p - 1/2) x step from the intrados, where the
+    // first joint is horizontal.
+    const auto &c = d.Joints[0].CdPs;
+    ASSERT_EQ(c.size(), 4u);
+    const double pas = (1.0 - 0.1) / 2;
+    EXPECT_NEAR(c[0].x, -5 - (0.05 + pas / 2), 1e-12);
+    EXPECT_NEAR(c[1].x, c[0].x, 1e-12);
+    EXPECT_NEAR(c[2].x, -5 - (0.05 + 1.5 * pas), 1e-12);
+    EXPECT_NEAR(c[0].y, 0, 1e-12);
+
+    // One start point: the middle of the first joint.
+    da.Data.NbPtsPassage = 1;
+    da.Data.CreuxJoint = 0;
+    ASSERT_TRUE(CalculerCas(da, mfTentes).Termine);
+    EXPECT_EQ(da.Data.Joints[0].CdPs[0], da.Data.Joints[0].JTcoo);
+}
+
+TEST(Calcul, AucuneLigneAdmissible)
+{
+    TDialoguesScriptPortee dlg;
+    TDonneesAppli da;
+    ArcPleinCintre(da, 19);
+    da.Data.SigMacoELUMPa = 1e-9;
+    const TStatutCalcul st = CalculerCas(da, mfAcceptables);
+    ASSERT_TRUE(st.Termine);
+    EXPECT_FALSE(st.Succes);
+    EXPECT_EQ(st.Texte, QStringLiteral("Aucun funiculaire trouvé sur 50 essais"));
+    const TData &d = da.Data;
+    EXPECT_EQ(da.ResultatCalcul(), -1);
+    EXPECT_EQ(d.NbFuniNOk1, 50);
+    EXPECT_EQ(d.ReacHmin, MaxD);
+    EXPECT_EQ(d.ReacHmax, 0);
+    EXPECT_EQ(d.CtrMin, MaxD);
+    EXPECT_EQ(d.CtrMax, 0);
+    EXPECT_EQ(d.EnerFuniOptim, MaxD);
+    EXPECT_EQ(d.EffHGFuniOptim, MaxD);
+    EXPECT_TRUE(d.Joints[3].CdPs.empty());
+}
+
+TEST(Calcul, ValeursQuiRendentToutesLesLignesInadmissibles)
+{
+    struct Cas
+    {
+        const char *nom;
+        void (*regler)(TData &);
+        int essais;
+    } cas[] = {
+        {"no thrust step: NaN thrust", [](TData &d) { d.NbPasEffort = 0; }, 5},
+        {"zero width", [](TData &d) { d.JointsTxt.replace(QStringLiteral("\r\n"), QStringLiteral(" 0\r\n")); }, 50},
+        {"point load without fill depth", [](TData &d) {
+             d.NivSolFini = 0;
+             d.ChargesTxt = QStringLiteral("R G P 0.3 100");
+         }, 50},
+        {"zero span", [](TData &d) {
+             d.JointsTxt = QStringLiteral("0 0 0 1\r\n1 1 1 2\r\n0 0 0 1");
+             d.NbJointsMin = 2;
+         }, 50},
+        {"no start point", [](TData &d) { d.NbPtsPassage = 0; }, 0},
+        {"negative steps", [](TData &d) { d.NbPasEffort = -1; }, 0},
+    };
+    for (const Cas &c : cas) {
+        TDialoguesScriptPortee dlg;
+        TDonneesAppli da;
+        ArcPleinCintre(da, 19);
+        c.regler(da.Data);
+        const TStatutCalcul st = CalculerCas(da, mfRetenu);
+        EXPECT_TRUE(st.Termine) << c.nom;
+        EXPECT_EQ(da.Data.NbFuniOk, 0) << c.nom;
+        EXPECT_EQ(da.Data.NbFuniTentes, c.essais) << c.nom;
+        EXPECT_EQ(da.ResultatCalcul(), -1) << c.nom;
+        EXPECT_EQ(st.Texte, QStringLiteral("Aucun funiculaire trouvé sur ") + QString::number(c.essais)
+                                + QStringLiteral(" essais")) << c.nom;
+    }
+}
+
+TEST(Calcul, TousLesFuniculairesEnregistresMemeRefuses)
+{
+    TDialoguesScriptPortee dlg;
+    TDonneesAppli da;
+    Poutre(da, 4);
+    ASSERT_TRUE(CalculerCas(da, mfTentes).Termine);
+    TData &d = da.Data;
+    TRechercheFuniculaires r(da, true);
+    r.ChargesEtReactions();
+    r.Preparer();
+    const std::size_t n = d.Joints[0].CdPs.size();
+    // Fails at the first joint (the line passes 10 m above its centre).
+    EXPECT_FALSE(r.EssayerFuniculaire({1000, 1500}, -10000));
+    ASSERT_EQ(d.Joints[3].CdPs.size(), n + 1);
+    EXPECT_EQ(d.Joints[0].CdPs.back(), (TV2R{0, 10.5}));
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(d.Joints[k].CdPs.back().x, MaxD) << k;
+
+    // Two lines of equal energy: the first one is kept.
+    d.EnerFuniOptim = MaxD;
+    ASSERT_TRUE(r.EssayerFuniculaire({3000, 1500}, 0));
+    const int premier = d.IxFuniOptim0;
+    ASSERT_TRUE(r.EssayerFuniculaire({3000, 1500}, 0));
+    EXPECT_EQ(d.IxFuniOptim0, premier);
+    EXPECT_EQ(std::size_t(premier), n + 1);
+}
+
+TEST(Calcul, CalculArreteSansChangerLEtat)
+{
+    struct Cas
+    {
+        const char *nom;
+        void (*regler)(TDonneesAppli &);
+        QStringList messages;
+    } cas[] = {
+        {"no identifier", [](TDonneesAppli &da) { da.Repere.clear(); }, {QStringLiteral("Indiquer un repère")}},
+        {"refused load list", [](TDonneesAppli &da) { da.Data.ChargesTxt = QStringLiteral("Z"); },
+         {QStringLiteral("liste de charges : erreur sur la ligne :\r\nZ")}},
+        {"one joint left", [](TDonneesAppli &da) { da.Data.NbClavBloqGD = {2, 2}; },
+         {QStringLiteral("trop de claveaux bloqués"),
+          QStringLiteral("calcul impossible : les claveaux bloqués ne laissent pas au moins deux joints à calculer")}},
+        {"first used joint beyond the list", [](TDonneesAppli &da) { da.Data.NbClavBloqGD = {9, -9}; },
+         {QStringLiteral("calcul impossible : les claveaux bloqués ne laissent pas au moins deux joints à calculer")}},
+        {"negative count at the left", [](TDonneesAppli &da) { da.Data.NbClavBloqGD = {-1, 0}; },
+         {QStringLiteral("calcul impossible : les claveaux bloqués ne laissent pas au moins deux joints à calculer")}},
+    };
+    for (const Cas &c : cas) {
+        TDialoguesScriptPortee dlg;
+        TDonneesAppli da;
+        Poutre(da, 5);
+        c.regler(da);
+        da.SetResultatCalcul(1);
+        const TStatutCalcul st = CalculerCas(da, mfRetenu);
+        EXPECT_FALSE(st.Termine) << c.nom;
+        EXPECT_TRUE(st.Texte.isEmpty()) << c.nom;
+        EXPECT_EQ(da.ResultatCalcul(), 1) << c.nom;
+        EXPECT_EQ(dlg.Messages, c.messages) << c.nom;
+    }
+}
+
+TEST(Calcul, HebergeMalDefinieSignaleeEtCalculPoursuivi)
+{
+    TDialoguesScriptPortee dlg;
+    TDonneesAppli da;
+    ArcPleinCintre(da, 19);
+    da.Data.ChargesTxt = QStringLiteral("H 2000 -3 0 3 0"); // below the extrados
+    const TStatutCalcul st = CalculerCas(da, mfRetenu);
+    EXPECT_TRUE(st.Termine);
+    EXPECT_TRUE(da.Data.ErrHeberge);
+    EXPECT_EQ(dlg.Messages, QStringList{QStringLiteral("au moins une héberge est mal définie")});
+    EXPECT_LT(da.Data.GhT, 0);
+}
+
+TEST(Calcul, SansFicheLeCasSeCalculeSeul)
+{
+    TDialoguesScriptPortee dlg;
+    TDonneesAppli da;
+    ArcPleinCintre(da, 19);
+    da.Calculer();
+    EXPECT_EQ(da.ResultatCalcul(), 1);
+    EXPECT_TRUE(da.DonneesValides);
+}
