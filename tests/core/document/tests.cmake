@@ -1,4 +1,7 @@
 list(APPEND ORVANE_TESTS
   TDoUndoTest.cpp
   TObjTabTest.cpp
+  TFileHeaderTest.cpp
+  TFichPbTest.cpp
+  TCalculTest.cpp
 )

@@ -1,0 +1,104 @@
+#include "document/TCalcul.h"
+
+#include "model/TDonneesAppli.h"
+#include "shared/Erreur.h"
+#include "shared/StringUtils.h"
+
+namespace orvane {
+
+TCalcul::TCalcul()
+{
+    DU.OnDemandeEtatExt = [this](bool &m) { m = DAP && DAP->Modified(); };
+    DU.OnClearModified = [this](TDoUndo *) {
+        if (DAP)
+            DAP->ClearModified();
+    };
+    DAP = std::make_unique<TDonneesAppli>();
+    DAP->InitDA();
+    DAP->Calcul_ = this;
+}
+
+TCalcul::~TCalcul() = default;
+
+namespace {
+std::unique_ptr<TCalcul> Termine(std::unique_ptr<TCalcul> c)
+{
+    c->DAP->SetResultatCalcul(0);
+    c->DAP->ClearModified();
+    return c;
+}
+} // namespace
+
+std::unique_ptr<TCalcul> TCalcul::CreateFromStr(QString &S, int vbase, int via)
+{
+    if (vbase >= 5) {
+        // The block leaves S first, so that a failure drops this case only.
+        QString bloc = ExtraireTexteDelimite(S, false);
+        auto c = std::make_unique<TCalcul>();
+        c->nomtab = ExtraireLigne(bloc);
+        c->DAP->StrToDA(bloc, via);
+        return Termine(std::move(c));
+    }
+    auto c = std::make_unique<TCalcul>();
+    c->nomtab = ExtraireLigne(S);
+    c->DAP->StrToDA(S, via);
+    return Termine(std::move(c));
+}
+
+void TCalcul::Assign(const TObjTab &src)
+{
+    TObjTab::Assign(src);
+    const auto *c = dynamic_cast<const TCalcul *>(&src);
+    if (!c)
+        throw EErreur(QStringLiteral("mauvaise assignation à TCalcul"));
+    // Copying a case onto itself would reset it before reading it.
+    if (c != this)
+        DAP->CopierDA(*c->DAP);
+}
+
+QString TCalcul::SaveToStr(bool dll) const
+{
+    return DelimiterTexte(nomtab + QStringLiteral("\r\n") + DAP->DAToStr(dll), false);
+}
+
+QString TCalcul::CalcToStr(bool dll) const
+{
+    return DAP->DAToStr(dll);
+}
+
+QString TCalcul::TitreCalcul() const
+{
+    return DAP->Repere;
+}
+
+int TCalcul::EtatCalcul() const
+{
+    return DAP ? DAP->ResultatCalcul() : 0;
+}
+
+bool TCalcul::ValiderDonnees()
+{
+    return DAP->ValiderDonnees();
+}
+
+void TCalcul::AfficherDonnees()
+{
+    DAP->AfficherDonnees();
+    DAP->PremierAffichageFait = true;
+}
+
+void TCalcul::LireFiche()
+{
+    if (DAP->PremierAffichageFait)
+        DAP->LireFiche();
+}
+
+void TCalcul::Calculer(bool AvecValidation)
+{
+    if (AvecValidation && !DAP->ValiderDonnees())
+        DAP->SetResultatCalcul(-1);
+    else
+        DAP->Calculer();
+}
+
+} // namespace orvane

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "controls/TObjTab.h"
+#include "document/TDoUndo.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace orvane {
+
+class TDonneesAppli;
+
+// One case of a document, as carried by one tab of the case tab strip.
+class TCalcul : public TObjTab
+{
+public:
+    std::unique_ptr<TDonneesAppli> DAP;
+    TDoUndo DU;
+
+    TCalcul();
+    ~TCalcul() override;
+
+    // Reads one case (tab name and text image) off the front of S; vbase is
+    // the body layout, via the case-data version.
+    static std::unique_ptr<TCalcul> CreateFromStr(QString &S, int vbase, int via);
+
+    // Also copies the case data; src must be a TCalcul.
+    void Assign(const TObjTab &src) override;
+
+    QString SaveToStr(bool dll = false) const;
+    QString CalcToStr(bool dll = false) const;
+    QString TitreCalcul() const;
+    int EtatCalcul() const;
+
+    bool ValiderDonnees();
+    void AfficherDonnees();
+    // Does nothing until the case has been displayed once, so that a case
+    // never shown keeps the data read from its file.
+    void LireFiche();
+    void Calculer(bool AvecValidation);
+};
+
+} // namespace orvane

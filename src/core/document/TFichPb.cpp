@@ -1,0 +1,226 @@
+#include "document/TFichPb.h"
+
+#include "document/TCalcul.h"
+#include "shared/Ansi.h"
+#include "shared/Crc32.h"
+#include "shared/Dialogues.h"
+#include "shared/Erreur.h"
+#include "shared/FichiersTexte.h"
+#include "shared/Nombres.h"
+#include "shared/StringUtils.h"
+
+#include <exception>
+#include <memory>
+
+namespace orvane {
+
+TFichPb *FichPbActif = nullptr;
+
+namespace {
+const QString CRLF = QStringLiteral("\r\n");
+}
+
+TFichPb::TFichPb()
+{
+    FH.OnLoad = [this](QIODevice &FS, void *data) { LireCorpsPb(FS, data); };
+    FH.OnSave = [this](QIODevice &FS, void *data) { EcrireCorpsPb(FS, data); };
+    DU.OnDemandeEtatExt = [this](bool &m) { DemandeEtat(m); };
+    DU.OnClearModified = [this](TDoUndo *) { EffacerModif(); };
+    Init();
+}
+
+void TFichPb::Init()
+{
+    HF = nullptr;
+    pathF.clear();
+    DU.ClearActions();
+    FH.Init();
+    Calculs.clear();
+    CalculsSel.clear();
+    CRCtabs = 0;
+    MemoFich.clear();
+    CalCRC();
+    pbCRCdsk = pbCRC;
+}
+
+QString TFichPb::VersionFormatPb()
+{
+    return QString::number(VersionBase) + u'_' + QString::number(VersionCas);
+}
+
+QString TFichPb::TexteTetePb() const
+{
+    return VersionFormatPb() + CRLF + DelimiterTexte(MemoFich, false) + DelimiterTexte(FGlobData, false);
+}
+
+void TFichPb::CalCRC()
+{
+    pbCRC = CRCChaine(TexteTetePb() + QString::number(CRCtabs));
+}
+
+void TFichPb::CalCRCTabs(const QString &S)
+{
+    CRCtabs = CRCChaine(S);
+    CalCRC();
+}
+
+void TFichPb::CalCRCTabs()
+{
+    if (OnEtatOnglets)
+        CalCRCTabs(OnEtatOnglets());
+}
+
+void TFichPb::SetGlobData(const QString &valeur)
+{
+    FGlobData = valeur;
+    CalCRC();
+    DU.Modified();
+}
+
+void TFichPb::DemandeEtat(bool &modifie)
+{
+    // The header's properties count too, so that their changes are not lost
+    // at close without the save question.
+    modifie = pbCRC != pbCRCdsk || FH.Modified();
+    if (modifie)
+        return;
+    for (TCalcul *c : std::as_const(Calculs)) {
+        if (c && c->DU.Modified()) {
+            modifie = true;
+            return;
+        }
+    }
+}
+
+void TFichPb::EffacerModif()
+{
+    for (TCalcul *c : std::as_const(Calculs))
+        if (c)
+            c->DU.SetModified(false);
+    pbCRCdsk = pbCRC;
+    FH.CRC = FH.CRCProprietes();
+}
+
+QString TFichPb::SaveToString()
+{
+    QString s = TexteTetePb();
+    for (TCalcul *c : std::as_const(Calculs))
+        s += c->SaveToStr(false);
+    CalCRC();
+    pbCRCdsk = pbCRC;
+    return s;
+}
+
+void TFichPb::LoadFromString(QString S)
+{
+    int vbase = 0;
+    int via = 0;
+    if (!Rogner(S).isEmpty()) {
+        const QString version = ExtraireLigne(S);
+        vbase = EntierDef(ChampNumCar(0, version, u'_'), 0);
+        via = EntierDef(ChampNumCar(1, version, u'_'), 0);
+        if (vbase >= 4) {
+            MemoFich = Rogner(ExtraireTexteDelimite(S, false));
+        } else {
+            for (int i = 0; i < 5; ++i)
+                ExtraireLigne(S);
+        }
+        if (vbase >= 2)
+            FGlobData = ExtraireTexteDelimite(S, false);
+        if (vbase < 4) {
+            while (!S.isEmpty() && !ExtraireLigne(S).isEmpty()) {
+            }
+        }
+    }
+    CalCRC();
+    pbCRCdsk = pbCRC;
+
+    // Trailing blank lines or line ends are not a case.
+    while (!Rogner(S).isEmpty()) {
+        const qsizetype avant = S.size();
+        QString nom;
+        {
+            QString copie = S;
+            if (vbase >= 5)
+                copie = ExtraireTexteDelimite(copie, false);
+            nom = ExtraireLigne(copie);
+        }
+        try {
+            std::unique_ptr<TCalcul> c = TCalcul::CreateFromStr(S, vbase, via);
+            AddCalcul(c.release());
+        } catch (const std::exception &e) {
+            const QString raison = dynamic_cast<const EErreur *>(&e)
+                                       ? static_cast<const EErreur &>(e).Message()
+                                       : QString::fromLocal8Bit(e.what());
+            MessageAppli(QStringLiteral("Le cas « %1 » n'a pas pu être lu ; il est ignoré.\n%2").arg(nom, raison));
+            // A failure before anything was taken off S would loop for ever.
+            if (S.size() >= avant)
+                break;
+        }
+    }
+}
+
+void TFichPb::LireCorpsPb(QIODevice &FS, void *)
+{
+    QByteArray octets;
+    LireFluxEnChaine(FS, octets);
+    LoadFromString(DepuisAnsi(octets));
+}
+
+void TFichPb::EcrireCorpsPb(QIODevice &FS, void *)
+{
+    EcrireChaineFlux(FS, VersAnsi(SaveToString()));
+}
+
+void TFichPb::Lire(const QString &PF, bool &ok, bool &modif)
+{
+    ok = true;
+    modif = false;
+    pathF = PF;
+    try {
+        FH.LoadFromFile(PF, nullptr);
+    } catch (...) {
+        ok = false;
+    }
+}
+
+void TFichPb::Ecrire(const QString &PF)
+{
+    // The saved CRCs must not move unless the file is really written.
+    const std::uint32_t dsk = pbCRCdsk;
+    const std::uint32_t crcEntete = FH.CRC;
+    try {
+        FH.SaveToFile(PF, nullptr);
+    } catch (...) {
+        pbCRCdsk = dsk;
+        FH.CRC = crcEntete;
+        throw;
+    }
+}
+
+void TFichPb::AddCalcul(TCalcul *C)
+{
+    Calculs.append(C);
+}
+
+TCalcul *TFichPb::TabToCalcul(const QString &nomtab) const
+{
+    for (TCalcul *c : Calculs)
+        if (c && c->nomtab == nomtab)
+            return c;
+    return nullptr;
+}
+
+void TFichPb::CalculerTout()
+{
+    for (TCalcul *c : std::as_const(Calculs))
+        c->Calculer(false);
+}
+
+void TFichPb::ExecCalculs()
+{
+    for (TCalcul *c : std::as_const(CalculsSel))
+        c->Calculer(true);
+}
+
+} // namespace orvane

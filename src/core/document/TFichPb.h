@@ -1,0 +1,86 @@
+#pragma once
+
+#include "document/TDoUndo.h"
+#include "document/TFileHeader.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class QIODevice;
+
+namespace orvane {
+
+class TCalcul;
+
+// The open document: header, tracker, memo, global data and the cases.
+// The cases belong to the tab strip; the document only lists them.
+class TFichPb
+{
+public:
+    // Body layout written by this program and the case-data version.
+    static constexpr int VersionBase = 5;
+    static constexpr int VersionCas = 4;
+
+    void *HF = nullptr; // the document component's record, kept as is
+    QString pathF;
+    TDoUndo DU;
+    TFileHeader FH;
+    QString MemoFich;
+    std::uint32_t CRCtabs = 0;
+    std::uint32_t pbCRCdsk = 0;
+    std::uint32_t pbCRC = 0;
+    QList<TCalcul *> Calculs;
+    QList<TCalcul *> CalculsSel;
+
+    // Supplies the tab strip's state text (without its selection part) for
+    // CalCRCTabs(); set by the owner of the tab strip.
+    std::function<QString()> OnEtatOnglets;
+
+    TFichPb();
+    TFichPb(const TFichPb &) = delete;
+    TFichPb &operator=(const TFichPb &) = delete;
+
+    void Init();
+
+    // Never raises: ok is false when the file could not be read; what was
+    // read before the failure stays. A missing file gives an empty document.
+    void Lire(const QString &PF, bool &ok, bool &modif);
+    // Raises EErreur when the file cannot be written; the previous file and
+    // the saved state are then left as they were.
+    void Ecrire(const QString &PF);
+
+    static QString VersionFormatPb();
+    QString TexteTetePb() const;
+    QString SaveToString();
+    void LoadFromString(QString S);
+
+    void CalCRC();
+    void CalCRCTabs(const QString &S);
+    void CalCRCTabs();
+    bool Modified() const { return pbCRC != pbCRCdsk; }
+
+    TCalcul *CalculActif() const { return nullptr; }
+    const QString &GlobData() const { return FGlobData; }
+    void SetGlobData(const QString &valeur);
+
+    void AddCalcul(TCalcul *C);
+    TCalcul *TabToCalcul(const QString &nomtab) const;
+    void CalculerTout();
+    void ExecCalculs();
+
+private:
+    QString FGlobData;
+
+    void LireCorpsPb(QIODevice &FS, void *data);
+    void EcrireCorpsPb(QIODevice &FS, void *data);
+    void DemandeEtat(bool &modifie);
+    void EffacerModif();
+};
+
+// The open document, null when none is open.
+extern TFichPb *FichPbActif;
+
+} // namespace orvane

@@ -1,0 +1,96 @@
+#include "DocumentFixtures.h"
+
+#include "model/IFicheCas.h"
+#include "model/TDonneesAppli.h"
+#include "shared/Erreur.h"
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+using namespace orvane::test;
+
+namespace {
+
+// A data-entry frame that records what the cases ask of it.
+struct TFicheFausse : IFicheCas
+{
+    bool valide = true;
+    int affichages = 0, lectures = 0, calculs = 0;
+
+    TFicheFausse() { DefinirFicheCas(this); }
+    ~TFicheFausse() override { DefinirFicheCas(nullptr); }
+
+    void AfficherDonnees(TDonneesAppli &) override { ++affichages; }
+    void LireFiche(TDonneesAppli &DA) override
+    {
+        ++lectures;
+        DA.Repere = QStringLiteral("lu");
+    }
+    bool ValiderDonnees(TDonneesAppli &) override { return valide; }
+    void Calculer(TDonneesAppli &DA) override
+    {
+        ++calculs;
+        DA.SetResultatCalcul(1);
+    }
+};
+
+} // namespace
+
+TEST(TCalcul, AssignCopiesTheCaseOrRefusesAPlainTabObject)
+{
+    TCalcul src;
+    src.nomtab = QStringLiteral("A");
+    src.DAP->Repere = QStringLiteral("Arche");
+    src.DAP->CalCRC();
+    TCalcul copie;
+    copie.Assign(src);
+    EXPECT_EQ(copie.nomtab, QStringLiteral("A(2)"));
+    EXPECT_EQ(copie.DAP->Repere, QStringLiteral("Arche"));
+    EXPECT_TRUE(copie.DU.Modified()); // the source was modified too
+    EXPECT_EQ(copie.DAP->Calcul_, &copie);
+
+    TObjTab simple;
+    simple.nomtab = QStringLiteral("X");
+    try {
+        copie.Assign(simple);
+        FAIL() << "no error";
+    } catch (const EErreur &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("mauvaise assignation à TCalcul"));
+    }
+    EXPECT_EQ(copie.nomtab, QStringLiteral("X(2)"));
+    EXPECT_EQ(copie.DAP->Repere, QStringLiteral("Arche"));
+}
+
+TEST(TCalcul, ReadBackOnlyOnceDisplayed)
+{
+    TFicheFausse fiche;
+    TCalcul c;
+    c.DAP->Repere = QStringLiteral("du fichier");
+    c.LireFiche();
+    EXPECT_EQ(fiche.lectures, 0);
+    EXPECT_EQ(c.DAP->Repere, QStringLiteral("du fichier"));
+    c.AfficherDonnees();
+    c.LireFiche();
+    EXPECT_EQ(fiche.affichages, 1);
+    EXPECT_EQ(c.DAP->Repere, QStringLiteral("lu"));
+}
+
+TEST(TCalcul, CalculationWithAndWithoutValidation)
+{
+    TFicheFausse fiche;
+    TDocTest d;
+    TCalcul *c1 = d.Ajouter(QStringLiteral("C1"));
+    TCalcul *c2 = d.Ajouter(QStringLiteral("C2"));
+    d.pb.CalculsSel = {c2};
+
+    fiche.valide = false;
+    d.pb.ExecCalculs(); // with validation: refused, not calculated
+    EXPECT_EQ(fiche.calculs, 0);
+    EXPECT_EQ(c2->EtatCalcul(), -1);
+    EXPECT_EQ(c1->EtatCalcul(), 0);
+
+    d.pb.CalculerTout(); // without validation, every case
+    EXPECT_EQ(fiche.calculs, 2);
+    EXPECT_EQ(c1->EtatCalcul(), 1);
+    EXPECT_EQ(c2->EtatCalcul(), 1);
+}

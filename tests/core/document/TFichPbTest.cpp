@@ -1,0 +1,302 @@
+#include "DocumentFixtures.h"
+
+#include "model/TDonneesAppli.h"
+#include "shared/DialoguesScript.h"
+#include "shared/Erreur.h"
+
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+using namespace orvane;
+using namespace orvane::test;
+
+namespace {
+
+const QByteArray Magique = "TFileHeader V1.00 030504 01234kavoleb43210\r\n";
+
+QStringList Noms(const TFichPb &pb)
+{
+    QStringList n;
+    for (const TCalcul *c : pb.Calculs)
+        n << c->nomtab;
+    return n;
+}
+
+// Restores the state notification whatever a test installs there.
+struct TNotificationPortee
+{
+    std::function<void()> ancienne = NotificationEtatCalcul;
+    ~TNotificationPortee() { NotificationEtatCalcul = ancienne; }
+};
+
+} // namespace
+
+TEST(TFichPb, NewDocumentBytes)
+{
+    QTemporaryDir dir;
+    const QString pf = dir.filePath(QStringLiteral("n.OVR"));
+    TDocTest d;
+    EXPECT_FALSE(d.pb.DU.Modified());
+    d.pb.Ecrire(pf);
+    const QByteArray a = Marque('A') + "\r\n";
+    EXPECT_EQ(LireOctets(pf), Magique + "\r\n5_4\r\n" + a + a + a + a);
+}
+
+TEST(TFichPb, WorkedExampleIsWrittenByteForByteAndReadBack)
+{
+    QTemporaryDir dir;
+    const QString pf = dir.filePath(QStringLiteral("w.OVR"));
+    TDocTest d;
+    d.pb.MemoFich = QStringLiteral("Voûte rue Haute");
+    d.pb.FH.SetValeur(QStringLiteral("auteur"), QStringLiteral("BM"));
+    d.pb.FH.SetValeur(QStringLiteral("comments"), QString());
+    d.Ajouter(QStringLiteral("C1"));
+    d.Ajouter(QStringLiteral("C2"));
+    d.pb.CalCRC();
+    d.pb.Ecrire(pf);
+
+    const QByteArray a = Marque('A') + "\r\n";
+    const QByteArray b = Marque('B') + "\r\n";
+    const QByteArray attendu = Magique + "auteur=BM\r\ncomments=\r\n\r\n5_4\r\n" + a + "Vo\xFBte rue Haute" + a + a + a
+                               + b + "C1\r\n" + ImageNeuve() + b + b + "C2\r\n" + ImageNeuve() + b;
+    EXPECT_EQ(LireOctets(pf), attendu);
+
+    TDocTest l;
+    bool ok = false, modif = true;
+    l.pb.Lire(pf, ok, modif);
+    EXPECT_TRUE(ok);
+    EXPECT_FALSE(modif);
+    EXPECT_EQ(l.pb.pathF, pf);
+    EXPECT_EQ(l.pb.MemoFich, QStringLiteral("Voûte rue Haute"));
+    EXPECT_EQ(l.pb.FH.GetValeur(QStringLiteral("auteur")), QStringLiteral("BM"));
+    EXPECT_EQ(Noms(l.pb), (QStringList{QStringLiteral("C1"), QStringLiteral("C2")}));
+    EXPECT_EQ(l.pb.Calculs.at(0)->EtatCalcul(), 0);
+    EXPECT_FALSE(l.pb.DU.Modified());
+
+    const QString pf2 = dir.filePath(QStringLiteral("w2.OVR"));
+    l.pb.Ecrire(pf2);
+    EXPECT_EQ(LireOctets(pf2), attendu);
+}
+
+TEST(TFichPb, RoundTripKeepsBytesUnderACommaDecimalLocale)
+{
+    const QLocale ancienne;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    const std::string ancienC = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "fr_FR.UTF-8");
+
+    QTemporaryDir dir;
+    const QString pf = dir.filePath(QStringLiteral("r.OVR"));
+    const QString pf2 = dir.filePath(QStringLiteral("r2.OVR"));
+    {
+        TDocTest d;
+        d.pb.MemoFich = QStringLiteral("Pont – côté « amont »\r\nsecond paragraphe");
+        TCalcul *c = d.Ajouter(QStringLiteral("Arche n°1"));
+        c->DAP->Repere = QStringLiteral("Arche 1 œuvre");
+        c->DAP->Data.NivSolFini = 12.25;
+        c->DAP->Data.CreuxJoint = 0.05;
+        c->DAP->Data.JointsTxt = QStringLiteral("0 0 0.5 0.5\r\n1 1 1.5 1.5\r\n");
+        c->DAP->Data.ChargesTxt = QStringLiteral("R G U 1 2 500 30");
+        c->DAP->Data.DataCalq.NiveauPtRef = -2.5;
+        d.Ajouter(QStringLiteral("vide"));
+        d.pb.Ecrire(pf);
+    }
+    TDocTest l;
+    bool ok = false, modif = false;
+    l.pb.Lire(pf, ok, modif);
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(l.pb.Calculs.size(), 2);
+    const TDonneesAppli &da = *l.pb.Calculs.at(0)->DAP;
+    EXPECT_EQ(da.Repere, QStringLiteral("Arche 1 œuvre"));
+    EXPECT_DOUBLE_EQ(da.Data.NivSolFini, 12.25);
+    EXPECT_DOUBLE_EQ(da.Data.DataCalq.NiveauPtRef, -2.5);
+    EXPECT_EQ(da.Data.JointsTxt, QStringLiteral("0 0 0.5 0.5\r\n1 1 1.5 1.5\r\n"));
+    EXPECT_EQ(l.pb.MemoFich, QStringLiteral("Pont – côté « amont »\r\nsecond paragraphe"));
+    l.pb.Ecrire(pf2);
+    EXPECT_EQ(LireOctets(pf2), LireOctets(pf));
+    EXPECT_TRUE(LireOctets(pf).contains("12.25 0.00"));
+
+    std::setlocale(LC_ALL, ancienC.c_str());
+    QLocale::setDefault(ancienne);
+}
+
+TEST(TFichPb, MemoHoldingAMarkerIsFramedWithTheNextOne)
+{
+    TDocTest d;
+    d.pb.MemoFich = QStringLiteral(" \r\nvoir < délimstr A > ici\r\n\t");
+    d.Ajouter(QStringLiteral("C1"));
+    QString corps = d.pb.SaveToString();
+    EXPECT_TRUE(corps.startsWith(QStringLiteral("5_4\r\n< délimstr B >\r\n \r\nvoir < délimstr A > ici\r\n\t< délimstr B >\r\n")));
+
+    TDocTest l;
+    l.pb.LoadFromString(corps);
+    EXPECT_EQ(l.pb.MemoFich, QStringLiteral("voir < délimstr A > ici"));
+    EXPECT_EQ(Noms(l.pb), QStringList{QStringLiteral("C1")});
+}
+
+TEST(TFichPb, LegacyLayouts)
+{
+    const auto image = [](const char *repere) {
+        return QByteArray("ind\r\ndate\r\n") + repere
+               + "\r\n12.50 1800.00 2200.00 1.00 0.05 4.00 1.35 1.50 7 7 50 1.10 0.90 30.00 0 0\r\n" + Marque('A')
+               + "\r\nJ1\r\n" + Marque('A') + "\r\n" + Marque('A') + "\r\n" + Marque('A') + "\r\n\r\n\r\n0 0 100 0\r\n";
+    };
+    const QByteArray cas = "C1\r\n" + image("R1") + "C2\r\n" + image("R2");
+    const QByteArray cinq = "l1\r\nl2\r\nl3\r\nl4\r\nl5\r\n";
+    const QByteArray glob = Marque('A') + "\r\nglob\r\n" + Marque('A') + "\r\n";
+    struct Cas
+    {
+        const char *nom;
+        QByteArray corps;
+        const char *memo;
+        const char *glob;
+    };
+    const Cas table[] = {
+        {"4", "4_4\r\n" + Marque('A') + "\r\n  m\xE9mo \r\n" + Marque('A') + "\r\n" + glob + cas, "mémo", "glob\r\n"},
+        {"3", "3_4\r\n" + cinq + glob + "saut\r\nsaut\r\n\r\n" + cas, "", "glob\r\n"},
+        {"2", "2_1\r\n" + cinq + glob + "\r\n" + cas, "", "glob\r\n"},
+        {"1", "1_0\r\n" + cinq + "saut\r\n\r\n" + cas, "", ""},
+        {"sans _", "abc\r\n" + cinq + "\r\n" + cas, "", ""},
+        {"non numérique", "x_y\r\n" + cinq + "\r\n" + cas, "", ""},
+    };
+    for (const Cas &t : table) {
+        SCOPED_TRACE(t.nom);
+        TDocTest l;
+        l.pb.LoadFromString(QString::fromLatin1(t.corps));
+        EXPECT_EQ(l.pb.MemoFich, QString::fromUtf8(t.memo));
+        EXPECT_EQ(l.pb.GlobData(), QString::fromUtf8(t.glob));
+        ASSERT_EQ(Noms(l.pb), (QStringList{QStringLiteral("C1"), QStringLiteral("C2")}));
+        const TDonneesAppli &da = *l.pb.Calculs.at(1)->DAP;
+        EXPECT_EQ(da.Repere, QStringLiteral("R2"));
+        EXPECT_EQ(da.Data.JointsTxt, QStringLiteral("J1\r\n"));
+        EXPECT_DOUBLE_EQ(da.Data.PoiVolArc, 2200.0);
+        EXPECT_FALSE(l.pb.DU.Modified());
+    }
+}
+
+TEST(TFichPb, BlankEndOfBodyMakesNoExtraCase)
+{
+    for (const QString &fin : {QStringLiteral("\r\n"), QStringLiteral("\r\n\r\n  \r\n"), QStringLiteral("\n")}) {
+        TDocTest d;
+        d.Ajouter(QStringLiteral("C1"));
+        const QString corps = d.pb.SaveToString() + fin;
+        TDocTest l;
+        l.pb.LoadFromString(corps);
+        EXPECT_EQ(Noms(l.pb), QStringList{QStringLiteral("C1")});
+    }
+    TDocTest vide;
+    vide.pb.LoadFromString(QStringLiteral(" \r\n"));
+    EXPECT_TRUE(vide.pb.Calculs.isEmpty());
+}
+
+TEST(TFichPb, CaseThatFailsToReadIsReportedAndTheNextOnesAreRead)
+{
+    TDocTest d;
+    for (const char *n : {"C1", "C2", "C3"})
+        d.Ajouter(QString::fromLatin1(n));
+    const QString corps = d.pb.SaveToString();
+
+    // Each case read sets its state twice (creation, end of reading): fail
+    // the second case at its creation, then at its end.
+    for (int echec : {3, 4}) {
+        SCOPED_TRACE(echec);
+        TDialoguesScriptPortee dlg;
+        TNotificationPortee portee;
+        int appels = 0;
+        NotificationEtatCalcul = [&] {
+            if (++appels == echec)
+                throw EErreur(QStringLiteral("faute"));
+        };
+        TDocTest l;
+        l.pb.LoadFromString(corps);
+        EXPECT_EQ(Noms(l.pb), (QStringList{QStringLiteral("C1"), QStringLiteral("C3")}));
+        EXPECT_EQ(dlg.Messages, QStringList{QStringLiteral("Le cas « C2 » n'a pas pu être lu ; il est ignoré.\nfaute")});
+    }
+}
+
+TEST(TFichPb, ReadingMissingFileOrFolder)
+{
+    QTemporaryDir dir;
+    TDocTest l;
+    bool ok = false, modif = true;
+    l.pb.Lire(dir.filePath(QStringLiteral("absent.OVR")), ok, modif);
+    EXPECT_TRUE(ok);
+    EXPECT_FALSE(modif);
+    EXPECT_TRUE(l.pb.Calculs.isEmpty());
+    l.pb.Lire(dir.path(), ok, modif);
+    EXPECT_FALSE(ok);
+}
+
+TEST(TFichPb, ModifiedState)
+{
+    QTemporaryDir dir;
+    const QString pf = dir.filePath(QStringLiteral("m.OVR"));
+    TDocTest d;
+    d.pb.MemoFich = QStringLiteral("memo");
+    TCalcul *c = d.Ajouter(QStringLiteral("C1"));
+    QString onglets = QStringLiteral("C1");
+    d.pb.OnEtatOnglets = [&] { return onglets; };
+    d.pb.CalCRCTabs();
+    d.pb.Ecrire(pf);
+    d.pb.DU.SetModified(false);
+    EXPECT_FALSE(d.pb.DU.Modified());
+
+    // Tab strip: a rename changes its state text.
+    onglets = QStringLiteral("C1 bis");
+    d.pb.CalCRCTabs();
+    EXPECT_TRUE(d.pb.DU.Modified());
+    onglets = QStringLiteral("C1");
+    d.pb.CalCRCTabs();
+    EXPECT_FALSE(d.pb.DU.Modified());
+
+    // Memo: its last character counts.
+    d.pb.MemoFich = QStringLiteral("memO");
+    d.pb.CalCRC();
+    EXPECT_TRUE(d.pb.DU.Modified());
+    d.pb.MemoFich = QStringLiteral("memo");
+    d.pb.CalCRC();
+    EXPECT_FALSE(d.pb.DU.Modified());
+
+    // A case: through its own tracker, the document's CRC unchanged.
+    c->DAP->Data.CreuxJoint = 0.1;
+    c->DAP->CalCRC();
+    EXPECT_TRUE(d.pb.DU.Modified());
+    EXPECT_FALSE(d.pb.Modified());
+    EXPECT_TRUE(c->DU.Modified());
+
+    d.pb.Ecrire(pf);
+    d.pb.DU.SetModified(false);
+    EXPECT_FALSE(d.pb.DU.Modified());
+    EXPECT_FALSE(c->DU.Modified());
+
+    // Header properties make the document modified too.
+    d.pb.FH.SetValeur(QStringLiteral("auteur"), QStringLiteral("BM"));
+    EXPECT_TRUE(d.pb.DU.Modified());
+    d.pb.Ecrire(pf);
+    d.pb.DU.SetModified(false);
+    EXPECT_FALSE(d.pb.DU.Modified());
+}
+
+TEST(TFichPb, FailedWriteKeepsTheDocumentModifiedAndTheFileIntact)
+{
+    QTemporaryDir dir;
+    const QString pf = dir.filePath(QStringLiteral("f.OVR"));
+    TDocTest d;
+    d.Ajouter(QStringLiteral("C1"));
+    d.pb.Ecrire(pf);
+    d.pb.DU.SetModified(false);
+    const QByteArray avant = LireOctets(pf);
+
+    d.pb.MemoFich = QStringLiteral("changé");
+    d.pb.CalCRC();
+    d.pb.FH.SetValeur(QStringLiteral("auteur"), QStringLiteral("BM"));
+    EXPECT_THROW(d.pb.Ecrire(dir.filePath(QStringLiteral("absent/f.OVR"))), EErreur);
+    EXPECT_TRUE(d.pb.Modified());
+    EXPECT_TRUE(d.pb.FH.Modified());
+    EXPECT_TRUE(d.pb.DU.Modified());
+    EXPECT_EQ(LireOctets(pf), avant);
+}
