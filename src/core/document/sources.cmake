@@ -1,4 +1,7 @@
 # Files of this folder, relative to it.
 list(APPEND ORVANE_SOURCES
   TDoUndo.cpp
+  TFileHeader.cpp
+  TCalcul.cpp
+  TFichPb.cpp
 )

@@ -4,6 +4,7 @@
 #include "shared/DialoguesScript.h"
 #include "shared/Erreur.h"
 
+#include <QDir>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -294,9 +295,20 @@ TEST(TFichPb, FailedWriteKeepsTheDocumentModifiedAndTheFileIntact)
     d.pb.MemoFich = QStringLiteral("changé");
     d.pb.CalCRC();
     d.pb.FH.SetValeur(QStringLiteral("auteur"), QStringLiteral("BM"));
-    EXPECT_THROW(d.pb.Ecrire(dir.filePath(QStringLiteral("absent/f.OVR"))), EErreur);
-    EXPECT_TRUE(d.pb.Modified());
-    EXPECT_TRUE(d.pb.FH.Modified());
-    EXPECT_TRUE(d.pb.DU.Modified());
+    // A missing folder fails before anything is written; a failure of the
+    // write itself comes once the body has been built.
+    const auto ecrireCorps = d.pb.FH.OnSave;
+    d.pb.FH.OnSave = [&](QIODevice &fs, void *data) {
+        ecrireCorps(fs, data);
+        throw EErreur(QStringLiteral("disque plein"));
+    };
+    for (const char *cible : {"absent/f.OVR", "f.OVR"}) {
+        SCOPED_TRACE(cible);
+        EXPECT_THROW(d.pb.Ecrire(dir.filePath(QString::fromLatin1(cible))), EErreur);
+        EXPECT_TRUE(d.pb.Modified());
+        EXPECT_TRUE(d.pb.FH.Modified());
+        EXPECT_TRUE(d.pb.DU.Modified());
+    }
     EXPECT_EQ(LireOctets(pf), avant);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("f.OVR")});
 }

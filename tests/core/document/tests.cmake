@@ -4,4 +4,5 @@ list(APPEND ORVANE_TESTS
   TFileHeaderTest.cpp
   TFichPbTest.cpp
   TCalculTest.cpp
+  ExemplesTest.cpp
 )
