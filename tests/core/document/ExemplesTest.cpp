@@ -147,8 +147,9 @@ TEST(Exemples, CommittedFilesAreWhatTheWriterProduces)
         e.construire(d);
         const QString tmp = dir.filePath(QString::fromLatin1(e.fichier));
         d.pb.Ecrire(generer ? Chemin(e) : tmp);
-        if (!generer)
+        if (!generer) {
             EXPECT_EQ(LireOctets(tmp), LireOctets(Chemin(e)));
+        }
     }
 }
 
