@@ -25,4 +25,8 @@ list(APPEND ORVANE_SOURCES
   Verrous.cpp
   MagasinReg.cpp
   WinReg.cpp
+  TTableau.cpp
+  RegistreIds.cpp
+  ArrayOfPointer.cpp
+  Balises.cpp
 )

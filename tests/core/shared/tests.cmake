@@ -12,4 +12,6 @@ list(APPEND ORVANE_TESTS
   CheminsSystemeTest.cpp
   VerrousTest.cpp
   WinRegTest.cpp
+  TableauTest.cpp
+  BalisesTest.cpp
 )
