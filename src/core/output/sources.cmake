@@ -4,4 +4,11 @@ list(APPEND ORVANE_SOURCES
   TScriptTrace.cpp
   TVueTrace.cpp
   TraceDonnees.cpp
+  ColonnesListages.cpp
+  THtmlTable.cpp
+  TblHtml.cpp
+  TexteDePageHtml.cpp
+  TPageWB.cpp
+  PressePapiers.cpp
+  TListeur.cpp
 )

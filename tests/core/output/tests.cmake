@@ -3,4 +3,7 @@ list(APPEND ORVANE_TESTS
   TScriptTraceTest.cpp
   TVueTraceTest.cpp
   TraceDonneesTest.cpp
+  ColonnesListagesTest.cpp
+  HtmlTableTest.cpp
+  ListeurTest.cpp
 )
