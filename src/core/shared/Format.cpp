@@ -13,7 +13,7 @@ namespace {
 // Precisions beyond this are pointless for a double and would only grow buffers.
 constexpr int PrecisionMax = 1100;
 
-struct TSpec
+struct TConversion
 {
     bool gauche = false;
     bool plus = false;
@@ -31,7 +31,7 @@ struct TSpec
 }
 
 // Signed digits padded to the width: zeros go between the sign and the digits.
-std::string Cadrer(const TSpec &f, const std::string &signe, const std::string &corps, bool zerosPermis)
+std::string Cadrer(const TConversion &f, const std::string &signe, const std::string &corps, bool zerosPermis)
 {
     const std::size_t lg = signe.size() + corps.size();
     if (f.largeur <= 0 || lg >= std::size_t(f.largeur))
@@ -44,7 +44,7 @@ std::string Cadrer(const TSpec &f, const std::string &signe, const std::string &
     return std::string(manque, ' ') + signe + corps;
 }
 
-std::string Signe(const TSpec &f, bool negatif)
+std::string Signe(const TConversion &f, bool negatif)
 {
     if (negatif)
         return "-";
@@ -55,7 +55,7 @@ std::string Signe(const TSpec &f, bool negatif)
     return "";
 }
 
-std::string Entier(const TSpec &f, std::int64_t v)
+std::string Entier(const TConversion &f, std::int64_t v)
 {
     std::string corps;
     bool negatif = false;
@@ -127,7 +127,7 @@ std::string SansZerosFinaux(std::string t)
     return m + suite;
 }
 
-std::string Reel(const TSpec &f, double v)
+std::string Reel(const TConversion &f, double v)
 {
     const bool negatif = std::signbit(v) && !std::isnan(v);
     if (!std::isfinite(v)) {
@@ -173,7 +173,7 @@ std::string Reel(const TSpec &f, double v)
     return Cadrer(f, Signe(f, negatif), corps, true);
 }
 
-QString Texte(const TSpec &f, const QString &s)
+QString Texte(const TConversion &f, const QString &s)
 {
     QString t = f.precision >= 0 ? s.left(f.precision) : s;
     if (t.size() < f.largeur) {
@@ -203,7 +203,7 @@ QString FormatTexte(const QString &format, std::initializer_list<TArgFormat> arg
             ++i;
             continue;
         }
-        TSpec f;
+        TConversion f;
         for (; i < n; ++i) {
             const char16_t u = format[i].unicode();
             if (u == '-')
