@@ -1,10 +1,17 @@
 #include "MainWindow.h"
+#include "shared/DialoguesQt.h"
 #include "shared/TApplicationOrvane.h"
+#include "shared/WinRegFiche.h"
 
 int main(int argc, char **argv)
 {
     orvane::TApplicationOrvane app(argc, argv);
+    orvane::TDialoguesQt dialogues;
+    orvane::DefinirDialogues(&dialogues);
     orvane::TFBaseM2 fenetre;
+    orvane::DefinirFichePrincipale(&fenetre);
     fenetre.show();
-    return app.exec();
+    const int r = app.exec();
+    orvane::DefinirDialogues(nullptr);
+    return r;
 }

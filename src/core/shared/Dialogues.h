@@ -23,7 +23,9 @@ public:
     virtual Reponse QuestionOuiNonAnnuler(const QString &texte) = 0;
     // Input of one text; false when the user cancels.
     virtual bool SaisirTexte(const QString &titre, const QString &invite, QString &valeur) = 0;
-    // File and folder choosers; false when the user cancels.
+    // File and folder choosers; false when the user cancels. The filter is in
+    // Qt's form ("Documents (*.ovr);;Tous les fichiers (*)"); the path in is
+    // where the chooser starts.
     virtual bool OuvrirFichier(const QString &titre, const QString &filtre, QString &chemin) = 0;
     virtual bool EnregistrerFichier(const QString &titre, const QString &filtre, QString &chemin) = 0;
     virtual bool ChoisirDossier(const QString &titre, QString &dossier) = 0;

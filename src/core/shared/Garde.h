@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 namespace orvane {
 
@@ -11,5 +13,21 @@ bool Garder(const std::function<void()> &f);
 
 // Shows the exception being handled (call only inside a catch block).
 void MontrerExceptionCourante();
+
+// Wraps a slot so that its faults are shown, e.g.
+//   connect(bouton, &QPushButton::clicked, this, Garde([this] { Enregistrer(); }));
+// The signal's arguments are passed on when the slot takes them.
+template<typename F>
+auto Garde(F f)
+{
+    return [f = std::move(f)](auto &&...args) mutable {
+        Garder([&] {
+            if constexpr (std::is_invocable_v<F &, decltype(args)...>)
+                f(std::forward<decltype(args)>(args)...);
+            else
+                f();
+        });
+    };
+}
 
 } // namespace orvane

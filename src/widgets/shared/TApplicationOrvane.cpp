@@ -1,7 +1,8 @@
 #include "shared/TApplicationOrvane.h"
 
-#include "shared/Dialogues.h"
-#include "shared/Erreur.h"
+#include "shared/CurseursQt.h"
+#include "shared/Garde.h"
+#include "shared/WinRegFiche.h"
 
 namespace orvane {
 
@@ -10,18 +11,16 @@ TApplicationOrvane::TApplicationOrvane(int &argc, char **argv)
 {
     setApplicationName(QStringLiteral("Orvane"));
     setApplicationVersion(QStringLiteral(ORVANE_VERSION));
+    InstallerCurseursQt();
+    InstallerToucheReinitialisation();
 }
 
 bool TApplicationOrvane::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const EErreur &e) {
-        MessageAppli(e.Message());
-    } catch (const std::exception &e) {
-        MessageAppli(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        MessageAppli(QStringLiteral("Erreur inattendue"));
+        MontrerExceptionCourante();
     }
     return false;
 }

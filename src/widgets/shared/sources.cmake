@@ -1,4 +1,10 @@
 # Files of this folder, relative to it.
 list(APPEND ORVANE_SOURCES
   TApplicationOrvane.cpp
+  CurseursQt.cpp
+  DialoguesQt.cpp
+  PressePapiers.cpp
+  Fiches.cpp
+  WinRegFiche.cpp
+  OuvrirDocument.cpp
 )

@@ -1,3 +1,5 @@
 list(APPEND ORVANE_TESTS
   ApplicationTest.cpp
+  PlateformeQtTest.cpp
+  WinRegFicheTest.cpp
 )

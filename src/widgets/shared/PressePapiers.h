@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+class QMimeData;
+
+namespace orvane {
+
+// The clipboard type of the exact CF_HTML bytes ("HTML Format" of the other
+// desktop platform, kept under its own name here).
+QString FormatHtmlPressePapiers();
+
+// One copy to the clipboard: every form of the copied thing goes into one
+// QMimeData, published at once by Publier().
+class TEcrivainPressePapiers
+{
+public:
+    TEcrivainPressePapiers();
+    ~TEcrivainPressePapiers();
+    TEcrivainPressePapiers(const TEcrivainPressePapiers &) = delete;
+    TEcrivainPressePapiers &operator=(const TEcrivainPressePapiers &) = delete;
+
+    void Texte(const QString &texte);  // text/plain
+    void Html(const QString &html);    // text/html
+    // The bytes followed by one zero byte, under the given type.
+    void Octets(const QString &format, const QByteArray &octets);
+    void Image(const QImage &image);
+    // Also keeps what the clipboard holds under other types.
+    void GarderContenuActuel();
+    void Publier();
+
+private:
+    QMimeData *FDonnees;
+};
+
+// Puts s and a zero byte under format; the clipboard is emptied first when
+// vider, else its other contents stay.
+void CopierDansPressePapiers(const QString &format, const QByteArray &s, bool vider);
+
+} // namespace orvane

@@ -1,0 +1,91 @@
+#include "shared/WinRegFiche.h"
+
+#include "shared/Fiches.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QWidget>
+
+namespace orvane {
+
+namespace {
+QPointer<QWidget> GFichePrincipale;
+}
+
+void DefinirFichePrincipale(QWidget *fiche)
+{
+    GFichePrincipale = fiche;
+}
+
+QWidget *FichePrincipale()
+{
+    return GFichePrincipale;
+}
+
+QString TFicheRegQt::NomFiche() const
+{
+    return FFiche ? FFiche->objectName() : QString();
+}
+
+bool TFicheRegQt::EstFiche() const
+{
+    return FFiche && FFiche->isWindow();
+}
+
+bool TFicheRegQt::EstPrincipale() const
+{
+    return FFiche && FFiche == GFichePrincipale;
+}
+
+TPlacementFiche TFicheRegQt::Placement() const
+{
+    TPlacementFiche p;
+    if (!FFiche)
+        return p;
+    p.Maximisee = FFiche->isMaximized();
+    p.Minimisee = FFiche->isMinimized();
+    const QRect n = FFiche->normalGeometry();
+    p.Normale = n.isValid() ? n : FFiche->geometry();
+    return p;
+}
+
+void TFicheRegQt::EtatNormal()
+{
+    if (FFiche)
+        FFiche->setWindowState(FFiche->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+}
+
+void TFicheRegQt::AppliquerBornes(const QRect &bornes)
+{
+    if (FFiche) {
+        FFiche->setGeometry(bornes);
+        QCoreApplication::processEvents();
+    }
+}
+
+void TFicheRegQt::Maximiser()
+{
+    if (FFiche)
+        FFiche->setWindowState((FFiche->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+}
+
+void TFicheRegQt::Minimiser()
+{
+    if (FFiche)
+        FFiche->setWindowState(FFiche->windowState() | Qt::WindowMinimized);
+}
+
+void TFicheRegQt::GarderDansEcran()
+{
+    GarderFicheDansEcran(FFiche);
+}
+
+void InstallerToucheReinitialisation()
+{
+    TWinReg::ToucheReinitialisation = [] {
+        return QGuiApplication::instance()
+               && (QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier);
+    };
+}
+
+} // namespace orvane

@@ -1,0 +1,219 @@
+#include "shared/Attente.h"
+#include "shared/Curseurs.h"
+#include "shared/DialoguesQt.h"
+#include "shared/DialoguesScript.h"
+#include "shared/Erreur.h"
+#include "shared/Fiches.h"
+#include "shared/Garde.h"
+#include "shared/OuvrirDocument.h"
+#include "shared/PressePapiers.h"
+#include "shared/RepartiteurRepos.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace orvane;
+
+namespace {
+
+// Runs action on the next modal dialog as soon as it shows.
+void SurProchainDialogue(std::function<void(QWidget *)> action)
+{
+    auto *t = new QTimer;
+    t->setInterval(10);
+    QObject::connect(t, &QTimer::timeout, [t, action] {
+        if (QWidget *w = QApplication::activeModalWidget()) {
+            t->stop();
+            t->deleteLater();
+            action(w);
+        }
+    });
+    t->start();
+}
+
+} // namespace
+
+TEST(CurseursQt, StackDrivesTheOverrideCursor)
+{
+    ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    CurseurSablier();
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    CurseurFleche();
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+    RestaurerCurseur();
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    RestaurerCurseur();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST(RepartiteurReposQt, RequestsMakeOneCoalescedPassFromTheEventLoop)
+{
+    auto &r = TRepartiteurRepos::Instance();
+    int passes = 0;
+    const int id = r.Ajouter(TRepartiteurRepos::OrdreAffichage, [&] { ++passes; });
+    r.Demander();
+    r.Demander();
+    EXPECT_EQ(passes, 0);
+    EXPECT_TRUE(r.PassePrevue());
+    Attendre(30);  // serves the event loop
+    EXPECT_EQ(passes, 1);
+    EXPECT_FALSE(r.PassePrevue());
+    r.Retirer(id);
+}
+
+TEST(Attente, WaitsServeTheEventLoop)
+{
+    bool servi = false;
+    QTimer::singleShot(0, [&] { servi = true; });
+    QElapsedTimer t;
+    t.start();
+    Attendre(30);
+    EXPECT_TRUE(servi);
+    EXPECT_GE(t.elapsed(), 30);
+    servi = false;
+    QTimer::singleShot(0, [&] { servi = true; });
+    Patienter(20);
+    EXPECT_TRUE(servi);
+}
+
+TEST(PressePapiers, OneCopyHoldsEveryForm)
+{
+    TEcrivainPressePapiers e;
+    e.Texte(QStringLiteral("a\tb"));
+    e.Html(QStringLiteral("<table><tr><td>a</td></tr></table>"));
+    e.Octets(FormatHtmlPressePapiers(), QByteArray("Version:0.9\r\n"));
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    e.Image(image);
+    e.Publier();
+    const QMimeData *m = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->text(), QStringLiteral("a\tb"));
+    EXPECT_TRUE(m->hasHtml());
+    EXPECT_EQ(m->data(FormatHtmlPressePapiers()), QByteArray("Version:0.9\r\n", 14));
+    EXPECT_EQ(qvariant_cast<QImage>(m->imageData()).size(), QSize(4, 3));
+}
+
+TEST(PressePapiers, RawBytesEmptyOrAddedToTheContent)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("avant"));
+    CopierDansPressePapiers(FormatHtmlPressePapiers(), QByteArray(), false);
+    const QMimeData *m = QGuiApplication::clipboard()->mimeData();
+    EXPECT_EQ(m->data(FormatHtmlPressePapiers()), QByteArray(1, '\0'));
+    EXPECT_EQ(m->text(), QStringLiteral("avant"));
+    CopierDansPressePapiers(FormatHtmlPressePapiers(), QByteArray("x"), true);
+    m = QGuiApplication::clipboard()->mimeData();
+    EXPECT_EQ(m->data(FormatHtmlPressePapiers()), QByteArray("x", 2));
+    EXPECT_FALSE(m->hasText());
+}
+
+TEST(Fiches, BoundsFromTextAndBackOntoTheScreen)
+{
+    QWidget w;
+    w.setGeometry(10, 20, 200, 100);
+    RestaurerBornesFiche(QStringLiteral("120 80 640"), &w);
+    EXPECT_EQ(w.geometry(), QRect(10, 20, 200, 100));
+    RestaurerBornesFiche(QStringLiteral("120 80 300 200"), &w);
+    EXPECT_EQ(w.geometry(), QRect(120, 80, 300, 200));
+
+    const QRect travail = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect bureau = QGuiApplication::primaryScreen()->virtualGeometry();
+    w.setGeometry(bureau.right() - 100, travail.top() - 50, 300, 200);
+    GarderFicheDansEcran(&w);
+    EXPECT_EQ(w.frameGeometry().topLeft(),
+              QPoint(bureau.x() + bureau.width() - w.frameGeometry().width(), travail.top()));
+    EXPECT_EQ(w.size(), QSize(300, 200));
+
+    QWidget enfant(&w);
+    QWidget petit(&enfant);
+    EXPECT_EQ(FicheParente(&petit), &w);
+    EXPECT_EQ(FicheParente(&w), nullptr);
+}
+
+TEST(Garde, SlotFaultIsShownAndTheSignalGoesOn)
+{
+    TDialoguesScriptPortee d;
+    QPushButton bouton;
+    bool recu = false;
+    QObject::connect(&bouton, &QPushButton::clicked, &bouton,
+                     Garde([] { throw EErreur(QStringLiteral("erreur conception: procDud=Nil")); }));
+    QObject::connect(&bouton, &QPushButton::toggled, &bouton, Garde([&](bool b) { recu = b; }));
+    bouton.setCheckable(true);
+    bouton.click();
+    EXPECT_TRUE(recu);
+    EXPECT_EQ(d.Messages, QStringList{QStringLiteral("erreur conception: procDud=Nil")});
+}
+
+TEST(DialoguesQt, ConfirmationOpensAtTheMouseWithinTheScreen)
+{
+    TDialoguesQt dlg;
+    const QSize ecran = QGuiApplication::primaryScreen()->size();
+    QCursor::setPos(ecran.width() - 5, ecran.height() - 5);
+    QRect place;
+    int curseur = 0;
+    SurProchainDialogue([&](QWidget *w) {
+        place = w->frameGeometry();
+        curseur = QGuiApplication::overrideCursor() ? QGuiApplication::overrideCursor()->shape() : -1;
+        static_cast<QMessageBox *>(w)->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_TRUE(dlg.Confirmer(QStringLiteral("Enregistrer ?\rOui ou non")));
+    EXPECT_EQ(place.right() + 1, ecran.width());
+    EXPECT_EQ(place.bottom() + 1, ecran.height());
+    EXPECT_EQ(curseur, int(Qt::ArrowCursor));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    QCursor::setPos(30, 40);
+    SurProchainDialogue([&](QWidget *w) {
+        place = w->frameGeometry();
+        EXPECT_EQ(static_cast<QMessageBox *>(w)->text(), QStringLiteral("a\nb"));
+        static_cast<QMessageBox *>(w)->button(QMessageBox::No)->click();
+    });
+    EXPECT_FALSE(dlg.Confirmer(QStringLiteral("a\r\nb")));
+    EXPECT_EQ(place.topLeft(), QPoint(30, 40));
+}
+
+TEST(DialoguesQt, QuestionsAndInput)
+{
+    TDialoguesQt dlg;
+    SurProchainDialogue([](QWidget *w) { static_cast<QMessageBox *>(w)->button(QMessageBox::Cancel)->click(); });
+    EXPECT_EQ(dlg.QuestionOuiNonAnnuler(QStringLiteral("Enregistrer ?")), IDialogues::Annuler);
+    SurProchainDialogue([](QWidget *w) { static_cast<QMessageBox *>(w)->button(QMessageBox::No)->click(); });
+    EXPECT_EQ(dlg.QuestionOuiNonAnnuler(QStringLiteral("Enregistrer ?")), IDialogues::Non);
+    SurProchainDialogue([](QWidget *w) { static_cast<QMessageBox *>(w)->button(QMessageBox::Ok)->click(); });
+    dlg.Message(QStringLiteral("Données incorrectes"));
+
+    SurProchainDialogue([](QWidget *w) {
+        auto *d = static_cast<QInputDialog *>(w);
+        d->setTextValue(QStringLiteral("Cas 2"));
+        d->accept();
+    });
+    QString v = QStringLiteral("Cas 1");
+    EXPECT_TRUE(dlg.SaisirTexte(QStringLiteral("Renommer"), QStringLiteral("Nom :"), v));
+    EXPECT_EQ(v, QStringLiteral("Cas 2"));
+    SurProchainDialogue([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
+    EXPECT_FALSE(dlg.SaisirTexte(QStringLiteral("Renommer"), QStringLiteral("Nom :"), v));
+    EXPECT_EQ(v, QStringLiteral("Cas 2"));
+}
+
+TEST(OuvrirDocument, MissingFileIsReportedInFrench)
+{
+    TDialoguesScriptPortee d;
+    EXPECT_EQ(OuvrirDocumentParams(QString(), QStringLiteral("/nulle/part/aide.pdf"), QStringLiteral("a b"), true), 0);
+    EXPECT_EQ(d.Messages,
+              QStringList{QStringLiteral("/nulle/part/aide.pdf :\rpas trouvé le fichier spécifié")});
+}
