@@ -29,6 +29,12 @@ TFichPb::TFichPb()
     Init();
 }
 
+TFichPb::~TFichPb()
+{
+    if (FichPbActif == this)
+        FichPbActif = nullptr;
+}
+
 void TFichPb::Init()
 {
     HF = nullptr;

@@ -40,6 +40,8 @@ public:
     std::function<QString()> OnEtatOnglets;
 
     TFichPb();
+    // Also clears FichPbActif when it names this document.
+    ~TFichPb();
     TFichPb(const TFichPb &) = delete;
     TFichPb &operator=(const TFichPb &) = delete;
 

@@ -40,6 +40,11 @@ TEST(TFichPb, NewDocumentBytes)
 {
     QTemporaryDir dir;
     const QString pf = dir.filePath(QStringLiteral("n.OVR"));
+    {
+        TFichPb actif;
+        FichPbActif = &actif;
+    }
+    EXPECT_EQ(FichPbActif, nullptr); // never left dangling
     TDocTest d;
     EXPECT_FALSE(d.pb.DU.Modified());
     d.pb.Ecrire(pf);
