@@ -5,6 +5,7 @@
 #include "shared/Erreur.h"
 #include "shared/UtilsGeom.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <new>
@@ -245,6 +246,33 @@ void TRechercheFuniculaires::Retenir()
     }
 }
 
+void TRechercheFuniculaires::CompterEssai(bool ok, double H)
+{
+    TData &d = DA.Data;
+    if (ok) {
+        Incrementer(d.NbFuniOk);
+        d.ReacHmin = Mini(d.ReacHmin, H);
+        d.ReacHmax = Maxi(d.ReacHmax, H);
+    } else if (d.NbFuniOk > 0) {
+        Incrementer(d.NbFuniNOk2);
+    } else {
+        Incrementer(d.NbFuniNOk1);
+    }
+    Incrementer(d.NbFuniTentes);
+}
+
+void TRechercheFuniculaires::Essai(const TV2R &F, double M, bool &ok)
+{
+    ok = false;
+    try {
+        ok = EssayerFuniculaire(F, M);
+    } catch (const EErreur &e) {
+        MessageAppli(e.Message());
+    } catch (const std::bad_alloc &) {
+        MessageAppli(QStringLiteral("mémoire insuffisante pour enregistrer les funiculaires"));
+    }
+}
+
 void TRechercheFuniculaires::Balayer()
 {
     TData &d = DA.Data;
@@ -270,34 +298,212 @@ void TRechercheFuniculaires::Balayer()
         for (int k = Lo; k <= Hi; ++k)
             d.Joints[k].CdPs.reserve(std::size_t(essais));
     }
+    const std::size_t nJ = FJoints.size();
+    if (FParBlocs) {
+        FVoies.assign(nJ * NbVoies, TEtatVoie{0, 0, 0, -1, 0, 0, 0, 0, -1});
+    }
 
+    std::int64_t essai = 0;
     for (std::int64_t p = 1; p <= nbPts; ++p) {
         const double t = pos / JLo.JTlg;
         pos += pas;
         const TV2R P = CombinaisonXY(JLo.intrados, JLo.extrados, 1 - t, t);
         const TV2R r = SoustraireXY(P, O);
-        for (std::int64_t k = 0; k <= nbPas; ++k) {
-            const double H = double(k) * dH + d.ReacHinf;
-            const double V = H * d.DeltaNiveauAppuis / d.PorteeArc + d.ReacVG;
-            const double M = V * r.x - H * r.y;
-            bool ok = false;
-            try {
-                ok = EssayerFuniculaire({H, V}, M);
-            } catch (const EErreur &e) {
-                MessageAppli(e.Message());
-            } catch (const std::bad_alloc &) {
-                MessageAppli(QStringLiteral("mémoire insuffisante pour enregistrer les funiculaires"));
+        std::int64_t k = 0;
+        while (k <= nbPas) {
+            const int nv = FParBlocs ? int(std::min<std::int64_t>(NbVoies, nbPas - k + 1)) : 1;
+            double H[NbVoies], V[NbVoies], M[NbVoies];
+            for (int l = 0; l < nv; ++l) {
+                H[l] = double(k + l) * dH + d.ReacHinf;
+                V[l] = H[l] * d.DeltaNiveauAppuis / d.PorteeArc + d.ReacVG;
+                M[l] = V[l] * r.x - H[l] * r.y;
             }
-            if (ok) {
-                Incrementer(d.NbFuniOk);
-                d.ReacHmin = Mini(d.ReacHmin, H);
-                d.ReacHmax = Maxi(d.ReacHmax, H);
-            } else if (d.NbFuniOk > 0) {
-                Incrementer(d.NbFuniNOk2);
+            if (!FParBlocs) {
+                bool ok;
+                Essai({H[0], V[0]}, M[0], ok);
+                CompterEssai(ok, H[0]);
             } else {
-                Incrementer(d.NbFuniNOk1);
+                bool ok[NbVoies];
+                std::size_t atteint[NbVoies];
+                EssayerBloc(nv, H, V, M, essai, ok, atteint);
+                for (int l = 0; l < nv; ++l) {
+                    bool admis = false;
+                    try {
+                        AppliquerVoie(l, essai + l, ok[l], atteint[l], H[l]);
+                        admis = ok[l];
+                    } catch (const EErreur &e) {
+                        MessageAppli(e.Message());
+                    } catch (const std::bad_alloc &) {
+                        MessageAppli(QStringLiteral("mémoire insuffisante pour enregistrer les funiculaires"));
+                    }
+                    CompterEssai(admis, H[l]);
+                }
             }
-            Incrementer(d.NbFuniTentes);
+            k += nv;
+            essai += nv;
+        }
+    }
+    if (FParBlocs)
+        ReporterVoies();
+}
+
+void TRechercheFuniculaires::EssayerBloc(int nv, const double *H, const double *V, const double *M0,
+                                         std::int64_t essai0, bool *ok, std::size_t *atteint)
+{
+    constexpr int K = NbVoies;
+    double F1[K], F2[K], M[K], E[K], P[K];
+    for (int l = 0; l < K; ++l) {
+        const bool voie = l < nv;
+        F1[l] = voie ? H[l] : 0.0;
+        F2[l] = voie ? V[l] : 0.0;
+        M[l] = voie ? M0[l] : 0.0;
+        E[l] = 0;
+        P[l] = 0;
+        ok[l] = false;
+        atteint[l] = 0;
+    }
+
+    // The joint check of VerifierJoint, for lane l of this block.
+    auto verifier = [&](std::size_t k, int l) -> bool {
+        const TJointCalc &j = FJoints[k];
+        TEtatVoie &s = FVoies[k * K + std::size_t(l)];
+        ++FNbVerifs;
+        const double N = j.n1 * F1[l] + j.n2 * F2[l];
+        const double T = j.u1 * F1[l] + j.u2 * F2[l];
+        const double e = -M[l] / N;
+        s.cdpx = j.cx + e * j.u1;
+        s.cdpy = j.cy + e * j.u2;
+        const double ht = 2 * (j.demi - std::fabs(e));
+        s.ht = ht;
+        s.essaiHt = essai0 + l;
+        atteint[l] = k;
+        if (!(ht > 0))
+            return false;
+        const double A = ht * j.larg * 100000;
+        const double aN = std::fabs(N);
+        const double sig = aN / A;
+        s.sig = sig;
+        s.absT = std::fabs(T);
+        s.absN = aN;
+        s.A = A;
+        s.essaiSig = essai0 + l;
+        E[l] += aN * sig * j.lEner / 2;
+        P[l] = Maxi(P[l], sig);
+        return sig <= FSigMax;
+    };
+
+    int actifs = 0;
+    for (int l = 0; l < nv; ++l) {
+        ok[l] = verifier(0, l);
+        actifs += ok[l];
+    }
+    bool transporter = FTous || actifs > 0;
+    const std::size_t nV = FClaveaux.size();
+    for (std::size_t i = 0; i < nV && transporter; ++i) {
+        const TClavCalc &c = FClaveaux[i];
+#pragma GCC unroll 4
+        for (int l = 0; l < K; ++l) {
+            double p1 = c.m11 * F1[l] + c.m12 * F2[l];
+            double p2 = c.m21 * F1[l] + c.m22 * F2[l];
+            M[l] = M[l] - p2 * c.lg / 2;
+            p1 = p1 + c.f1;
+            p2 = p2 + c.f2;
+            M[l] = M[l] + c.mv - c.mh;
+            M[l] = M[l] - p2 * c.lg / 2;
+            F1[l] = p1 * c.m11 + p2 * c.m21;
+            F2[l] = p1 * c.m12 + p2 * c.m22;
+        }
+#pragma GCC unroll 4
+        for (int l = 0; l < nv; ++l) {
+            if (ok[l]) {
+                ok[l] = verifier(i + 1, l);
+                actifs -= !ok[l];
+            }
+        }
+        transporter = FTous || actifs > 0;
+    }
+    for (int l = 0; l < nv; ++l) {
+        FEnergieVoie[l] = E[l];
+        FPressMaxVoie[l] = P[l];
+        FForceVoie[l] = {F1[l], F2[l]};
+        FMomentVoie[l] = M[l];
+    }
+}
+
+void TRechercheFuniculaires::AppliquerVoie(int l, std::int64_t essai, bool ok, std::size_t atteint, double H)
+{
+    constexpr int K = NbVoies;
+    TData &d = DA.Data;
+    if (!ok && !FTous)
+        return;
+    const std::size_t nJ = FJoints.size();
+    const std::size_t n = d.Joints[Lo].CdPs.size();
+    TJoint *joints = d.Joints.data() + Lo;
+    const TEtatVoie *voie = FVoies.data() + l;
+    if (!FTous) {
+        // Admissible: every joint reached; the joints' own centres are
+        // settled from the lanes at the end.
+        for (std::size_t k = 0; k < nJ; ++k)
+            joints[k].CdPs.push_back({voie[k * K].cdpx, voie[k * K].cdpy});
+    } else {
+        for (std::size_t k = 0; k < nJ; ++k) {
+            TEtatJoint &g = FEtat[k];
+            const TEtatVoie &s = voie[k * K];
+            if (k <= atteint && s.essaiHt == essai) {
+                g.cdpx = s.cdpx;
+                g.cdpy = s.cdpy;
+            } else {
+                // Beyond the first failing joint: not reached.
+                g.cdpx = MaxD;
+            }
+            joints[k].CdPs.push_back({g.cdpx, g.cdpy});
+        }
+    }
+    FForceFin = FForceVoie[l];
+    FMomentFin = FMomentVoie[l];
+    if (!ok)
+        return;
+    if (FEnergieVoie[l] < d.EnerFuniOptim) {
+        d.EffHGFuniOptim = H;
+        d.EnerFuniOptim = FEnergieVoie[l];
+        d.IxFuniOptim0 = std::int32_t(n);
+        for (std::size_t k = 0; k < nJ; ++k) {
+            const TEtatVoie &s = FVoies[k * K + std::size_t(l)];
+            d.Joints[Lo + k].CtrOptim = {s.sig, s.absT / s.A, std::atan2(s.absT, s.absN), s.ht};
+        }
+    }
+    d.CtrMin = Mini(d.CtrMin, FPressMaxVoie[l]);
+    d.CtrMax = Maxi(d.CtrMax, FPressMaxVoie[l]);
+}
+
+void TRechercheFuniculaires::ReporterVoies()
+{
+    constexpr int K = NbVoies;
+    for (std::size_t k = 0; k < FEtat.size(); ++k) {
+        const TEtatVoie *v = &FVoies[k * K];
+        int lHt = -1;
+        int lSig = -1;
+        for (int l = 0; l < K; ++l) {
+            if (v[l].essaiHt >= 0 && (lHt < 0 || v[l].essaiHt > v[lHt].essaiHt))
+                lHt = l;
+            if (v[l].essaiSig >= 0 && (lSig < 0 || v[l].essaiSig > v[lSig].essaiSig))
+                lSig = l;
+        }
+        TEtatJoint &g = FEtat[k];
+        if (lHt >= 0) {
+            g.htcomp = v[lHt].ht;
+            // With every line recorded, the centres were carried in sweep order.
+            if (!FTous) {
+                g.cdpx = v[lHt].cdpx;
+                g.cdpy = v[lHt].cdpy;
+            }
+        }
+        if (lSig >= 0) {
+            g.sig = v[lSig].sig;
+            g.tau = v[lSig].absT / v[lSig].A;
+            g.absT = v[lSig].absT;
+            g.absN = v[lSig].absN;
+            g.angleAFaire = true;
         }
     }
 }

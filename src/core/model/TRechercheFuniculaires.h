@@ -41,6 +41,13 @@ public:
     // Joint checks made since construction.
     std::uint64_t NbVerifications() const { return FNbVerifs; }
 
+    // The sweep runs several trials side by side (same operations, same
+    // results, applied in sweep order); off, it runs them one by one.
+    void DefinirParBlocs(bool parBlocs) { FParBlocs = parBlocs; }
+
+    // Trials run side by side.
+    static constexpr int NbVoies = 4;
+
 private:
     struct TJointCalc
     {
@@ -65,8 +72,24 @@ private:
         double cdpx, cdpy;
     };
 
+    // One lane's state at one joint, with the trial that wrote it last (the
+    // compressed height and centre of pressure, then the stresses).
+    struct TEtatVoie
+    {
+        double cdpx, cdpy, ht;
+        std::int64_t essaiHt;
+        double sig, absT, absN, A;
+        std::int64_t essaiSig;
+    };
+
     bool VerifierJoint(std::size_t k, double F1, double F2, double M);
     void Retenir();
+    void Essai(const TV2R &F, double M, bool &ok);
+    void EssayerBloc(int nv, const double *H, const double *V, const double *M, std::int64_t essai0,
+                     bool *ok, std::size_t *atteint);
+    void AppliquerVoie(int l, std::int64_t essai, bool ok, std::size_t atteint, double H);
+    void ReporterVoies();
+    void CompterEssai(bool ok, double H);
 
     TDonneesAppli &DA;
     bool FTous;
@@ -82,6 +105,13 @@ private:
     TV2R FForceFin;
     double FMomentFin = 0.0;
     std::uint64_t FNbVerifs = 0;
+    bool FParBlocs = true;
+    // Lanes, joint-major: [joint * NbVoies + lane].
+    std::vector<TEtatVoie> FVoies;
+    double FEnergieVoie[NbVoies] = {};
+    double FPressMaxVoie[NbVoies] = {};
+    TV2R FForceVoie[NbVoies];
+    double FMomentVoie[NbVoies] = {};
 };
 
 } // namespace orvane

@@ -4,4 +4,5 @@ list(APPEND ORVANE_TESTS
   ChargesTest.cpp
   ValidationTest.cpp
   CalculTest.cpp
+  RechercheParBlocsTest.cpp
 )
