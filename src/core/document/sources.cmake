@@ -4,4 +4,11 @@ list(APPEND ORVANE_SOURCES
   TFileHeader.cpp
   TCalcul.cpp
   TFichPb.cpp
+  LigneCommande.cpp
+  NomsDocument.cpp
+  TCopieBak.cpp
+  TCtrlFic.cpp
+  TDocFich.cpp
+  TDocFichOuverture.cpp
+  TDocFichAppli.cpp
 )

@@ -5,4 +5,9 @@ list(APPEND ORVANE_TESTS
   TFichPbTest.cpp
   TCalculTest.cpp
   ExemplesTest.cpp
+  LigneCommandeTest.cpp
+  NomsDocumentTest.cpp
+  TDocFichTest.cpp
+  TDocFichOuvertureTest.cpp
+  TDocFichAppliTest.cpp
 )

@@ -1,0 +1,133 @@
+#include "document/NomsDocument.h"
+
+#include "shared/Nombres.h"
+#include "shared/StringUtils.h"
+
+#include <QDir>
+
+#include <climits>
+
+namespace orvane {
+
+QString CheminComplet(const QString &p)
+{
+    if (Rogner(p).isEmpty())
+        return QString();
+    return QDir::toNativeSeparators(
+        QDir::cleanPath(QDir::current().absoluteFilePath(QDir::fromNativeSeparators(p))));
+}
+
+QString ExtensionNom(const QString &chemin)
+{
+    const qsizetype debutNom = chemin.lastIndexOf(QDir::separator()) + 1;
+    const qsizetype point = chemin.lastIndexOf(u'.');
+    return point >= debutNom ? chemin.mid(point) : QString();
+}
+
+QString NomBak(const QString &chemin, const QString &extBak)
+{
+    QString ext = Rogner(extBak);
+    const bool apres = ext.startsWith(u'+');
+    if (apres)
+        ext.remove(0, 1);
+    while (ext.startsWith(u'.'))
+        ext.remove(0, 1);
+    ext = RognerGauche(ext);
+    if (apres)
+        return chemin + u'.' + ext;
+    return chemin.left(chemin.size() - ExtensionNom(chemin).size()) + u'.' + ext;
+}
+
+QString NomEnregistrerSous(const QString &choisi, const QString &filtre, int indexFiltre)
+{
+    const QString ext = ExtensionNom(choisi);
+    const bool connue = !ext.isEmpty() && filtre.toLower().contains(u'*' + ext.toLower());
+    const QString base = connue ? choisi.left(choisi.size() - ext.size()) : choisi;
+
+    const int champ = indexFiltre > 0 && indexFiltre <= (INT_MAX + 1LL) / 2 ? 2 * indexFiltre - 1 : 1;
+    const QString motif = Rogner(ChampNum(0, ChampNum(champ, filtre, QStringLiteral("|")), QStringLiteral(";")));
+    const QString extMotif = ExtensionNom(motif);
+    if (extMotif.size() < 2 || extMotif.contains(u'*') || extMotif.contains(u'?'))
+        return choisi;
+    if (connue && ext.compare(extMotif, Qt::CaseInsensitive) == 0)
+        return choisi;
+    return base + extMotif;
+}
+
+QString NomCopieSvgAuto(const QString &pathF, const QString &extension)
+{
+    if (SupprimerEspaces(pathF).isEmpty())
+        return CheminComplet(QStringLiteral("non enregistré.") + extension + QStringLiteral(".SVG"));
+    return pathF + QStringLiteral(".SVG");
+}
+
+QString TexteVirgule(const QStringList &entrees)
+{
+    QStringList parts;
+    for (const QString &e : entrees) {
+        bool guillemets = false;
+        for (QChar c : e) {
+            if (c.unicode() <= 32 || c == u',' || c == u'"') {
+                guillemets = true;
+                break;
+            }
+        }
+        if (guillemets) {
+            QString q = e;
+            q.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+            parts.append(u'"' + q + u'"');
+        } else {
+            parts.append(e);
+        }
+    }
+    return parts.join(u',');
+}
+
+QStringList ListeVirgule(const QString &texteEntier)
+{
+    // A zero character ends the text, as it always did.
+    const QString texte = texteEntier.left(texteEntier.indexOf(QChar(0)) < 0 ? texteEntier.size()
+                                                                          : texteEntier.indexOf(QChar(0)));
+    QStringList r;
+    const qsizetype n = texte.size();
+    qsizetype i = 0;
+    auto blanc = [&](qsizetype k) { return k < n && texte.at(k).unicode() >= 1 && texte.at(k).unicode() <= 32; };
+    while (blanc(i))
+        ++i;
+    while (i < n) {
+        QString e;
+        if (texte.at(i) == u'"') {
+            ++i;
+            while (i < n) {
+                if (texte.at(i) == u'"') {
+                    if (i + 1 < n && texte.at(i + 1) == u'"') {
+                        e += u'"';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                e += texte.at(i++);
+            }
+        } else {
+            const qsizetype debut = i;
+            while (i < n && texte.at(i).unicode() > 32 && texte.at(i) != u',')
+                ++i;
+            e = texte.mid(debut, i - debut);
+        }
+        r.append(e);
+        while (blanc(i))
+            ++i;
+        if (i < n && texte.at(i) == u',') {
+            if (i + 1 == n)
+                r.append(QString());
+            do
+                ++i;
+            while (blanc(i));
+        }
+    }
+    return r;
+}
+
+} // namespace orvane

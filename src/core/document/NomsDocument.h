@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace orvane {
+
+// Names the document component derives from a document's path.
+
+// p as a full native path, relative parts resolved against the current folder
+// (links are not followed); "" for a blank text.
+QString CheminComplet(const QString &p);
+
+// Extension of the file-name part, from its last dot on ("" when none).
+QString ExtensionNom(const QString &chemin);
+
+// Backup name of document chemin under the rule extBak: with a leading "+" the
+// backup extension follows the whole name ("+bak": "pont.OVR.bak"), without it
+// it replaces the extension ("bak": "pont.bak"); leading dots and blanks of the
+// extension are ignored.
+QString NomBak(const QString &chemin, const QString &extBak);
+
+// The name a save dialog's answer becomes under filtre (pairs of a description
+// and a pattern separated by "|"), indexFiltre being the chosen entry counted
+// from 1: an extension that a pattern of the filter lists is dropped and the
+// extension of the chosen entry's first pattern is put in its place; the case
+// the user typed is kept when the extension stays the same, and a pattern
+// without a plain extension ("*.*") leaves the name as typed.
+QString NomEnregistrerSous(const QString &choisi, const QString &filtre, int indexFiltre);
+
+// Name of the autosave copy of a document; a document never written gets
+// "non enregistré.<ext>.SVG" in the current folder.
+QString NomCopieSvgAuto(const QString &pathF, const QString &extension);
+
+// Comma text: entries separated by ",", an entry holding a blank, a control
+// character, a comma or a double quote is written between double quotes
+// (inner quotes doubled).
+QString TexteVirgule(const QStringList &entrees);
+// Reads comma text back; unquoted blanks also separate entries.
+QStringList ListeVirgule(const QString &texte);
+
+} // namespace orvane

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace orvane {
+
+class TDoUndo;
+
+// The document component's record of one open document; the owner's event
+// handlers receive it as the opaque handle HF.
+class TCtrlFic
+{
+public:
+    bool FModified = false;       // used only when no tracker is attached
+    QString FPathF;               // empty for a document never written
+    bool FDocNouveau = false;
+    bool FLectureSeule = false;   // no access lock; saved through "save as"
+    TDoUndo *FCompDoUndo = nullptr; // the document's tracker, not owned
+    std::int32_t NbModifsFichierSvg = 0; // tracker count at the last autosave copy
+    QString PathNv;               // proposed path of a new document
+    std::function<void()> OnCheckModified;
+
+    TCtrlFic() = default;
+    TCtrlFic(const TCtrlFic &) = delete;
+    TCtrlFic &operator=(const TCtrlFic &) = delete;
+
+    bool Modified();
+    // With a tracker: true adds a modification, false clears it.
+    void SetModified(bool valeur);
+};
+
+} // namespace orvane

@@ -1,0 +1,102 @@
+#include "document/TDocFich.h"
+
+#include "document/LigneCommande.h"
+#include "document/NomsDocument.h"
+#include "document/TDoUndo.h"
+#include "shared/Chemins.h"
+#include "shared/Dialogues.h"
+#include "shared/Nombres.h"
+#include "shared/WinReg.h"
+
+#include <QFile>
+
+namespace orvane {
+
+void TDocFich::DebutAppli(QChar modeInstance)
+{
+    const TLigneCommande lc = AnalyserLigneCommande(Arguments);
+    FParamsLC = lc.ParamsLC;
+    FFichiersAOuvrir = lc.FichiersAOuvrir;
+
+    // Several instances may run side by side: the mode is noted, nothing more.
+    if (modeInstance != u' ')
+        InstanceUnique = modeInstance == u'U';
+
+    if (!Rogner(NomFicAide).isEmpty())
+        FFichierAide = RepertoireAppli() + NomFicAide;
+
+    FConfigActive = 0;
+    if (CompWinReg) {
+        FConfigActive = EntierDef(ValeurParamLC(FParamsLC, QStringLiteral("CFG")), 0);
+        CompWinReg->ChargeReg(FConfigActive);
+    }
+
+    CreerSousMenuNouveau();
+    if (OnDebutAppli)
+        OnDebutAppli();
+
+    if (!FFichiersAOuvrir.isEmpty())
+        OuvrirFichier(FFichiersAOuvrir);
+    else if (AutoOuvrirRecent && !FHisto.isEmpty())
+        ClicHisto(FHisto.first());
+    Maj();
+}
+
+void TDocFich::FinAppli()
+{
+    if (CompWinReg)
+        CompWinReg->RangeReg(FConfigActive);
+    for (const QString &f : std::as_const(FSLSVG))
+        QFile::remove(f);
+    FSLSVG.clear();
+}
+
+void TDocFich::AutoOuvrir(const QString &PF)
+{
+    OuvrirFichier(PF);
+}
+
+bool TDocFich::Switch(const QString &nom) const
+{
+    bool present = false;
+    const QString valeur = ValeurParamLC(FParamsLC, nom, &present);
+    return present && valeur.isEmpty();
+}
+
+void TDocFich::PasseSauvegardeAuto()
+{
+    if (!NeedSvg)
+        return;
+    NeedSvg = false;
+    SauvegarderAuto(FFicActif.get());
+}
+
+void TDocFich::SauvegarderAuto(TCtrlFic *rec)
+{
+    if (!rec || !OnEcrire || !rec->FCompDoUndo)
+        return;
+    TDoUndo &du = *rec->FCompDoUndo;
+    if (std::int64_t(rec->NbModifsFichierSvg) == du.NbModifsFichierCumulees())
+        return;
+    const QString nom = NomCopieSvgAuto(rec->FPathF, ExtensionFichiers);
+    if (!FSLSVG.contains(nom))
+        FSLSVG.append(nom);
+    try {
+        // A copy is no save: the document keeps its modified state.
+        const bool modifie = rec->Modified();
+        bool ok = false;
+        bool modif = false;
+        OnEcrire(nom, rec, ModeCopieSvgAuto, rec->FCompDoUndo, ok, modif);
+        if (ok) {
+            if (modifie && rec->FCompDoUndo && !rec->FCompDoUndo->Modified())
+                rec->FCompDoUndo->SetModified(true);
+            if (rec->FCompDoUndo)
+                rec->NbModifsFichierSvg = std::int32_t(std::uint32_t(
+                    std::uint64_t(rec->FCompDoUndo->NbModifsFichierCumulees()) & 0xFFFFFFFFu));
+        }
+    } catch (...) {
+        MessageAppli(QStringLiteral("erreur à la sauvegarde automatique"));
+    }
+}
+
+} // namespace orvane

@@ -1,0 +1,204 @@
+#include "document/TDocFich.h"
+
+#include "document/NomsDocument.h"
+#include "shared/Chemins.h"
+#include "shared/Dialogues.h"
+#include "shared/Erreur.h"
+#include "shared/Format.h"
+#include "shared/Nombres.h"
+#include "shared/Verrous.h"
+
+#include <QFileInfo>
+
+#include <climits>
+
+namespace orvane {
+
+QString TDocFich::NomNouveauSuivant()
+{
+    const QString format = FormatNouveau.isEmpty() ? QStringLiteral("Nouveau%d") : FormatNouveau;
+    QString precedent;
+    while (true) {
+        if (FNumNouveau < INT_MAX)
+            ++FNumNouveau;
+        const QString nom = FDirDossDefaut + Formater(format, FNumNouveau) + u'.' + ExtensionFichiers;
+        // A format without a number, or the counter at its end, gives the
+        // same name again: take it rather than loop for ever.
+        if (!QFileInfo::exists(nom) || nom == precedent)
+            return nom;
+        precedent = nom;
+    }
+}
+
+bool TDocFich::Nouveau()
+{
+    bool resultat = false;
+    try {
+        if (!AppliSDI || DemanderEnregistrement()) {
+            if (AppliSDI)
+                FermerDocument();
+            auto rec = std::make_unique<TCtrlFic>();
+            const QString modele = Rogner(FModeleNouveau).isEmpty()
+                ? QString()
+                : PartieNomFichier(FFiltreModeles, 5) + Rogner(FModeleNouveau);
+            rec->PathNv = NomNouveauSuivant();
+            bool ok = true;
+            if (OnNouveau)
+                OnNouveau(modele, rec->PathNv, rec.get(), rec->FCompDoUndo, ok);
+            if (OnNouveau && ok) {
+                rec->FDocNouveau = true;
+                rec->FLectureSeule = false;
+                rec->SetModified(false);
+                FFicActif = std::move(rec);
+                resultat = EnregistrerNouveau ? EnregistrerAvecBak(*FFicActif) : true;
+            }
+        }
+    } catch (...) {
+        Maj();
+        throw;
+    }
+    Maj();
+    return resultat;
+}
+
+bool TDocFich::Ouvrir(const QString &Nom)
+{
+    try {
+        if (!AppliSDI || DemanderEnregistrement()) {
+            if (AppliSDI)
+                FermerDocument();
+            if (!Nom.isEmpty()) {
+                OuvrirFichier(CheminComplet(Nom));
+            } else {
+                QString chemin = FDirDossDefaut;
+                const QString titre = TitDialOuv.isEmpty() ? QStringLiteral("ouvrir le document") : TitDialOuv;
+                if (Dialogues().OuvrirFichier(titre, FiltreFichiers, chemin)) {
+                    const QString path = CheminComplet(chemin);
+                    if (OuvrirFichier(path) && FDirDossDefaut.isEmpty())
+                        SetDirDossDefaut(PartieNomFichier(path, 5));
+                }
+            }
+        }
+    } catch (...) {
+        Maj();
+        throw;
+    }
+    Maj();
+    return DocActif();
+}
+
+bool TDocFich::OuvrirFichier(const QString &path)
+{
+    bool ok = false;
+    try {
+        if (QFileInfo(path).isFile() && OnLire) {
+            auto rec = std::make_unique<TCtrlFic>();
+            ok = true;
+            int mode = ModeOuvrir;
+            if (EstEnLectureSeule(path)) {
+                ok = Dialogues().Confirmer(QStringLiteral("le fichier est en lecture seule, ouvrir quand même?"));
+                rec->FLectureSeule = true;
+                mode = ModeLectureSeule;
+            } else if (Path2HF(path)) {
+                ok = Dialogues().Confirmer(path + QStringLiteral(" :\r") + QStringLiteral("document déjà ouvert\r")
+                                           + QStringLiteral("voulez-vous l'ouvrir en double?"));
+                rec->FLectureSeule = true;
+                mode = ModeLectureSeule;
+            } else if (VerrouillerAcces != vfAucun && !VerrouillerAccesAuFichier(path, ModeVerrou())) {
+                ok = Dialogues().Confirmer(
+                    path + QStringLiteral(" :\r") + QStringLiteral("document en cours d'utilisation, ne peut être ouvert\r")
+                    + QStringLiteral("voulez-vous l'ouvrir en lecture seule?\r")
+                    + QStringLiteral("Remarque : vos modifications ne seront pas enregistrées"));
+                rec->FLectureSeule = true;
+                mode = ModeLectureSeule;
+            }
+            if (ok) {
+                bool modif = false;
+                QString raison;
+                try {
+                    OnLire(path, rec.get(), mode, rec->FCompDoUndo, ok, modif);
+                } catch (...) {
+                    ok = false;
+                    raison = RaisonCourante();
+                }
+                if (ok) {
+                    rec->FDocNouveau = false;
+                    AjouterHisto(path);
+                    rec->FPathF = path;
+                    rec->SetModified(modif);
+                    // Only one record is kept: one replaced without a close
+                    // (a second opening) must not keep its lock for ever.
+                    if (FFicActif && !FFicActif->FLectureSeule && VerrouillerAcces != vfAucun)
+                        LibererAccesAuFichier(FFicActif->FPathF);
+                    FFicActif = std::move(rec);
+                } else {
+                    QString t = path + QStringLiteral(" :\rle document n'a pas pu être lu");
+                    if (!Rogner(raison).isEmpty())
+                        t += u'\r' + raison;
+                    MessageAppli(t);
+                }
+            }
+            if (!ok && !rec->FLectureSeule && VerrouillerAcces != vfAucun)
+                LibererAccesAuFichier(path);
+            if (ok && OnAfterLire)
+                OnAfterLire();
+        }
+    } catch (...) {
+        Maj();
+        throw;
+    }
+    Maj();
+    return ok;
+}
+
+TCtrlFic *TDocFich::Path2HF(const QString &PF) const
+{
+    if (!FFicActif)
+        return nullptr;
+    const QString cherche = Rogner(CheminComplet(PF)).toUpper();
+    return !cherche.isEmpty() && CheminComplet(FFicActif->FPathF).toUpper() == cherche ? FFicActif.get() : nullptr;
+}
+
+void TDocFich::ClicHisto(const QString &path)
+{
+    if (AppliSDI) {
+        if (!DemanderEnregistrement())
+            return;
+        FermerDocument();
+    }
+    OuvrirFichier(path);
+}
+
+void TDocFich::CreerSousMenuNouveau()
+{
+    if (!EltMenuNouveau)
+        return;
+    NouveauClic = EltMenuNouveau;
+    FSousMenuNouveau = true;
+    MenusChange();
+}
+
+QStringList TDocFich::ListerModeles() const
+{
+    if (Rogner(FFiltreModeles).isEmpty())
+        return {};
+    QString liste;
+    if (ListerFichiers(FFiltreModeles, faArchive, liste) <= 0)
+        return {};
+    return liste.split(QStringLiteral("\r\n"));
+}
+
+void TDocFich::ClicModeleNouveau(const QString &nom)
+{
+    try {
+        FModeleNouveau = nom;
+        if (NouveauClic)
+            NouveauClic();
+    } catch (...) {
+        Maj();
+        throw;
+    }
+    Maj();
+}
+
+} // namespace orvane

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "document/TDoUndo.h"
+#include "document/TDocFich.h"
+#include "shared/DialoguesScript.h"
+#include "shared/Erreur.h"
+#include "shared/FichiersTexte.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace orvane::test {
+
+// Scripted dialogs that also note the path each file dialog was opened on.
+class TDialoguesNotes : public TDialoguesScriptPortee
+{
+public:
+    QStringList CheminsProposes;
+
+    bool OuvrirFichier(const QString &titre, const QString &filtre, QString &chemin) override
+    {
+        CheminsProposes.append(chemin);
+        return TDialoguesScriptPortee::OuvrirFichier(titre, filtre, chemin);
+    }
+    bool EnregistrerFichier(const QString &titre, const QString &filtre, QString &chemin) override
+    {
+        CheminsProposes.append(chemin);
+        return TDialoguesScriptPortee::EnregistrerFichier(titre, filtre, chemin);
+    }
+};
+
+// The owner's document: a text whose saved state is the text last read or
+// written, as the real document compares its CRCs.
+struct TDocTexte
+{
+    TDoUndo DU;
+    QString Texte;
+    QString TexteDisque;
+
+    TDocTexte()
+    {
+        DU.OnDemandeEtatExt = [this](bool &m) { m = Texte != TexteDisque; };
+        DU.OnClearModified = [this](TDoUndo *) { TexteDisque = Texte; };
+    }
+};
+
+// A document component wired to a TDocTexte owner on real temporary files.
+class DocFich : public ::testing::Test
+{
+protected:
+    QTemporaryDir Dir;
+    TDialoguesNotes Dlg;
+    TDocFich DF;
+    std::unique_ptr<TDocTexte> Doc;
+    QString AncienDossier;
+
+    QStringList Journal;         // events, with their mode
+    bool EchecEcriture = false;  // the write handler raises
+    bool EchecLecture = false;   // the read handler raises
+
+    void SetUp() override
+    {
+        AncienDossier = QDir::currentPath();
+        QDir::setCurrent(Dir.path());
+        DF.Arguments.clear();
+        AppliquerReglagesOrvane(DF);
+        DF.SetDirDossDefaut(Dir.path());
+        DF.OnNouveau = [this](const QString &modele, QString &, void *, TDoUndo *&DU, bool &ok) {
+            Journal << QStringLiteral("nouveau ") + modele;
+            Doc = std::make_unique<TDocTexte>();
+            DU = &Doc->DU;
+            ok = true;
+        };
+        DF.OnLire = [this](const QString &PF, void *, int mode, TDoUndo *&DU, bool &ok, bool &) {
+            Journal << QStringLiteral("lire %1").arg(mode);
+            if (EchecLecture)
+                throw EErreur(QStringLiteral("fichier illisible"));
+            QFile f(PF);
+            ok = f.open(QIODevice::ReadOnly);
+            Doc = std::make_unique<TDocTexte>();
+            Doc->Texte = Doc->TexteDisque = QString::fromUtf8(f.readAll());
+            DU = &Doc->DU;
+        };
+        DF.OnEcrire = [this](const QString &PF, void *, int mode, TDoUndo *&, bool &ok, bool &) {
+            Journal << QStringLiteral("ecrire %1").arg(mode);
+            if (EchecEcriture)
+                throw EErreur(QStringLiteral("disque plein"));
+            EcrireOctetsFichier(Doc->Texte.toUtf8(), PF);
+            Doc->TexteDisque = Doc->Texte; // as the real write takes its CRC
+            ok = true;
+        };
+        DF.OnInit = [this] {
+            Journal << QStringLiteral("init");
+            Doc.reset();
+        };
+    }
+
+    void TearDown() override
+    {
+        DF.Fermer(false);
+        QDir::setCurrent(AncienDossier);
+    }
+
+    QString Chemin(const QString &nom) const { return Dir.filePath(nom); }
+
+    static void Ecrire(const QString &chemin, const QByteArray &contenu)
+    {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenu);
+    }
+    static QByteArray Lire(const QString &chemin)
+    {
+        QFile f(chemin);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+    }
+
+    // Opens chemin holding contenu; the document is then edited to modifie.
+    void OuvrirModifie(const QString &chemin, const QByteArray &contenu, const QString &modifie)
+    {
+        Ecrire(chemin, contenu);
+        ASSERT_TRUE(DF.Ouvrir(chemin));
+        Doc->Texte = modifie;
+    }
+};
+
+} // namespace orvane::test

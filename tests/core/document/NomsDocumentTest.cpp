@@ -1,0 +1,62 @@
+#include "document/NomsDocument.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+
+namespace {
+
+const QString Filtre = QStringLiteral("fichiers OVR (*.OVR *.ovr)|*.OVR;*.ovr|tous fichiers (*.*)|*.*");
+
+TEST(NomsDocument, BackupNames)
+{
+    struct { const char *Chemin, *Regle, *Attendu; } cas[] = {
+        {"/arcs/pont.OVR", "+bak", "/arcs/pont.OVR.bak"},
+        {"/arcs/pont.OVR", " +..bak ", "/arcs/pont.OVR.bak"},
+        {"/arcs/pont.OVR", "bak", "/arcs/pont.bak"},
+        {"/arcs.2/pont", "bak", "/arcs.2/pont.bak"},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(NomBak(QString::fromUtf8(c.Chemin), QString::fromUtf8(c.Regle)), QString::fromUtf8(c.Attendu))
+            << c.Chemin << " " << c.Regle;
+}
+
+TEST(NomsDocument, SaveAsKeepsTheCaseTypedAndTheFilterExtension)
+{
+    struct { const char *Choisi; int Index; const char *Attendu; } cas[] = {
+        {"/Arcs/Pont.OVR", 1, "/Arcs/Pont.OVR"},
+        {"/Arcs/Pont.ovr", 1, "/Arcs/Pont.ovr"},
+        {"/Arcs/Pont", 1, "/Arcs/Pont.OVR"},
+        {"/Arcs/Pont.txt", 1, "/Arcs/Pont.txt.OVR"},
+        {"/Arcs.v2/Pont", 1, "/Arcs.v2/Pont.OVR"},
+        // "*.*" gives no usable extension: the name as typed
+        {"/Arcs/Pont.txt", 2, "/Arcs/Pont.txt"},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(NomEnregistrerSous(QString::fromUtf8(c.Choisi), Filtre, c.Index), QString::fromUtf8(c.Attendu))
+            << c.Choisi << " " << c.Index;
+}
+
+TEST(NomsDocument, AutosaveCopyNames)
+{
+    EXPECT_EQ(NomCopieSvgAuto(QStringLiteral("/arcs/pont.OVR"), QStringLiteral("OVR")),
+              QStringLiteral("/arcs/pont.OVR.SVG"));
+    EXPECT_EQ(NomCopieSvgAuto(QString(), QStringLiteral("OVR")),
+              QDir::current().absoluteFilePath(QStringLiteral("non enregistré.OVR.SVG")));
+}
+
+TEST(NomsDocument, CommaText)
+{
+    const QStringList entrees = {QStringLiteral("/a/pont.OVR"), QStringLiteral("/mes arcs/x,y.OVR"),
+                                 QStringLiteral("/a/\"q\".OVR")};
+    const QString texte = TexteVirgule(entrees);
+    EXPECT_EQ(texte, QStringLiteral("/a/pont.OVR,\"/mes arcs/x,y.OVR\",\"/a/\"\"q\"\".OVR\""));
+    EXPECT_EQ(ListeVirgule(texte), entrees);
+    // unquoted blanks separate entries too
+    EXPECT_EQ(ListeVirgule(QStringLiteral("  a b,c ,")), (QStringList{"a", "b", "c", ""}));
+    EXPECT_TRUE(ListeVirgule(QString()).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,207 @@
+#include "DocFichFixture.h"
+
+#include "shared/Verrous.h"
+
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+using namespace orvane;
+using namespace orvane::test;
+
+namespace {
+
+// Holds the lock file of a document as another program would: its own open
+// file with an advisory lock on it.
+class TVerrouEtranger
+{
+public:
+    explicit TVerrouEtranger(const QString &doc)
+    {
+        const QByteArray nom = QFile::encodeName(NomFichierVerrou(doc));
+        FD = ::open(nom.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (FD >= 0 && ::flock(FD, LOCK_EX | LOCK_NB) != 0) {
+            ::close(FD);
+            FD = -1;
+        }
+    }
+    ~TVerrouEtranger()
+    {
+        if (FD >= 0)
+            ::close(FD);
+    }
+    bool Tenu() const { return FD >= 0; }
+
+private:
+    int FD = -1;
+};
+
+TEST_F(DocFich, NewDocumentsTakeTheFirstFreeNumber)
+{
+    Ecrire(Chemin("Orvane01.OVR"), "");
+    Ecrire(Chemin("Orvane02.OVR"), "");
+    ASSERT_TRUE(DF.Nouveau());
+    EXPECT_EQ(DF.FicActif()->PathNv, Chemin("Orvane03.OVR"));
+    EXPECT_TRUE(DF.DocNouveau());
+    EXPECT_TRUE(DF.PathFichier().isEmpty());
+    EXPECT_FALSE(DF.Modified());
+    // the counter goes on, also when the new document was never saved
+    ASSERT_TRUE(DF.Nouveau());
+    EXPECT_EQ(DF.FicActif()->PathNv, Chemin("Orvane04.OVR"));
+    EXPECT_EQ(Journal, (QStringList{"nouveau ", "init", "nouveau "}));
+}
+
+TEST_F(DocFich, ARefusedNewDocumentLeavesNone)
+{
+    DF.OnNouveau = [](const QString &, QString &, void *, TDoUndo *&, bool &ok) { ok = false; };
+    EXPECT_FALSE(DF.Nouveau());
+    EXPECT_FALSE(DF.DocActif());
+}
+
+TEST_F(DocFich, TheChosenTemplateStaysForLaterNewDocuments)
+{
+    QDir(Dir.path()).mkdir("modeles");
+    Ecrire(Chemin("modeles/voute.OVR"), "");
+    DF.SetFiltreModeles(Chemin("modeles/*.OVR"));
+    int clics = 0;
+    DF.EltMenuNouveau = [&] {
+        ++clics;
+        DF.Nouveau();
+    };
+    DF.CreerSousMenuNouveau();
+    ASSERT_TRUE(DF.SousMenuNouveau());
+    EXPECT_EQ(DF.ListerModeles(), QStringList{"voute.OVR"});
+    DF.ClicModeleNouveau(QStringLiteral("voute.OVR"));
+    DF.Nouveau();
+    DF.ClicModeleNouveau(QString());
+    const QString modele = QStringLiteral("nouveau ") + Chemin("modeles/voute.OVR");
+    EXPECT_EQ(Journal, (QStringList{modele, "init", modele, "init", "nouveau "}));
+    EXPECT_EQ(clics, 2);
+}
+
+TEST_F(DocFich, OpenDialogCancelledLeavesNoDocument)
+{
+    ASSERT_TRUE(DF.Nouveau());
+    Dlg.ReponsesFichier = {QVariant()};
+    EXPECT_FALSE(DF.Ouvrir(QString()));
+    EXPECT_FALSE(DF.DocActif());
+    EXPECT_EQ(Dlg.CheminsProposes, QStringList{DF.DirDossDefaut()});
+    EXPECT_EQ(Dlg.Questions, QStringList{"ouvrir le document"});
+}
+
+TEST_F(DocFich, OpeningTakesTheLockAndListsTheFile)
+{
+    Ecrire(Chemin("pont.OVR"), "p");
+    Dlg.ReponsesFichier = {Chemin("pont.OVR")};
+    ASSERT_TRUE(DF.Ouvrir(QString()));
+    EXPECT_EQ(Journal, QStringList{"lire 0"});
+    EXPECT_FALSE(DF.LectureSeule());
+    EXPECT_TRUE(DetientAccesAuFichier(Chemin("pont.OVR")));
+    EXPECT_EQ(Lire(Chemin("pont.~ovr")).size(), 65);
+    EXPECT_EQ(DF.Histo(), QStringList{Chemin("pont.OVR")});
+    DF.Fermer(true);
+    EXPECT_FALSE(QFileInfo::exists(Chemin("pont.~ovr")));
+}
+
+TEST_F(DocFich, AMissingFileOpensNothingSilently)
+{
+    EXPECT_FALSE(DF.Ouvrir(Chemin("absent.OVR")));
+    EXPECT_TRUE(Dlg.Messages.isEmpty());
+    EXPECT_TRUE(Journal.isEmpty());
+    EXPECT_TRUE(DF.Histo().isEmpty());
+}
+
+TEST_F(DocFich, AFailedReadIsReportedAndReleasesTheLock)
+{
+    Ecrire(Chemin("pont.OVR"), "p");
+    EchecLecture = true;
+    EXPECT_FALSE(DF.Ouvrir(Chemin("pont.OVR")));
+    EXPECT_EQ(Dlg.Messages, QStringList{Chemin("pont.OVR") + " :\rle document n'a pas pu être lu\rfichier illisible"});
+    EXPECT_FALSE(DetientAccesAuFichier(Chemin("pont.OVR")));
+    EXPECT_FALSE(QFileInfo::exists(Chemin("pont.~ovr")));
+    EXPECT_TRUE(DF.Histo().isEmpty());
+}
+
+TEST_F(DocFich, AReadOnlyFileOpensOnlyWhenTheUserAgrees)
+{
+    Ecrire(Chemin("ro.OVR"), "r");
+    QFile::setPermissions(Chemin("ro.OVR"), QFile::ReadOwner);
+    if (QFileInfo(Chemin("ro.OVR")).isWritable())
+        GTEST_SKIP() << "file permissions are not enforced for this user";
+
+    Dlg.ReponsesConfirmer = {false};
+    EXPECT_FALSE(DF.Ouvrir(Chemin("ro.OVR")));
+    EXPECT_EQ(Dlg.Questions, QStringList{"le fichier est en lecture seule, ouvrir quand même?"});
+    EXPECT_TRUE(DF.Histo().isEmpty());
+
+    Dlg.ReponsesConfirmer = {true};
+    ASSERT_TRUE(DF.Ouvrir(Chemin("ro.OVR")));
+    EXPECT_TRUE(DF.LectureSeule());
+    EXPECT_EQ(Journal.last(), QStringLiteral("lire 4"));
+    EXPECT_FALSE(QFileInfo::exists(Chemin("ro.~ovr")));
+
+    // saved through the dialog; afterwards in place under the new name
+    Doc->Texte = QStringLiteral("r2");
+    Dlg.ReponsesFichier = {Chemin("rw.OVR")};
+    ASSERT_TRUE(DF.Enregistrer());
+    EXPECT_FALSE(DF.LectureSeule());
+    EXPECT_TRUE(DetientAccesAuFichier(Chemin("rw.OVR")));
+    Doc->Texte = QStringLiteral("r3");
+    ASSERT_TRUE(DF.Enregistrer());
+    EXPECT_EQ(Lire(Chemin("rw.OVR")), "r3");
+    EXPECT_EQ(Lire(Chemin("ro.OVR")), "r");
+    QFile::setPermissions(Chemin("ro.OVR"), QFile::ReadOwner | QFile::WriteOwner);
+}
+
+TEST_F(DocFich, ADocumentLockedElsewhereIsOfferedReadOnly)
+{
+    Ecrire(Chemin("pont.OVR"), "p");
+    TVerrouEtranger autre(Chemin("pont.OVR"));
+    ASSERT_TRUE(autre.Tenu());
+    const QString question = Chemin("pont.OVR")
+        + " :\rdocument en cours d'utilisation, ne peut être ouvert\rvoulez-vous l'ouvrir en lecture seule?\r"
+          "Remarque : vos modifications ne seront pas enregistrées";
+
+    Dlg.ReponsesConfirmer = {false};
+    EXPECT_FALSE(DF.Ouvrir(Chemin("pont.OVR")));
+    EXPECT_EQ(Dlg.Questions, QStringList{question});
+    EXPECT_TRUE(Journal.isEmpty());
+
+    Dlg.ReponsesConfirmer = {true};
+    ASSERT_TRUE(DF.Ouvrir(Chemin("pont.OVR")));
+    EXPECT_TRUE(DF.LectureSeule());
+    EXPECT_EQ(Journal, QStringList{"lire 4"});
+    EXPECT_FALSE(DetientAccesAuFichier(Chemin("pont.OVR")));
+
+    // a read-only document saves through the dialog, and not over the locked name
+    Doc->Texte = QStringLiteral("p2");
+    Dlg.ReponsesFichier = {Chemin("pont.OVR")};
+    Dlg.ReponsesConfirmer = {true};
+    EXPECT_FALSE(DF.Enregistrer());
+    EXPECT_EQ(Dlg.Messages, QStringList{"document en cours d'utilisation, ne peut être remplacé"});
+    EXPECT_EQ(Lire(Chemin("pont.OVR")), "p");
+    // closing releases nothing that another program holds
+    DF.Fermer(false);
+    EXPECT_TRUE(QFileInfo::exists(Chemin("pont.~ovr")));
+}
+
+TEST_F(DocFich, ASecondOpeningOfTheOpenDocumentAsksFirst)
+{
+    Ecrire(Chemin("pont.OVR"), "p");
+    ASSERT_TRUE(DF.Ouvrir(Chemin("pont.OVR")));
+    Dlg.ReponsesConfirmer = {false};
+    EXPECT_FALSE(DF.OuvrirFichier(Chemin("pont.OVR")));
+    EXPECT_EQ(Dlg.Questions, QStringList{Chemin("pont.OVR") + " :\rdocument déjà ouvert\rvoulez-vous l'ouvrir en double?"});
+    EXPECT_TRUE(DetientAccesAuFichier(Chemin("pont.OVR")));
+
+    Dlg.ReponsesConfirmer = {true};
+    EXPECT_TRUE(DF.OuvrirFichier(Chemin("pont.OVR")));
+    EXPECT_TRUE(DF.LectureSeule());
+    EXPECT_EQ(Journal.last(), QStringLiteral("lire 4"));
+    // the record it replaced gave its lock back
+    EXPECT_FALSE(DetientAccesAuFichier(Chemin("pont.OVR")));
+}
+
+} // namespace

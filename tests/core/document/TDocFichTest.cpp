@@ -1,0 +1,203 @@
+#include "DocFichFixture.h"
+
+#include "shared/Verrous.h"
+
+#include <QFileInfo>
+
+using namespace orvane;
+using namespace orvane::test;
+
+namespace {
+
+const QString Question = QStringLiteral(" : \r  les modifications de ce document ne sont pas enregistrées ;\r\n"
+                                        "  faut-il les enregistrer ?");
+
+TEST_F(DocFich, AnUnmodifiedDocumentClosesWithoutAQuestion)
+{
+    Ecrire(Chemin("pont.OVR"), "a");
+    ASSERT_TRUE(DF.Ouvrir(Chemin("pont.OVR")));
+    EXPECT_TRUE(DF.Fermer(true));
+    EXPECT_FALSE(DF.DocActif());
+    EXPECT_TRUE(Dlg.Questions.isEmpty());
+    EXPECT_EQ(Journal.last(), QStringLiteral("init"));
+}
+
+TEST_F(DocFich, SaveQuestionAnswers)
+{
+    struct { IDialogues::Reponse Reponse; bool Ferme; QByteArray Disque; bool Bak; } cas[] = {
+        {IDialogues::Annuler, false, "a", false},
+        {IDialogues::Non, true, "a", false},
+        {IDialogues::Oui, true, "b", true},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(int(c.Reponse));
+        QFile::remove(Chemin("pont.OVR.bak"));
+        OuvrirModifie(Chemin("pont.OVR"), "a", QStringLiteral("b"));
+        Dlg.Questions.clear();
+        Dlg.ReponsesQuestion = {c.Reponse};
+        EXPECT_EQ(DF.Fermer(true), c.Ferme);
+        EXPECT_EQ(Dlg.Questions, QStringList{Chemin("pont.OVR") + Question});
+        EXPECT_EQ(DF.DocActif(), !c.Ferme);
+        EXPECT_EQ(Lire(Chemin("pont.OVR")), c.Disque);
+        EXPECT_EQ(QFileInfo::exists(Chemin("pont.OVR.bak")), c.Bak);
+        DF.Fermer(false);
+    }
+}
+
+TEST_F(DocFich, SavingTwiceInPlaceKeepsOneBackupOfTheNextToLastSave)
+{
+    OuvrirModifie(Chemin("pont.OVR"), "v1", QStringLiteral("v2"));
+    ASSERT_TRUE(DF.Enregistrer());
+    Doc->Texte = QStringLiteral("v3");
+    ASSERT_TRUE(DF.Enregistrer());
+    EXPECT_EQ(Lire(Chemin("pont.OVR")), "v3");
+    EXPECT_EQ(Lire(Chemin("pont.OVR.bak")), "v2");
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"pont.OVR", "pont.OVR.bak", "pont.~ovr"}));
+    EXPECT_FALSE(DF.Modified());
+    EXPECT_EQ(DF.Histo(), QStringList{Chemin("pont.OVR")});
+}
+
+TEST_F(DocFich, SavingADocumentWhoseFileWasDeletedWritesNoBackup)
+{
+    OuvrirModifie(Chemin("pont.OVR"), "v1", QStringLiteral("v2"));
+    QFile::remove(Chemin("pont.OVR"));
+    ASSERT_TRUE(DF.Enregistrer());
+    EXPECT_EQ(Lire(Chemin("pont.OVR")), "v2");
+    EXPECT_FALSE(QFileInfo::exists(Chemin("pont.OVR.bak")));
+}
+
+TEST_F(DocFich, AFailedSaveReportsItsReasonAndKeepsFileAndBackup)
+{
+    Ecrire(Chemin("pont.OVR.bak"), "v0");
+    OuvrirModifie(Chemin("pont.OVR"), "v1", QStringLiteral("v2"));
+    EchecEcriture = true;
+    EXPECT_FALSE(DF.Enregistrer());
+    EXPECT_EQ(Dlg.Messages, QStringList{Chemin("pont.OVR") + " :\rle document n'a pas pu être enregistré\rdisque plein"});
+    EXPECT_EQ(Lire(Chemin("pont.OVR")), "v1");
+    EXPECT_EQ(Lire(Chemin("pont.OVR.bak")), "v0");
+    EXPECT_TRUE(DF.Modified());
+    // nothing left behind by the backup set aside
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"pont.OVR", "pont.OVR.bak", "pont.~ovr"}));
+
+    // the same save refused inside the save question keeps the document open
+    Dlg.ReponsesQuestion = {IDialogues::Oui};
+    EXPECT_FALSE(DF.Fermer(true));
+    EXPECT_TRUE(DF.DocActif());
+}
+
+TEST_F(DocFich, ASaveIntoAReadOnlyFolderFailsAndLeavesTheOldFile)
+{
+    QDir(Dir.path()).mkdir("ro");
+    const QString doc = Chemin("ro/pont.OVR");
+    OuvrirModifie(doc, "v1", QStringLiteral("v2"));
+    QFile::setPermissions(Chemin("ro"), QFile::ReadOwner | QFile::ExeOwner);
+    QFile probe(Chemin("ro/essai"));
+    if (probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        QFile::setPermissions(Chemin("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        GTEST_SKIP() << "folder permissions are not enforced for this user";
+    }
+    EXPECT_FALSE(DF.Enregistrer());
+    QFile::setPermissions(Chemin("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_EQ(Dlg.Messages.size(), 2); // the backup, then the write
+    EXPECT_TRUE(Dlg.Messages.at(1).startsWith(doc + " :\rle document n'a pas pu être enregistré\r"));
+    EXPECT_EQ(Lire(doc), "v1");
+    EXPECT_TRUE(DF.Modified());
+}
+
+TEST_F(DocFich, ANewDocumentSavesThroughTheDialogOnItsProposedName)
+{
+    ASSERT_TRUE(DF.Nouveau());
+    Doc->Texte = QStringLiteral("x");
+    Dlg.ReponsesFichier = {Chemin("Pont")};
+    ASSERT_TRUE(DF.Enregistrer());
+    EXPECT_EQ(Dlg.CheminsProposes, QStringList{Chemin("Orvane01.OVR")});
+    EXPECT_EQ(DF.PathFichier(), Chemin("Pont.OVR"));
+    EXPECT_EQ(Lire(Chemin("Pont.OVR")), "x");
+    EXPECT_FALSE(DF.DocNouveau());
+    EXPECT_TRUE(DetientAccesAuFichier(Chemin("Pont.OVR")));
+    EXPECT_EQ(Journal.last(), QStringLiteral("ecrire 2"));
+}
+
+TEST_F(DocFich, SaveAsOntoAnExistingFileAsksFirst)
+{
+    Ecrire(Chemin("autre.OVR"), "old");
+    OuvrirModifie(Chemin("pont.OVR"), "a", QStringLiteral("b"));
+    Dlg.ReponsesFichier = {Chemin("autre.OVR"), Chemin("autre.OVR")};
+    Dlg.ReponsesConfirmer = {false, true};
+    EXPECT_FALSE(DF.EnregistrerSous());
+    EXPECT_EQ(Lire(Chemin("autre.OVR")), "old");
+    EXPECT_EQ(Dlg.Questions.last(), Chemin("autre.OVR") + " :\r ce fichier existe déjà ; voulez-vous le remplacer?");
+    EXPECT_TRUE(DF.EnregistrerSous());
+    EXPECT_EQ(Lire(Chemin("autre.OVR")), "b");
+    // the former name is no longer locked, the new one is
+    EXPECT_FALSE(DetientAccesAuFichier(Chemin("pont.OVR")));
+    EXPECT_TRUE(DetientAccesAuFichier(Chemin("autre.OVR")));
+    EXPECT_EQ(DF.Histo().first(), Chemin("autre.OVR"));
+}
+
+TEST_F(DocFich, SaveAsOntoItsOwnPathKeepsTheLock)
+{
+    OuvrirModifie(Chemin("pont.OVR"), "a", QStringLiteral("b"));
+    Dlg.ReponsesFichier = {Chemin("pont.OVR")};
+    Dlg.ReponsesConfirmer = {true};
+    EXPECT_TRUE(DF.EnregistrerSous());
+    EXPECT_TRUE(Dlg.Messages.isEmpty());
+    EXPECT_EQ(Lire(Chemin("pont.OVR")), "b");
+    EXPECT_TRUE(DetientAccesAuFichier(Chemin("pont.OVR")));
+    DF.Fermer(false);
+    EXPECT_FALSE(DetientAccesAuFichier(Chemin("pont.OVR")));
+    EXPECT_FALSE(QFileInfo::exists(Chemin("pont.~ovr")));
+}
+
+TEST_F(DocFich, AFailedSaveAsKeepsTheFormerNameAndLocks)
+{
+    OuvrirModifie(Chemin("pont.OVR"), "a", QStringLiteral("b"));
+    EchecEcriture = true;
+    Dlg.ReponsesFichier = {Chemin("neuf.OVR")};
+    EXPECT_FALSE(DF.EnregistrerSous());
+    EXPECT_EQ(DF.PathFichier(), Chemin("pont.OVR"));
+    EXPECT_TRUE(DetientAccesAuFichier(Chemin("pont.OVR")));
+    EXPECT_FALSE(DetientAccesAuFichier(Chemin("neuf.OVR")));
+    EXPECT_FALSE(QFileInfo::exists(Chemin("neuf.OVR")));
+}
+
+TEST_F(DocFich, RecentFilesOrderCaseAndLimit)
+{
+    DF.MaxHisto = 8;
+    for (int i = 1; i <= 9; ++i)
+        DF.AjouterHisto(QStringLiteral("/arcs/p%1.OVR").arg(i));
+    ASSERT_EQ(DF.Histo().size(), 8);
+    EXPECT_EQ(DF.Histo().first(), QStringLiteral("/arcs/p9.OVR"));
+    EXPECT_EQ(DF.Histo().last(), QStringLiteral("/arcs/p2.OVR"));
+
+    // the same path in another case moves to the top in its latest spelling
+    DF.AjouterHisto(QStringLiteral("/ARCS/P5.OVR"));
+    EXPECT_EQ(DF.Histo().size(), 8);
+    EXPECT_EQ(DF.Histo().first(), QStringLiteral("/ARCS/P5.OVR"));
+    EXPECT_EQ(DF.Histo().count(QStringLiteral("/arcs/p5.OVR")), 0);
+
+    DF.MaxHisto = 0;
+    for (int i = 10; i <= 30; ++i)
+        DF.AjouterHisto(QStringLiteral("/arcs/p%1.OVR").arg(i));
+    EXPECT_EQ(DF.Histo().size(), 29);
+}
+
+TEST_F(DocFich, ARecentFileOpensThroughTheSaveQuestion)
+{
+    Ecrire(Chemin("a.OVR"), "a");
+    OuvrirModifie(Chemin("b.OVR"), "b", QStringLiteral("b2"));
+    Dlg.ReponsesQuestion = {IDialogues::Annuler};
+    Journal.clear();
+    DF.ClicHisto(Chemin("a.OVR"));
+    EXPECT_EQ(DF.PathFichier(), Chemin("b.OVR"));
+    EXPECT_TRUE(Journal.isEmpty());
+    Dlg.ReponsesQuestion = {IDialogues::Non};
+    DF.ClicHisto(Chemin("a.OVR"));
+    EXPECT_EQ(DF.PathFichier(), Chemin("a.OVR"));
+    EXPECT_EQ(Doc->Texte, QStringLiteral("a"));
+}
+
+} // namespace
