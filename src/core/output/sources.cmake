@@ -11,4 +11,5 @@ list(APPEND ORVANE_SOURCES
   TPageWB.cpp
   PressePapiers.cpp
   TListeur.cpp
+  NoteCalcul.cpp
 )

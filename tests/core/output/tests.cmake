@@ -6,4 +6,5 @@ list(APPEND ORVANE_TESTS
   ColonnesListagesTest.cpp
   HtmlTableTest.cpp
   ListeurTest.cpp
+  NoteCalculTest.cpp
 )

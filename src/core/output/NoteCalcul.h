@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace orvane {
+
+class TDonneesAppli;
+class TPageWB;
+
+// The style sheet of the calculation note: one STYLE element, to be installed
+// as StyleListage at start-up.
+QString StyleNoteCalcul();
+
+// Writes the calculation note of DA into WB, replacing what the page held:
+// its data and, when they are valid, its results, one table per section.
+void AfficherNdC(TPageWB *WB, const TDonneesAppli &DA);
+
+} // namespace orvane
