@@ -18,7 +18,21 @@ TFichPb *FichPbActif = nullptr;
 
 namespace {
 const QString CRLF = QStringLiteral("\r\n");
+
+// Tab name of the case at the front of S, for a message, without copying S.
+QString NomCasEnTete(const QString &S, int vbase)
+{
+    qsizetype debut = 0;
+    if (vbase >= 5) {
+        debut = S.indexOf(CRLF); // the block's marker line
+        if (debut < 0)
+            return QString();
+        debut += 2;
+    }
+    const qsizetype fin = S.indexOf(CRLF, debut);
+    return S.mid(debut, fin < 0 ? -1 : fin - debut);
 }
+} // namespace
 
 TFichPb::TFichPb()
 {
@@ -56,7 +70,8 @@ QString TFichPb::VersionFormatPb()
 
 QString TFichPb::TexteTetePb() const
 {
-    return VersionFormatPb() + CRLF + DelimiterTexte(MemoFich, false) + DelimiterTexte(FGlobData, false);
+    return VersionFormatPb() + CRLF + DelimiterTexte(MemoFich, false)
+        + DelimiterTexte(FGlobData, false);
 }
 
 void TFichPb::CalCRC()
@@ -134,8 +149,7 @@ void TFichPb::LoadFromString(QString S)
         if (vbase >= 2)
             FGlobData = ExtraireTexteDelimite(S, false);
         if (vbase < 4) {
-            while (!S.isEmpty() && !ExtraireLigne(S).isEmpty()) {
-            }
+            while (!S.isEmpty() && !ExtraireLigne(S).isEmpty()) { }
         }
     }
     CalCRC();
@@ -144,21 +158,16 @@ void TFichPb::LoadFromString(QString S)
     // Trailing blank lines or line ends are not a case.
     while (!Rogner(S).isEmpty()) {
         const qsizetype avant = S.size();
-        QString nom;
-        {
-            QString copie = S;
-            if (vbase >= 5)
-                copie = ExtraireTexteDelimite(copie, false);
-            nom = ExtraireLigne(copie);
-        }
+        const QString nom = NomCasEnTete(S, vbase);
         try {
             std::unique_ptr<TCalcul> c = TCalcul::CreateFromStr(S, vbase, via);
             AddCalcul(c.release());
         } catch (const std::exception &e) {
             const QString raison = dynamic_cast<const EErreur *>(&e)
-                                       ? static_cast<const EErreur &>(e).Message()
-                                       : QString::fromLocal8Bit(e.what());
-            MessageAppli(QStringLiteral("Le cas « %1 » n'a pas pu être lu ; il est ignoré.\n%2").arg(nom, raison));
+                ? static_cast<const EErreur &>(e).Message()
+                : QString::fromLocal8Bit(e.what());
+            MessageAppli(QStringLiteral("Le cas « %1 » n'a pas pu être lu ; il est ignoré.\n%2")
+                             .arg(nom, raison));
             // A failure before anything was taken off S would loop for ever.
             if (S.size() >= avant)
                 break;

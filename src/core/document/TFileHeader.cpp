@@ -25,8 +25,8 @@ QString VersUneLigne(QString valeur)
 }
 } // namespace
 
-const QString TFileHeader::LigneMagique =
-    QStringLiteral("TFileHeader V1.00 030504 01234kavoleb43210");
+const QString TFileHeader::LigneMagique
+    = QStringLiteral("TFileHeader V1.00 030504 01234kavoleb43210");
 
 TFileHeader::TFileHeader()
 {
@@ -112,9 +112,10 @@ void TFileHeader::LoadFromFile(const QString &PF, void *data)
         return;
     QFile f(PF);
     if (QFileInfo(PF).isDir() || !f.open(QIODevice::ReadOnly))
-        throw EErreur(QStringLiteral("Impossible de lire le fichier « %1 » : %2")
-                          .arg(PF, QFileInfo(PF).isDir() ? QStringLiteral("c'est un dossier")
-                                                         : f.errorString()));
+        throw EErreur(
+            QStringLiteral("Impossible de lire le fichier « %1 » : %2")
+                .arg(PF,
+                    QFileInfo(PF).isDir() ? QStringLiteral("c'est un dossier") : f.errorString()));
     LoadFromStream(f, data);
 }
 
@@ -122,10 +123,12 @@ void TFileHeader::SaveToFile(const QString &PF, void *data)
 {
     QSaveFile f(PF);
     if (!f.open(QIODevice::WriteOnly))
-        throw EErreur(QStringLiteral("Impossible d'écrire le fichier « %1 » : %2").arg(PF, f.errorString()));
+        throw EErreur(
+            QStringLiteral("Impossible d'écrire le fichier « %1 » : %2").arg(PF, f.errorString()));
     SaveToStream(f, data); // on a throw, f's destructor discards the temporary file
     if (!f.commit())
-        throw EErreur(QStringLiteral("Impossible d'écrire le fichier « %1 » : %2").arg(PF, f.errorString()));
+        throw EErreur(
+            QStringLiteral("Impossible d'écrire le fichier « %1 » : %2").arg(PF, f.errorString()));
 }
 
 void TFileHeader::LoadFromStream(QIODevice &FS, void *data)

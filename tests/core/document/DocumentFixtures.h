@@ -48,8 +48,8 @@ inline QByteArray Marque(char code)
 inline QByteArray ImageNeuve()
 {
     const QByteArray a = Marque('A') + "\r\n";
-    return "\r\n\r\n\r\n0.00 0.00 0.00 0.00 0.00 1.00 1.35 1.50 10 5 9 1.10 0.90 30.00 0 0\r\n" + a + a + a + a
-           + "\r\n\r\n0 0 100 0";
+    return "\r\n\r\n\r\n0.00 0.00 0.00 0.00 0.00 1.00 1.35 1.50 10 5 9 1.10 0.90 30.00 0 0\r\n" + a
+        + a + a + a + "\r\n\r\n0 0 100 0";
 }
 
 } // namespace orvane::test

@@ -32,8 +32,8 @@ QString JointsCirculaires(double xc, double yc, double r, double e, double a0, d
         const double c = std::cos(a), s = std::sin(a);
         // Millimetres, and never a "-0.000".
         const auto mm = [](double v) { return std::round(v * 1000) / 1000 + 0.0; };
-        t += Formater(QStringLiteral("%.3f %.3f %.3f %.3f\r\n"), mm(xc + r * c), mm(yc + r * s), mm(xc + (r + e) * c),
-                      mm(yc + (r + e) * s));
+        t += Formater(QStringLiteral("%.3f %.3f %.3f %.3f\r\n"), mm(xc + r * c), mm(yc + r * s),
+            mm(xc + (r + e) * c), mm(yc + (r + e) * s));
     }
     return t;
 }
@@ -60,8 +60,9 @@ void PleinCintre(TDonneesAppli &da)
 {
     Generalites(da, QStringLiteral("Pont plein cintre 8 m"), 5.55);
     da.Data.JointsTxt = QStringLiteral("; intrados x y, extrados x y (m), tous les 10 degrés\r\n")
-                        + JointsCirculaires(4.0, 0.0, 4.0, 0.75, std::numbers::pi, 0.0, 19);
-    da.Data.ChargesTxt = QStringLiteral("; chaussée et trafic\r\nR G U -0.75 2400 8.75 30\r\nR Q U -0.75 9500 8.75 30\r\n");
+        + JointsCirculaires(4.0, 0.0, 4.0, 0.75, std::numbers::pi, 0.0, 19);
+    da.Data.ChargesTxt = QStringLiteral(
+        "; chaussée et trafic\r\nR G U -0.75 2400 8.75 30\r\nR Q U -0.75 9500 8.75 30\r\n");
     da.CalCRC();
 }
 
@@ -72,13 +73,14 @@ void Surbaisse(TDonneesAppli &da, double essieu)
     const double r = (L * L / 4 + f * f) / (2 * f);
     const double a = std::asin(L / 2 / r);
     Generalites(da, QStringLiteral("Arc surbaissé 10 m"), 3.90);
-    da.Data.JointsTxt = JointsCirculaires(L / 2, f - r, r, e, std::numbers::pi / 2 + a, std::numbers::pi / 2 - a, 17);
+    da.Data.JointsTxt = JointsCirculaires(
+        L / 2, f - r, r, e, std::numbers::pi / 2 + a, std::numbers::pi / 2 - a, 17);
     da.Data.ChargesTxt = QStringLiteral("; remplissage et chaussée\r\n"
                                         "R G U 0 3000 10 30\r\n"
                                         "; essieu\r\n")
-                         + Formater(QStringLiteral("R Q P 3.5 %.0f 30\r\n"), essieu)
-                         + QStringLiteral("; mur de tête sur l'appui gauche\r\n"
-                                          "H 1800 -0.7 6.0 1.5 6.0\r\n");
+        + Formater(QStringLiteral("R Q P 3.5 %.0f 30\r\n"), essieu)
+        + QStringLiteral("; mur de tête sur l'appui gauche\r\n"
+                         "H 1800 -0.7 6.0 1.5 6.0\r\n");
     da.CalCRC();
 }
 
@@ -94,37 +96,40 @@ struct Exemple
 const QList<Exemple> &Exemples()
 {
     static const QList<Exemple> liste = {
-        {"PontPleinCintre.OVR", "Pont plein cintre en maçonnerie de 8 m d'ouverture, 0.80 m de remblai en clé.",
-         [](TDocTest &d) {
-             TCalcul *c = d.Ajouter(QStringLiteral("Plein cintre"));
-             PleinCintre(*c->DAP);
-         },
-         {1},
-         {}},
-        {"ArcSurbaisse.OVR", "Arc surbaissé de 10 m, flèche 2.50 m : chaussée, essieu de 12 t et mur sur l'appui gauche.",
-         [](TDocTest &d) {
-             TCalcul *c = d.Ajouter(QStringLiteral("Surbaissé"));
-             Surbaisse(*c->DAP, 12000);
-             d.pb.FH.SetValeur(QStringLiteral("auteur"), QStringLiteral("Bureau d'études"));
-             d.pb.FH.SetValeur(QStringLiteral("comments"), QStringLiteral("Vérification sous essieu\r\nhypothèses : voir mémo"));
-         },
-         {1},
-         {}},
-        {"PlusieursCas.OVR", "Comparaison de cas ; le dernier n'a pas assez de joints pour être calculé.",
-         [](TDocTest &d) {
-             PleinCintre(*d.Ajouter(QStringLiteral("Base"))->DAP);
-             TCalcul *faible = d.Ajouter(QStringLiteral("Maçonnerie faible"));
-             PleinCintre(*faible->DAP);
-             faible->DAP->Repere = QStringLiteral("Maçonnerie dégradée");
-             faible->DAP->Data.SigMacoELUMPa = 0.15;
-             faible->DAP->CalCRC();
-             TCalcul *court = d.Ajouter(QStringLiteral("Relevé partiel"));
-             Generalites(*court->DAP, QStringLiteral("Relevé partiel"), 5.55);
-             court->DAP->Data.JointsTxt = JointsCirculaires(4.0, 0.0, 4.0, 0.75, std::numbers::pi, 0.0, 5);
-             court->DAP->CalCRC();
-         },
-         {1, -1, 0},
-         {QStringLiteral("le calcul demande au moins 10 joints")}},
+        { "PontPleinCintre.OVR",
+            "Pont plein cintre en maçonnerie de 8 m d'ouverture, 0.80 m de remblai en clé.",
+            [](TDocTest &d) {
+                TCalcul *c = d.Ajouter(QStringLiteral("Plein cintre"));
+                PleinCintre(*c->DAP);
+            },
+            { 1 }, {} },
+        { "ArcSurbaisse.OVR",
+            "Arc surbaissé de 10 m, flèche 2.50 m : chaussée, essieu de 12 t et mur sur l'appui "
+            "gauche.",
+            [](TDocTest &d) {
+                TCalcul *c = d.Ajouter(QStringLiteral("Surbaissé"));
+                Surbaisse(*c->DAP, 12000);
+                d.pb.FH.SetValeur(QStringLiteral("auteur"), QStringLiteral("Bureau d'études"));
+                d.pb.FH.SetValeur(QStringLiteral("comments"),
+                    QStringLiteral("Vérification sous essieu\r\nhypothèses : voir mémo"));
+            },
+            { 1 }, {} },
+        { "PlusieursCas.OVR",
+            "Comparaison de cas ; le dernier n'a pas assez de joints pour être calculé.",
+            [](TDocTest &d) {
+                PleinCintre(*d.Ajouter(QStringLiteral("Base"))->DAP);
+                TCalcul *faible = d.Ajouter(QStringLiteral("Maçonnerie faible"));
+                PleinCintre(*faible->DAP);
+                faible->DAP->Repere = QStringLiteral("Maçonnerie dégradée");
+                faible->DAP->Data.SigMacoELUMPa = 0.15;
+                faible->DAP->CalCRC();
+                TCalcul *court = d.Ajouter(QStringLiteral("Relevé partiel"));
+                Generalites(*court->DAP, QStringLiteral("Relevé partiel"), 5.55);
+                court->DAP->Data.JointsTxt
+                    = JointsCirculaires(4.0, 0.0, 4.0, 0.75, std::numbers::pi, 0.0, 5);
+                court->DAP->CalCRC();
+            },
+            { 1, -1, 0 }, { QStringLiteral("le calcul demande au moins 10 joints") } },
     };
     return liste;
 }

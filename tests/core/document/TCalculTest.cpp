@@ -81,7 +81,7 @@ TEST(TCalcul, CalculationWithAndWithoutValidation)
     TDocTest d;
     TCalcul *c1 = d.Ajouter(QStringLiteral("C1"));
     TCalcul *c2 = d.Ajouter(QStringLiteral("C2"));
-    d.pb.CalculsSel = {c2};
+    d.pb.CalculsSel = { c2 };
 
     fiche.valide = false;
     d.pb.ExecCalculs(); // with validation: refused, not calculated

@@ -91,5 +91,5 @@ TEST(TDoUndo, CountersAndStateReports)
     EXPECT_EQ(du.NbModifsFichier(), 0);
     EXPECT_EQ(du.NbModifsFichierCumulees(), 0);
     const auto propre = std::make_tuple(false, false, false);
-    EXPECT_EQ(etats, (std::vector<std::tuple<bool, bool, bool>>{propre, propre}));
+    EXPECT_EQ(etats, (std::vector<std::tuple<bool, bool, bool>> { propre, propre }));
 }

@@ -67,8 +67,9 @@ TEST(TFichPb, WorkedExampleIsWrittenByteForByteAndReadBack)
 
     const QByteArray a = Marque('A') + "\r\n";
     const QByteArray b = Marque('B') + "\r\n";
-    const QByteArray attendu = Magique + "auteur=BM\r\ncomments=\r\n\r\n5_4\r\n" + a + "Vo\xFBte rue Haute" + a + a + a
-                               + b + "C1\r\n" + ImageNeuve() + b + b + "C2\r\n" + ImageNeuve() + b;
+    const QByteArray attendu = Magique + "auteur=BM\r\ncomments=\r\n\r\n5_4\r\n" + a
+        + "Vo\xFBte rue Haute" + a + a + a + b + "C1\r\n" + ImageNeuve() + b + b + "C2\r\n"
+        + ImageNeuve() + b;
     EXPECT_EQ(LireOctets(pf), attendu);
 
     TDocTest l;
@@ -79,7 +80,7 @@ TEST(TFichPb, WorkedExampleIsWrittenByteForByteAndReadBack)
     EXPECT_EQ(l.pb.pathF, pf);
     EXPECT_EQ(l.pb.MemoFich, QStringLiteral("Voûte rue Haute"));
     EXPECT_EQ(l.pb.FH.GetValeur(QStringLiteral("auteur")), QStringLiteral("BM"));
-    EXPECT_EQ(Noms(l.pb), (QStringList{QStringLiteral("C1"), QStringLiteral("C2")}));
+    EXPECT_EQ(Noms(l.pb), (QStringList { QStringLiteral("C1"), QStringLiteral("C2") }));
     EXPECT_EQ(l.pb.Calculs.at(0)->EtatCalcul(), 0);
     EXPECT_FALSE(l.pb.DU.Modified());
 
@@ -136,20 +137,22 @@ TEST(TFichPb, MemoHoldingAMarkerIsFramedWithTheNextOne)
     d.pb.MemoFich = QStringLiteral(" \r\nvoir < délimstr A > ici\r\n\t");
     d.Ajouter(QStringLiteral("C1"));
     QString corps = d.pb.SaveToString();
-    EXPECT_TRUE(corps.startsWith(QStringLiteral("5_4\r\n< délimstr B >\r\n \r\nvoir < délimstr A > ici\r\n\t< délimstr B >\r\n")));
+    EXPECT_TRUE(corps.startsWith(QStringLiteral(
+        "5_4\r\n< délimstr B >\r\n \r\nvoir < délimstr A > ici\r\n\t< délimstr B >\r\n")));
 
     TDocTest l;
     l.pb.LoadFromString(corps);
     EXPECT_EQ(l.pb.MemoFich, QStringLiteral("voir < délimstr A > ici"));
-    EXPECT_EQ(Noms(l.pb), QStringList{QStringLiteral("C1")});
+    EXPECT_EQ(Noms(l.pb), QStringList { QStringLiteral("C1") });
 }
 
 TEST(TFichPb, LegacyLayouts)
 {
     const auto image = [](const char *repere) {
         return QByteArray("ind\r\ndate\r\n") + repere
-               + "\r\n12.50 1800.00 2200.00 1.00 0.05 4.00 1.35 1.50 7 7 50 1.10 0.90 30.00 0 0\r\n" + Marque('A')
-               + "\r\nJ1\r\n" + Marque('A') + "\r\n" + Marque('A') + "\r\n" + Marque('A') + "\r\n\r\n\r\n0 0 100 0\r\n";
+            + "\r\n12.50 1800.00 2200.00 1.00 0.05 4.00 1.35 1.50 7 7 50 1.10 0.90 30.00 0 0\r\n"
+            + Marque('A') + "\r\nJ1\r\n" + Marque('A') + "\r\n" + Marque('A') + "\r\n" + Marque('A')
+            + "\r\n\r\n\r\n0 0 100 0\r\n";
     };
     const QByteArray cas = "C1\r\n" + image("R1") + "C2\r\n" + image("R2");
     const QByteArray cinq = "l1\r\nl2\r\nl3\r\nl4\r\nl5\r\n";
@@ -162,12 +165,13 @@ TEST(TFichPb, LegacyLayouts)
         const char *glob;
     };
     const Cas table[] = {
-        {"4", "4_4\r\n" + Marque('A') + "\r\n  m\xE9mo \r\n" + Marque('A') + "\r\n" + glob + cas, "mémo", "glob\r\n"},
-        {"3", "3_4\r\n" + cinq + glob + "saut\r\nsaut\r\n\r\n" + cas, "", "glob\r\n"},
-        {"2", "2_1\r\n" + cinq + glob + "\r\n" + cas, "", "glob\r\n"},
-        {"1", "1_0\r\n" + cinq + "saut\r\n\r\n" + cas, "", ""},
-        {"sans _", "abc\r\n" + cinq + "\r\n" + cas, "", ""},
-        {"non numérique", "x_y\r\n" + cinq + "\r\n" + cas, "", ""},
+        { "4", "4_4\r\n" + Marque('A') + "\r\n  m\xE9mo \r\n" + Marque('A') + "\r\n" + glob + cas,
+            "mémo", "glob\r\n" },
+        { "3", "3_4\r\n" + cinq + glob + "saut\r\nsaut\r\n\r\n" + cas, "", "glob\r\n" },
+        { "2", "2_1\r\n" + cinq + glob + "\r\n" + cas, "", "glob\r\n" },
+        { "1", "1_0\r\n" + cinq + "saut\r\n\r\n" + cas, "", "" },
+        { "sans _", "abc\r\n" + cinq + "\r\n" + cas, "", "" },
+        { "non numérique", "x_y\r\n" + cinq + "\r\n" + cas, "", "" },
     };
     for (const Cas &t : table) {
         SCOPED_TRACE(t.nom);
@@ -175,7 +179,7 @@ TEST(TFichPb, LegacyLayouts)
         l.pb.LoadFromString(QString::fromLatin1(t.corps));
         EXPECT_EQ(l.pb.MemoFich, QString::fromUtf8(t.memo));
         EXPECT_EQ(l.pb.GlobData(), QString::fromUtf8(t.glob));
-        ASSERT_EQ(Noms(l.pb), (QStringList{QStringLiteral("C1"), QStringLiteral("C2")}));
+        ASSERT_EQ(Noms(l.pb), (QStringList { QStringLiteral("C1"), QStringLiteral("C2") }));
         const TDonneesAppli &da = *l.pb.Calculs.at(1)->DAP;
         EXPECT_EQ(da.Repere, QStringLiteral("R2"));
         EXPECT_EQ(da.Data.JointsTxt, QStringLiteral("J1\r\n"));
@@ -186,13 +190,14 @@ TEST(TFichPb, LegacyLayouts)
 
 TEST(TFichPb, BlankEndOfBodyMakesNoExtraCase)
 {
-    for (const QString &fin : {QStringLiteral("\r\n"), QStringLiteral("\r\n\r\n  \r\n"), QStringLiteral("\n")}) {
+    for (const QString &fin :
+        { QStringLiteral("\r\n"), QStringLiteral("\r\n\r\n  \r\n"), QStringLiteral("\n") }) {
         TDocTest d;
         d.Ajouter(QStringLiteral("C1"));
         const QString corps = d.pb.SaveToString() + fin;
         TDocTest l;
         l.pb.LoadFromString(corps);
-        EXPECT_EQ(Noms(l.pb), QStringList{QStringLiteral("C1")});
+        EXPECT_EQ(Noms(l.pb), QStringList { QStringLiteral("C1") });
     }
     TDocTest vide;
     vide.pb.LoadFromString(QStringLiteral(" \r\n"));
@@ -202,13 +207,13 @@ TEST(TFichPb, BlankEndOfBodyMakesNoExtraCase)
 TEST(TFichPb, CaseThatFailsToReadIsReportedAndTheNextOnesAreRead)
 {
     TDocTest d;
-    for (const char *n : {"C1", "C2", "C3"})
+    for (const char *n : { "C1", "C2", "C3" })
         d.Ajouter(QString::fromLatin1(n));
     const QString corps = d.pb.SaveToString();
 
     // Each case read sets its state twice (creation, end of reading): fail
     // the second case at its creation, then at its end.
-    for (int echec : {3, 4}) {
+    for (int echec : { 3, 4 }) {
         SCOPED_TRACE(echec);
         TDialoguesScriptPortee dlg;
         TNotificationPortee portee;
@@ -219,8 +224,10 @@ TEST(TFichPb, CaseThatFailsToReadIsReportedAndTheNextOnesAreRead)
         };
         TDocTest l;
         l.pb.LoadFromString(corps);
-        EXPECT_EQ(Noms(l.pb), (QStringList{QStringLiteral("C1"), QStringLiteral("C3")}));
-        EXPECT_EQ(dlg.Messages, QStringList{QStringLiteral("Le cas « C2 » n'a pas pu être lu ; il est ignoré.\nfaute")});
+        EXPECT_EQ(Noms(l.pb), (QStringList { QStringLiteral("C1"), QStringLiteral("C3") }));
+        EXPECT_EQ(dlg.Messages,
+            QStringList {
+                QStringLiteral("Le cas « C2 » n'a pas pu être lu ; il est ignoré.\nfaute") });
     }
 }
 
@@ -307,7 +314,7 @@ TEST(TFichPb, FailedWriteKeepsTheDocumentModifiedAndTheFileIntact)
         ecrireCorps(fs, data);
         throw EErreur(QStringLiteral("disque plein"));
     };
-    for (const char *cible : {"absent/f.OVR", "f.OVR"}) {
+    for (const char *cible : { "absent/f.OVR", "f.OVR" }) {
         SCOPED_TRACE(cible);
         EXPECT_THROW(d.pb.Ecrire(dir.filePath(QString::fromLatin1(cible))), EErreur);
         EXPECT_TRUE(d.pb.Modified());
@@ -315,5 +322,5 @@ TEST(TFichPb, FailedWriteKeepsTheDocumentModifiedAndTheFileIntact)
         EXPECT_TRUE(d.pb.DU.Modified());
     }
     EXPECT_EQ(LireOctets(pf), avant);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("f.OVR")});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("f.OVR") });
 }

@@ -61,11 +61,15 @@ TEST(TFileHeader, MultiLineValueIsStoredOnOneLineWithByte07)
     TEnteteCorps e;
     e.FH.SetValeur(QStringLiteral("note"), QStringLiteral("un\r\ndeux\rtrois\nquatre é"));
     e.FH.SaveToFile(pf, nullptr);
-    EXPECT_EQ(LireOctets(pf), Magique + "note=un\x07" "deux\x07trois\x07quatre \xE9\r\n\r\ncorps\r\n");
+    EXPECT_EQ(LireOctets(pf),
+        Magique
+            + "note=un\x07"
+              "deux\x07trois\x07quatre \xE9\r\n\r\ncorps\r\n");
 
     TEnteteCorps l;
     l.FH.LoadFromFile(pf, nullptr);
-    EXPECT_EQ(l.FH.GetValeur(QStringLiteral("NOTE")), QStringLiteral("un\r\ndeux\r\ntrois\r\nquatre é"));
+    EXPECT_EQ(
+        l.FH.GetValeur(QStringLiteral("NOTE")), QStringLiteral("un\r\ndeux\r\ntrois\r\nquatre é"));
     EXPECT_EQ(l.corpsLu, QByteArray("corps\r\n"));
     EXPECT_EQ(l.FH.Codage(), TCodage::Ansi);
     EXPECT_FALSE(l.FH.Modified());
@@ -77,10 +81,11 @@ TEST(TFileHeader, SetValeurReplacesDeletesOrAppends)
     fh.SetValeur(QStringLiteral("auteur"), QStringLiteral("BM"));
     fh.SetValeur(QStringLiteral("comments"), QString()); // absent: appended even empty
     fh.SetValeur(QStringLiteral("Auteur"), QStringLiteral("JD"));
-    EXPECT_EQ(fh.Strings, (QStringList{QStringLiteral("Auteur=JD"), QStringLiteral("comments=")}));
+    EXPECT_EQ(
+        fh.Strings, (QStringList { QStringLiteral("Auteur=JD"), QStringLiteral("comments=") }));
     EXPECT_TRUE(fh.Modified());
     fh.SetValeur(QStringLiteral("AUTEUR"), QString()); // present: an empty value deletes
-    EXPECT_EQ(fh.Strings, QStringList{QStringLiteral("comments=")});
+    EXPECT_EQ(fh.Strings, QStringList { QStringLiteral("comments=") });
     EXPECT_EQ(fh.GetValeur(QStringLiteral("absent")), QString());
     fh.Init();
     EXPECT_TRUE(fh.Strings.isEmpty());
@@ -91,14 +96,15 @@ TEST(TFileHeader, FileWithoutMagicLineIsAllBody)
 {
     QTemporaryDir dir;
     const QString pf = dir.filePath(QStringLiteral("b.OVR"));
-    const QByteArray contenu = "\xEF\xBB\xBF" "5_4\r\nx=y\r\n";
+    const QByteArray contenu = "\xEF\xBB\xBF"
+                               "5_4\r\nx=y\r\n";
     EcrireOctets(pf, contenu);
     TEnteteCorps l;
-    l.FH.Strings = QStringList{QStringLiteral("garde=1")};
+    l.FH.Strings = QStringList { QStringLiteral("garde=1") };
     l.FH.LoadFromFile(pf, nullptr);
     EXPECT_EQ(l.positionCorps, 0);
     EXPECT_EQ(l.corpsLu, contenu); // the byte-order mark included
-    EXPECT_EQ(l.FH.Strings, QStringList{QStringLiteral("garde=1")});
+    EXPECT_EQ(l.FH.Strings, QStringList { QStringLiteral("garde=1") });
     EXPECT_EQ(l.FH.Codage(), TCodage::Utf8);
 }
 
@@ -109,7 +115,7 @@ TEST(TFileHeader, ByteOrderMarkBeforeMagicLineIsSkipped)
     EcrireOctets(pf, "\xEF\xBB\xBF" + Magique + "a=\xE9\r\n\r\nreste");
     TEnteteCorps l;
     l.FH.LoadFromFile(pf, nullptr);
-    EXPECT_EQ(l.FH.Strings, QStringList{QStringLiteral("a=é")}); // still decoded as ANSI
+    EXPECT_EQ(l.FH.Strings, QStringList { QStringLiteral("a=é") }); // still decoded as ANSI
     EXPECT_EQ(l.corpsLu, QByteArray("reste"));
 }
 
@@ -117,7 +123,7 @@ TEST(TFileHeader, MagicLineAloneGivesNoPropertyAndNoBody)
 {
     QTemporaryDir dir;
     const QString pf = dir.filePath(QStringLiteral("d.OVR"));
-    for (const QByteArray &contenu : {Magique + "\r\n", Magique}) {
+    for (const QByteArray &contenu : { Magique + "\r\n", Magique }) {
         EcrireOctets(pf, contenu);
         TEnteteCorps l;
         l.FH.LoadFromFile(pf, nullptr);
@@ -131,10 +137,10 @@ TEST(TFileHeader, MissingFileChangesNothing)
 {
     QTemporaryDir dir;
     TEnteteCorps l;
-    l.FH.Strings = QStringList{QStringLiteral("garde=1")};
+    l.FH.Strings = QStringList { QStringLiteral("garde=1") };
     l.FH.LoadFromFile(dir.filePath(QStringLiteral("absent.OVR")), nullptr);
     EXPECT_EQ(l.lectures, 0);
-    EXPECT_EQ(l.FH.Strings, QStringList{QStringLiteral("garde=1")});
+    EXPECT_EQ(l.FH.Strings, QStringList { QStringLiteral("garde=1") });
     EXPECT_THROW(l.FH.LoadFromFile(dir.path(), nullptr), EErreur); // a folder
 }
 
@@ -149,8 +155,9 @@ TEST(TFileHeader, StreamNotAtItsStartIsRefused)
     e.FH.LoadFromStream(b, nullptr);
     EXPECT_EQ(b.data(), QByteArray("xx"));
     EXPECT_EQ(e.lectures, 0);
-    const QString m = QStringLiteral("erreur TFileHeader : le flux n'est pas en début (Position>0)");
-    EXPECT_EQ(d.Messages, (QStringList{m, m}));
+    const QString m
+        = QStringLiteral("erreur TFileHeader : le flux n'est pas en début (Position>0)");
+    EXPECT_EQ(d.Messages, (QStringList { m, m }));
 }
 
 TEST(TFileHeader, FailedWriteLeavesThePreviousFileIntact)
@@ -165,7 +172,7 @@ TEST(TFileHeader, FailedWriteLeavesThePreviousFileIntact)
     };
     EXPECT_THROW(e.FH.SaveToFile(pf, nullptr), EErreur);
     EXPECT_EQ(LireOctets(pf), QByteArray("ancien"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("e.OVR")});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("e.OVR") });
 
     // A folder that does not exist: a French message naming the file.
     const QString ailleurs = dir.filePath(QStringLiteral("absent/f.OVR"));
@@ -173,7 +180,8 @@ TEST(TFileHeader, FailedWriteLeavesThePreviousFileIntact)
         e.FH.SaveToFile(ailleurs, nullptr);
         FAIL() << "no error";
     } catch (const EErreur &err) {
-        EXPECT_TRUE(err.Message().startsWith(QStringLiteral("Impossible d'écrire le fichier « %1 » : ").arg(ailleurs)))
+        EXPECT_TRUE(err.Message().startsWith(
+            QStringLiteral("Impossible d'écrire le fichier « %1 » : ").arg(ailleurs)))
             << err.Message().toStdString();
     }
 }
