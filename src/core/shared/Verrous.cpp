@@ -46,12 +46,10 @@ constexpr int DelaiEssaiMs = 200; // 10 tries, 9 waits: 1.8 s at most
 
 enum class TEssai { Obtenu, Tenu, Echec };
 
-TEssai Essayer(const QString &fichier, const QByteArray &contenu, int &descripteur)
+// Locks the open lock file fd and writes the content; fd is closed unless the
+// lock is obtained.
+TEssai Prendre(int fd, const QByteArray &chemin, const QByteArray &contenu, int &descripteur)
 {
-    const QByteArray chemin = QFile::encodeName(fichier);
-    const int fd = ::open(chemin.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return TEssai::Echec;  // no permission, no folder...: permanent
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int e = errno;
         ::close(fd);
@@ -82,6 +80,39 @@ TEssai Essayer(const QString &fichier, const QByteArray &contenu, int &descripte
     }
     descripteur = fd;
     return TEssai::Obtenu;
+}
+
+// A lock file we may not write, left by another user: it is stale when it can
+// be locked, and is then deleted (under our lock) and created anew.
+TEssai EssayerFichierEtranger(const QByteArray &chemin, const QByteArray &contenu, int &descripteur)
+{
+    const int fd = ::open(chemin.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return TEssai::Echec;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int e = errno;
+        ::close(fd);
+        return e == EWOULDBLOCK ? TEssai::Tenu : TEssai::Echec;
+    }
+    const bool supprime = ::unlink(chemin.constData()) == 0;
+    ::close(fd);
+    if (!supprime)
+        return TEssai::Echec;
+    const int nouveau = ::open(chemin.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (nouveau < 0)
+        return errno == EEXIST ? TEssai::Tenu : TEssai::Echec;  // another process was quicker
+    return Prendre(nouveau, chemin, contenu, descripteur);
+}
+
+TEssai Essayer(const QString &fichier, const QByteArray &contenu, int &descripteur)
+{
+    const QByteArray chemin = QFile::encodeName(fichier);
+    const int fd = ::open(chemin.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EACCES && ::access(chemin.constData(), F_OK) == 0)
+        return EssayerFichierEtranger(chemin, contenu, descripteur);
+    if (fd < 0)
+        return TEssai::Echec;  // no permission, no folder, a folder of that name: permanent
+    return Prendre(fd, chemin, contenu, descripteur);
 }
 
 void Fermer(const QString &fichier, int descripteur)

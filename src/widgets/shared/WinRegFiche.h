@@ -30,8 +30,9 @@ private:
     QWidget *FFiche;
 };
 
-// The settings component "WR" of a window: create it as a member of the window
-// once its objectName is set (TWinRegFiche WR{this};).
+// The settings component "WR" of a window, a member of it (TWinRegFiche
+// WR{this};); the window's objectName, read at its first restore or save, is
+// its key in the store.
 class TWinRegFiche : private TFicheRegQt, public TWinReg
 {
 public:

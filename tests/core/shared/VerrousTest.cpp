@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -138,4 +139,64 @@ TEST_F(VerrousFichiers, LockOfAnotherProcessIsRefusedThenTakenOverWhenItDies)
     ::waitpid(enfant, nullptr, 0);
     EXPECT_TRUE(QFile::exists(Verrou));  // left behind by the dead process
     EXPECT_TRUE(VerrouillerAccesAuFichier(Doc, 2));
+}
+
+namespace {
+
+// Locks doc in a child process running as another user when we can (root),
+// else as ourselves; returns whether the child obtained the lock.
+bool VerrouillerDansUnAutreProcessus(const QString &doc)
+{
+    int tube[2];
+    if (::pipe(tube) != 0)
+        return false;
+    const pid_t enfant = ::fork();
+    if (enfant == 0) {
+        ::close(tube[0]);
+        ::alarm(30);
+        if (::geteuid() == 0 && ::setuid(65534) != 0)
+            ::_exit(1);
+        const char ok = VerrouillerAccesAuFichier(doc, 2) ? '1' : '0';
+        (void)::write(tube[1], &ok, 1);
+        ::_exit(0);
+    }
+    ::close(tube[1]);
+    char ok = 0;
+    const bool lu = ::read(tube[0], &ok, 1) == 1;
+    ::close(tube[0]);
+    ::waitpid(enfant, nullptr, 0);
+    return lu && ok == '1';
+}
+
+} // namespace
+
+TEST_F(VerrousFichiers, LockFileOfAnotherUserIsRefusedWhileHeldAndReplacedWhenStale)
+{
+    QFile::setPermissions(Dir.path(), QFileDevice::Permissions(0x7777));
+    int tube[2];
+    ASSERT_EQ(::pipe(tube), 0);
+    const pid_t detenteur = ::fork();
+    ASSERT_GE(detenteur, 0);
+    if (detenteur == 0) {
+        ::close(tube[0]);
+        const char ok = VerrouillerAccesAuFichier(Doc, 2) ? '1' : '0';
+        (void)::write(tube[1], &ok, 1);
+        ::alarm(30);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(tube[1]);
+    char ok = 0;
+    ASSERT_EQ(::read(tube[0], &ok, 1), 1);
+    ::close(tube[0]);
+    EXPECT_FALSE(VerrouillerDansUnAutreProcessus(Doc));
+    ::kill(detenteur, SIGKILL);
+    ::waitpid(detenteur, nullptr, 0);
+
+    // left behind, and not writable by the one who comes next
+    QFile::setPermissions(Verrou, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    EXPECT_TRUE(VerrouillerDansUnAutreProcessus(Doc));
+    const QFileInfo nouveau(Verrou);  // created anew by the newcomer
+    EXPECT_EQ(nouveau.size(), 65);
+    EXPECT_TRUE(nouveau.permissions() & QFile::WriteOwner);
 }
