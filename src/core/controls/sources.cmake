@@ -2,4 +2,5 @@
 list(APPEND ORVANE_SOURCES
   TObjTab.cpp
   TModeleTabsZQ.cpp
+  TModeleGenEdit.cpp
 )

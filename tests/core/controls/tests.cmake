@@ -1,3 +1,4 @@
 list(APPEND ORVANE_TESTS
   TModeleTabsZQTest.cpp
+  TModeleGenEditTest.cpp
 )

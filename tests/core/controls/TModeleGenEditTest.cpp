@@ -1,0 +1,339 @@
+#include "controls/TModeleGenEdit.h"
+#include "shared/Erreur.h"
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+
+namespace {
+
+TModeleGenEdit Champ(TTypeVal t, const QString &texte = QString())
+{
+    TModeleGenEdit m;
+    m.Nom = QStringLiteral("GEdLargeur");
+    m.SetTypeVal(t);
+    m.SetTexte(texte);
+    return m;
+}
+
+} // namespace
+
+TEST(TModeleGenEdit, IntegerBelowItsLowerLimitKeepsItsValue)
+{
+    TModeleGenEdit m = Champ(_integer, QStringLiteral("1"));
+    m.SetValMin(QStringLiteral(" 2 "));
+    EXPECT_EQ(m.ValMin(), QStringLiteral("2"));
+    EXPECT_EQ(m.Couleur(false), TModeleGenEdit::ecErr);
+    EXPECT_EQ(m.ValeurI(), 1);
+    EXPECT_FALSE(m.ValOK(true));
+    EXPECT_TRUE(m.ValOK(false)); // a disabled field is valid
+
+    m.SetTexte(QStringLiteral("2"));
+    EXPECT_EQ(m.Couleur(false), TModeleGenEdit::ecOk);
+    EXPECT_EQ(m.Couleur(true), TModeleGenEdit::ecChanging);
+    m.SetValMax(QStringLiteral("1"));
+    EXPECT_EQ(m.Couleur(false), TModeleGenEdit::ecErr);
+}
+
+TEST(TModeleGenEdit, IntegerTextLosesBlanksInsideAndAround)
+{
+    TModeleGenEdit m = Champ(_integer, QStringLiteral(" 1 234 "));
+    EXPECT_EQ(m.ValeurI(), 1234);
+    EXPECT_EQ(m.Texte(), QStringLiteral("1 234"));
+    m.SetTexte(QStringLiteral("1\u00A0234"));
+    EXPECT_EQ(m.ValeurI(), 1234);
+}
+
+TEST(TModeleGenEdit, TextThatDoesNotConvertReadsAsNothing)
+{
+    TModeleGenEdit i = Champ(_integer, QStringLiteral("abc"));
+    EXPECT_EQ(i.ValeurI(), 0);
+    EXPECT_FALSE(i.TradOk());
+    EXPECT_EQ(i.Couleur(false), TModeleGenEdit::ecErr);
+    TModeleGenEdit d = Champ(_double, QStringLiteral("1,5"));
+    EXPECT_EQ(d.ValeurD(), 0.0);
+    TModeleGenEdit t = Champ(_date, QStringLiteral("31/02/2023"));
+    EXPECT_EQ(t.ValeurDT(), 0.0);
+}
+
+TEST(TModeleGenEdit, DisplayCoefficientAndFormat)
+{
+    TModeleGenEdit m = Champ(_double, QStringLiteral("12.50"));
+    m.SetCoefAff(100);
+    m.SetChnFrmt(QStringLiteral(" %.2f "));
+    EXPECT_DOUBLE_EQ(m.ValeurD(), 0.125);
+    m.SetValeurD(0.125);
+    EXPECT_EQ(m.TexteAffiche(), QStringLiteral("12.50"));
+
+    m.SetChnFrmt(QString());
+    m.SetValeurD(0.015);
+    EXPECT_EQ(m.TexteAffiche(), QStringLiteral("1.5"));
+
+    m.SetCoefAff(0);
+    EXPECT_EQ(m.CoefAff(), 1.0);
+
+    TModeleGenEdit i = Champ(_integer);
+    i.SetValeurI(-42);
+    EXPECT_EQ(i.TexteAffiche(), QStringLiteral("-42"));
+    i.SetChnFrmt(QStringLiteral("%4d"));
+    EXPECT_EQ(i.TexteAffiche(), QStringLiteral(" -42"));
+}
+
+TEST(TModeleGenEdit, DoubleLimitsAreInShownUnits)
+{
+    // Shown in cm, kept in m: the limits are typed as shown.
+    TModeleGenEdit m = Champ(_double, QStringLiteral("250"));
+    m.SetCoefAff(100);
+    m.SetValMin(QStringLiteral("300"));
+    EXPECT_EQ(m.Couleur(false), TModeleGenEdit::ecErr);
+    m.SetValMin(QStringLiteral("200"));
+    m.SetValMax(QStringLiteral("2.6E2"));
+    EXPECT_EQ(m.Couleur(false), TModeleGenEdit::ecOk);
+    EXPECT_DOUBLE_EQ(m.ValeurD(), 2.5);
+}
+
+TEST(TModeleGenEdit, StringLimitsAreLengths)
+{
+    TModeleGenEdit m = Champ(_string);
+    m.SetValMin(QStringLiteral("x"));
+    EXPECT_EQ(m.Couleur(false), TModeleGenEdit::ecErr);
+    m.SetTexte(QStringLiteral(" "));
+    EXPECT_EQ(m.Couleur(false), TModeleGenEdit::ecOk);
+    m.SetTexte(QStringLiteral("un texte long"));
+    EXPECT_EQ(m.Couleur(false), TModeleGenEdit::ecOk);
+    m.SetValMax(QStringLiteral("abc"));
+    EXPECT_EQ(m.Couleur(false), TModeleGenEdit::ecErr);
+    m.SetTexte(QStringLiteral("abc"));
+    EXPECT_EQ(m.Couleur(false), TModeleGenEdit::ecOk);
+    EXPECT_EQ(m.ValeurS(), QStringLiteral("abc"));
+}
+
+TEST(TModeleGenEdit, LimitThatDoesNotConvertIsNoLimit)
+{
+    TModeleGenEdit m = Champ(_integer, QStringLiteral("-5"));
+    m.SetValMin(QStringLiteral("abc"));
+    m.SetValMax(QStringLiteral("1.5"));
+    EXPECT_EQ(m.Couleur(false), TModeleGenEdit::ecOk);
+}
+
+TEST(TModeleGenEdit, OwnersTestCanReadTheValueAndItsFaultIsSwallowed)
+{
+    TModeleGenEdit m = Champ(_integer, QStringLiteral("7"));
+    int lu = 0;
+    m.OnGetValOK = [&] {
+        lu = m.ValeurI(); // no re-entry while it runs
+        return lu < 10;
+    };
+    EXPECT_EQ(m.Couleur(false), TModeleGenEdit::ecOk);
+    EXPECT_EQ(lu, 7);
+    m.SetTexte(QStringLiteral("12"));
+    EXPECT_EQ(m.Couleur(false), TModeleGenEdit::ecErr);
+    EXPECT_TRUE(m.TradOk());
+    m.OnGetValOK = [] () -> bool { throw EErreur(QStringLiteral("panne")); };
+    m.SetTexte(QStringLiteral("1"));
+    EXPECT_EQ(m.Couleur(false), TModeleGenEdit::ecErr);
+    EXPECT_TRUE(bool(m.OnGetValOK)); // attached again
+}
+
+TEST(TModeleGenEdit, AccessorOfAnotherTypeRaises)
+{
+    TModeleGenEdit m = Champ(_double);
+    try {
+        m.ValeurI();
+        FAIL();
+    } catch (const EErreur &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("GEdLargeur : erreur d'affectation de type"));
+    }
+    EXPECT_THROW(m.SetValeurI(1), EErreur);
+    EXPECT_THROW(m.ValeurS(), EErreur);
+    EXPECT_THROW(m.SetValeurDT(1), EErreur);
+    EXPECT_NO_THROW(m.ValeurD());
+}
+
+TEST(TModeleGenEdit, TypeImposesItsFilters)
+{
+    TModeleGenEdit m = Champ(_string);
+    m.SetFltrSpace(fsNoLeadingSpace);
+    m.SetFltrChars(fcRefused);
+    m.SetFltrUpLo(ulLOcase);
+    m.SetFltrCharsList(QStringLiteral("XY"));
+    EXPECT_EQ(m.FltrCharsList(), QStringLiteral("xy"));
+    m.SetFltrUpLo(ulUPcase);
+    EXPECT_EQ(m.FltrCharsList(), QStringLiteral("XY"));
+
+    m.SetCoefAff(10);
+    m.SetTypeVal(_double);
+    EXPECT_EQ(m.CoefAff(), 10.0); // a decimal field keeps its coefficient
+    EXPECT_EQ(m.FltrSpace(), fsNoSpace);
+    EXPECT_EQ(m.FltrChars(), fcAllowed);
+    EXPECT_EQ(m.FltrCharsList(), QStringLiteral("-+.0123456789E"));
+    EXPECT_EQ(m.FltrUpLo(), ulUPcase);
+    m.SetFltrSpace(fsNeutre);
+    m.SetFltrCharsList(QStringLiteral("abc"));
+    EXPECT_EQ(m.FltrSpace(), fsNoSpace);
+    EXPECT_EQ(m.FltrCharsList(), QStringLiteral("-+.0123456789E"));
+
+    m.SetTypeVal(_integer);
+    EXPECT_EQ(m.CoefAff(), 1.0);
+    EXPECT_EQ(m.FltrCharsList(), QStringLiteral("-+0123456789"));
+    m.SetTypeVal(_date);
+    EXPECT_EQ(m.FltrCharsList(), QStringLiteral("/0123456789"));
+    m.SetTypeVal(_string);
+    EXPECT_EQ(m.FltrChars(), fcNeutre);
+    EXPECT_EQ(m.FltrSpace(), fsNeutre);
+    EXPECT_TRUE(m.FltrCharsList().isEmpty());
+}
+
+TEST(TModeleGenEdit, TypedCharacters)
+{
+    struct Cas {
+        TTypeVal type;
+        const char *texte; // the field's text before the key
+        char16_t car;
+        TModeleGenEdit::TActionCar action;
+        char16_t apres;
+    };
+    using M = TModeleGenEdit;
+    const Cas cas[] = {
+        {_integer, "", u'5', M::acPasse, u'5'},
+        {_integer, "", u'a', M::acRejete, u'a'},
+        {_integer, "1", u' ', M::acRejete, u' '},
+        {_integer, "", u'=', M::acExpression, u'='},
+        {_double, "", u'=', M::acExpression, u'='},
+        {_double, "1", u'e', M::acPasse, u'E'},
+        {_double, "1", u',', M::acRejete, u','},
+        {_string, "", u'=', M::acPasse, u'='},
+        {_string, "", u'\r', M::acRejete, u'\r'},
+        {_string, "", u'\x1B', M::acRejete, u'\x1B'},
+        {_string, "", u'\x16', M::acRejete, u'\x16'}, // Ctrl+V as a character
+        {_integer, "", u'\b', M::acPasse, u'\b'},
+        {_integer, "", u'\u00E9', M::acRejete, u'\u00E9'},
+        {_integer, "", u'\u0416', M::acPasse, u'\u0416'}, // beyond 255: unfiltered
+        {_string, "", u' ', M::acPasse, u' '},
+        {_string, "a", u'\u00E0', M::acPasse, u'\u00E0'},
+    };
+    for (const Cas &c : cas) {
+        TModeleGenEdit m = Champ(c.type, QString::fromLatin1(c.texte));
+        QChar q(c.car);
+        EXPECT_EQ(m.FiltrerCar(q), c.action) << int(c.type) << " " << int(c.car);
+        EXPECT_EQ(q, QChar(c.apres)) << int(c.car);
+    }
+}
+
+TEST(TModeleGenEdit, TextFieldFilters)
+{
+    TModeleGenEdit m = Champ(_string);
+    m.SetFltrSpace(fsNoLeadingSpace);
+    QChar c(u' ');
+    EXPECT_EQ(m.FiltrerCar(c), TModeleGenEdit::acRejete);
+    m.SetTexte(QStringLiteral("a"));
+    EXPECT_EQ(m.FiltrerCar(c), TModeleGenEdit::acPasse);
+    m.SetFltrSpace(fsNoSpace);
+    EXPECT_EQ(m.FiltrerCar(c), TModeleGenEdit::acRejete);
+
+    m.SetFltrUpLo(ulUPcase);
+    m.SetFltrChars(fcRefused);
+    m.SetFltrCharsList(QStringLiteral("q"));
+    QChar q(u'q');
+    EXPECT_EQ(m.FiltrerCar(q), TModeleGenEdit::acRejete); // upper-cased, then refused
+    QChar e(u'\u00E9');
+    EXPECT_EQ(m.FiltrerCar(e), TModeleGenEdit::acPasse);
+    EXPECT_EQ(e, QChar(u'\u00E9')); // only a to z change case
+
+    m.SetFltrUpLo(ulLOcase);
+    m.SetFltrChars(fcAllowed);
+    m.SetFltrCharsList(QStringLiteral("AB"));
+    QChar b(u'B');
+    EXPECT_EQ(m.FiltrerCar(b), TModeleGenEdit::acPasse);
+    EXPECT_EQ(b, QChar(u'b'));
+}
+
+TEST(TModeleGenEdit, HintCarriesTheLimits)
+{
+    TModeleGenEdit m = Champ(_double);
+    m.SetValMin(QStringLiteral("0"));
+    const QString h = m.HintLimites(QStringLiteral("Largeur"));
+    EXPECT_EQ(h, QStringLiteral("Largeur\r0 < (valeur admise) < (rien)|Largeur"));
+    m.SetValMax(QStringLiteral("10"));
+    EXPECT_EQ(m.HintLimites(h), QStringLiteral("Largeur\r0 < (valeur admise) < 10|Largeur"));
+
+    TModeleGenEdit sans = Champ(_integer);
+    EXPECT_EQ(sans.HintLimites(QString()), QStringLiteral("\r(rien) < (valeur admise) < (rien)|"));
+}
+
+TEST(TModeleGenEdit, TypedTextFollowsTheControl)
+{
+    TModeleGenEdit m = Champ(_string, QStringLiteral("a"));
+    EXPECT_FALSE(m.ChangerTexte(QStringLiteral("a")));
+    EXPECT_TRUE(m.ChangerTexte(QStringLiteral("ab")));
+    EXPECT_EQ(m.ValPrec(), QStringLiteral("a"));
+    EXPECT_EQ(m.Texte(), QStringLiteral("ab"));
+}
+
+TEST(TModeleGenEdit, Dates)
+{
+    double dt = 0;
+    ASSERT_TRUE(TexteVersDate(QStringLiteral("14/07/2023"), dt));
+    EXPECT_EQ(dt, 45121.0);
+    ASSERT_TRUE(TexteVersDate(QStringLiteral("14/07/23"), dt));
+    EXPECT_EQ(dt, 45121.0);
+    EXPECT_FALSE(TexteVersDate(QStringLiteral("14/07"), dt));
+
+    TModeleGenEdit m = Champ(_date, QStringLiteral("14/07/2023"));
+    m.SetValMax(QStringLiteral("13/07/2023"));
+    EXPECT_EQ(m.Couleur(false), TModeleGenEdit::ecErr);
+    EXPECT_EQ(m.ValeurDT(), 45121.0);
+    m.SetChnFrmt(QStringLiteral("yyyy-MM-dd"));
+    EXPECT_EQ(m.TexteAffiche(), QStringLiteral("2023-07-14"));
+}
+
+TEST(TModeleGenEdit, ExpressionResults)
+{
+    struct Cas {
+        TTypeVal type;
+        const char *expr;
+        TModeleGenEdit::TResultatExpression res;
+        double valeur; // the value afterwards (the former one is 7)
+    };
+    using M = TModeleGenEdit;
+    const Cas cas[] = {
+        {_integer, "2*3", M::reApplique, 6},
+        {_integer, "2/3", M::reApplique, 0}, // the double truncated
+        {_integer, "-7.9", M::reApplique, -7},
+        {_integer, "65536*65536+5", M::reApplique, 5}, // low 32 bits
+        {_integer, "1/0", M::reRefuse, 7},
+        {_integer, "0/0", M::reRefuse, 7},
+        {_integer, "2 +", M::reEchec, 7},
+        {_double, "1/4", M::reApplique, 0.025}, // shown in tenths: divided by 10
+        {_double, "1/0", M::reRefuse, 7},
+        {_double, "-1/0", M::reRefuse, 7},
+        {_double, "0/0", M::reRefuse, 7},
+        {_double, "", M::reEchec, 7},
+    };
+    for (const Cas &c : cas) {
+        TModeleGenEdit m = Champ(c.type);
+        const QString expr = QString::fromLatin1(c.expr);
+        if (c.type == _integer) {
+            m.SetValeurI(7);
+        } else {
+            m.SetCoefAff(10);
+            m.SetValeurD(7);
+        }
+        EXPECT_EQ(m.AppliquerExpression(expr), c.res) << c.expr;
+        EXPECT_EQ(m.FCalculPrec, expr);
+        m.SetTexte(m.TexteAffiche());
+        if (c.type == _integer)
+            EXPECT_EQ(m.ValeurI(), int(c.valeur)) << c.expr;
+        else
+            EXPECT_DOUBLE_EQ(m.ValeurD(), c.valeur) << c.expr;
+    }
+}
+
+TEST(TModeleGenEdit, TextResultRaisesTheAssignmentError)
+{
+    TModeleGenEdit m = Champ(_integer);
+    m.SetValeurI(3);
+    EXPECT_THROW(m.AppliquerExpression(QStringLiteral("'abc'")), EErreur);
+    m.SetTexte(m.TexteAffiche());
+    EXPECT_EQ(m.ValeurI(), 3);
+}
