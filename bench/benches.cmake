@@ -1,4 +1,5 @@
 # One program per file.
 list(APPEND ORVANE_BENCHES
   RechercheFuniculairesBench.cpp
+  DessinBench.cpp
 )

@@ -90,11 +90,23 @@ void TScriptTrace::Vider()
 void TScriptTrace::Analyser(const QString &script)
 {
     Vider();
-    static const QString finLigne = QStringLiteral("\r\n");
     QStringView reste(script);
+    // One point a line, nearly: one allocation instead of a growing copy.
+    Points.reserve(size_t(reste.count(QLatin1Char('\n'))) + 1);
     while (!reste.isEmpty()) {
+        // Lines end with CR LF; a LF alone does not end one.
+        qsizetype fin = -1;
+        for (qsizetype de = 0;;) {
+            const qsizetype lf = reste.indexOf(QLatin1Char('\n'), de);
+            if (lf < 0)
+                break;
+            if (lf > 0 && reste[lf - 1] == QLatin1Char('\r')) {
+                fin = lf - 1;
+                break;
+            }
+            de = lf + 1;
+        }
         QStringView ligne;
-        const qsizetype fin = reste.indexOf(finLigne);
         if (fin < 0) {
             ligne = reste;
             reste = QStringView();
@@ -112,7 +124,11 @@ void TScriptTrace::Analyser(const QString &script)
         };
 
         TElementScript e{};
-        if (ligne == QLatin1StringView("LIGNE")) {
+        // Every word starts with a capital letter; point lines never do.
+        const char16_t c0 = ligne[0].unicode();
+        bool point = !(c0 >= u'A' && c0 <= u'Z');
+        if (point) {
+        } else if (ligne == QLatin1StringView("LIGNE")) {
             e.Genre = TElementScript::Ligne;
         } else if (motCle(QLatin1StringView("COULEUR"))) {
             ExtraireChamp(ligne);
@@ -152,6 +168,9 @@ void TScriptTrace::Analyser(const QString &script)
             e.Debut = std::int32_t(Textes.size());
             Textes.push_back(std::move(t));
         } else {
+            point = true;
+        }
+        if (point) {
             const double x = LireReel(ligne);
             const double y = LireReel(ligne);
             const auto i = std::int32_t(Points.size());

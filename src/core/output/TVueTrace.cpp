@@ -7,16 +7,6 @@ namespace orvane {
 
 namespace {
 
-// Far beyond any screen, small enough to stay exact in an int after rounding.
-constexpr double LimitePixel = 1.0e9;
-
-double Borner(double v)
-{
-    if (std::isnan(v))
-        return 0.0;
-    return std::clamp(v, -LimitePixel, LimitePixel);
-}
-
 double Milieu(double a, double b)
 {
     double m = (a + b) / 2;
@@ -50,11 +40,6 @@ void TVueTrace::Ajuster(int largeurCadre, int hauteurCadre, int largeurPBx, int 
     CtrDessY = Milieu(Fymax, Fymin);
     CtrPBxX = largeurPBx / 2;
     CtrPBxY = hauteurPBx / 2;
-}
-
-QPointF TVueTrace::PixelReel(double x, double y) const
-{
-    return QPointF(CtrPBxX + Borner((x - CtrDessX) * ech), CtrPBxY - Borner((y - CtrDessY) * ech));
 }
 
 std::int32_t TVueTrace::Arrondir(double v)

@@ -27,10 +27,25 @@ public:
     void Ajuster(int largeurCadre, int hauteurCadre, int largeurPBx, int hauteurPBx);
 
     // Pixel of a world point, unrounded (clamped far outside any paint box).
-    QPointF PixelReel(double x, double y) const;
+    QPointF PixelReel(double x, double y) const
+    {
+        return QPointF(CtrPBxX + Borner((x - CtrDessX) * ech), CtrPBxY - Borner((y - CtrDessY) * ech));
+    }
     // Pixel of a world point, rounded half to even.
     QPoint VersPixels(double x, double y) const;
     static std::int32_t Arrondir(double v);
+
+private:
+    // Far beyond any screen, small enough to stay exact in an int after rounding.
+    static double Borner(double v)
+    {
+        constexpr double limite = 1.0e9;
+        if (v != v)
+            return 0.0;
+        return v < -limite ? -limite : (v > limite ? limite : v);
+    }
+
+public:
 
     // Pan: the drawing follows the mouse by the distance dragged.
     void SourisEnfoncee(QPoint p) { msposdown = p; }

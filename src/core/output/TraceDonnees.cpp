@@ -4,6 +4,7 @@
 #include "shared/Format.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -12,6 +13,31 @@ namespace orvane {
 namespace {
 
 constexpr double MaxD = std::numeric_limits<double>::max();
+
+// "%.3f" of one coordinate into buf, as the program's formatter writes it,
+// without its generality (a drawing holds millions of points). False when v
+// is one the quick way does not cover: the formatter then writes it.
+bool Reel3(double v, char *&buf, char *fin)
+{
+    const double a = std::abs(v);
+    // Below 0.0005 the sign of a negative value is the formatter's business.
+    if (!(a < 1e15) || (std::signbit(v) && a < 0.0005))
+        return false;
+    if (std::signbit(v))
+        *buf++ = '-';
+    const auto r = std::to_chars(buf, fin, a, std::chars_format::fixed, 3);
+    if (r.ec != std::errc())
+        return false;
+    // to_chars breaks an exact tie towards the even digit, the program's
+    // rounding away from zero. At three decimals a double is an exact tie
+    // only when 16 times it is an odd integer: those go to the formatter.
+    const double t = a * 16;
+    if (t == std::floor(t) && std::fmod(t, 2.0) == 1.0)
+        return false;
+    buf = r.ptr;
+    return true;
+}
+
 // The smallest value MaxTableau returns.
 constexpr double PlancherMax = std::numeric_limits<double>::min();
 
@@ -59,6 +85,22 @@ public:
         if (FCoupure) {
             Ecrire(QLatin1StringView("LIGNE"));
             FCoupure = false;
+        }
+        char tampon[64];
+        char *p = tampon;
+        char *const fin = tampon + sizeof tampon;
+        if (Reel3(x, p, fin - 32)) {
+            *p++ = '\t';
+            if (Reel3(y, p, fin - 3)) {
+                *p++ = '\r';
+                *p++ = '\n';
+                char16_t u[64];
+                const qsizetype n = p - tampon;
+                for (qsizetype i = 0; i < n; ++i)
+                    u[i] = char16_t(tampon[i]);
+                S.append(QStringView(u, n));
+                return;
+            }
         }
         S += Formater(QStringLiteral("%.3f\t%.3f"), x, y);
         S += QLatin1StringView("\r\n");
@@ -143,6 +185,15 @@ void TraceDonnees(const TDonneesAppli &DA, double &xmin, double &ymin, double &x
     const auto &J = D.Joints;
 
     TEcrivain w(D, xmin, ymin, xmax, ymax);
+    {
+        // About 20 characters a point: one allocation for millions of points.
+        size_t points = 8 * size_t(n) + 16 * D.ChargesRempl.size();
+        for (const TChargeHeberge &h : D.ChargesHeberge)
+            points += h.heberge.size();
+        for (int j = Lo; j <= Hi; ++j)
+            points += J[size_t(j)].CdPs.size();
+        w.S.reserve(qsizetype(std::min<size_t>(points * 20, 1u << 30)));
+    }
     auto couleur = [&](int i) { w.Mot(QLatin1StringView("COULEUR"), couleurs[size_t(i)]); };
 
     const double d0 = N - J[size_t(cle)].extrados.y;

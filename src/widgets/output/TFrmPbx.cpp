@@ -145,12 +145,16 @@ void TFrmPbx::Trace(const QString &txtra, QColor clrFond)
 
 void TFrmPbx::PBxPaint(QPainter &p)
 {
+    if (FTampon.size() != PBx->size())
+        FTampon = QImage(PBx->size(), QImage::Format_RGB32);
+    if (FTampon.isNull())
+        return;
     TParamsPeinture params;
-    params.Taille = PBx->size();
     params.Fond = FFond;
     params.Police = PBx->font();
     params.CouleurTexte = PBx->palette().color(QPalette::WindowText);
-    PeindreScript(p, FScript, FVue, params);
+    PeindreScript(FTampon, FScript, FVue, params);
+    p.drawImage(0, 0, FTampon);
 }
 
 void TFrmPbx::PbxMouseDown(QPoint p)

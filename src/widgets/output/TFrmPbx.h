@@ -4,6 +4,7 @@
 #include "output/TVueTrace.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
@@ -57,6 +58,7 @@ private:
     TVueTrace FVue;
     QColor FFond = Qt::black;
     QSize FTailleAjustee;
+    QImage FTampon; // the paint box's pixels, painted in one pass
 };
 
 // The one drawing frame of the program.

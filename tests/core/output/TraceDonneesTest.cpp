@@ -1,10 +1,12 @@
 #include "output/TraceDonnees.h"
 
 #include "model/TDonneesAppli.h"
+#include "shared/Format.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <random>
 
 using namespace orvane;
 
@@ -268,4 +270,32 @@ TEST(TraceDonnees, DegenerateCasesWriteOnlyFiniteNumbers)
         EXPECT_TRUE(fini(s));
         EXPECT_TRUE(s.endsWith(Lignes({ "LIGNE", "0.000\t0.500", "LIGNE", "4.000\t0.500" })));
     }
+}
+
+// Every point goes through the program's "%.3f" rounding: exact halves away
+// from zero, whatever the magnitude or the sign.
+TEST(TraceDonnees, PointsWrittenAsTheFormatterWritesThem)
+{
+    std::vector<double> v = { 0.0625, -0.0625, 0.1875, 2.5, -1, 0, -0.0, 1e-5, -1e-5, -0.0004,
+                              -0.0005, 0.0005, 999.9995, 9.9375, -9.9375, 1e14 + 0.0625, 3e15,
+                              -123456.789, 0.0015, 1.0005 };
+    std::mt19937_64 g(42);
+    std::uniform_real_distribution<double> u(-50, 50);
+    for (int i = 0; i < 2000; ++i)
+        v.push_back(u(g));
+    for (int i = 0; i < 200; ++i)
+        v.push_back(double(int(u(g) * 160)) / 16); // many exact halves
+    TDonneesAppli da;
+    Remplir(da);
+    TChargeHeberge h;
+    QString attendu = QStringLiteral("LIGNE\r\n");
+    for (size_t i = 0; i + 1 < v.size(); ++i) {
+        h.heberge.push_back({ v[i], v[i + 1] });
+        attendu += Formater(QStringLiteral("%.3f\t%.3f"), v[i], v[i + 1]) + QStringLiteral("\r\n");
+    }
+    da.Data.ChargesHeberge = { h };
+    const QString s = Tracer(da).script;
+    const QString murs = QStringLiteral("COULEUR\t128\r\n");
+    const qsizetype debut = s.indexOf(murs) + murs.size();
+    EXPECT_EQ(s.mid(debut, attendu.size()), attendu);
 }
