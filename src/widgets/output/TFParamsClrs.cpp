@@ -3,6 +3,7 @@
 #include "output/CouleurQt.h"
 #include "output/CouleursTrace.h"
 #include "shared/Dialogues.h"
+#include "shared/WinRegFiche.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -54,6 +55,9 @@ TFParamsClrs::TFParamsClrs(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("FParamsClrs"));
+    WR = std::make_unique<TWinRegFiche>(this);
+    WR->OnChargeReg = [this] { WRChargeReg(); };
+    WR->OnRangeReg = [this] { WRRangeReg(); };
     setWindowTitle(QStringLiteral("Paramétrage des couleurs"));
     resize(318, 188);
     PnFen = new QWidget(this);
@@ -111,14 +115,16 @@ void TFParamsClrs::LBxEltsClick(int i)
         ReDessiner();
 }
 
-void TFParamsClrs::WRChargeReg(const QString &paramsclrs)
+TFParamsClrs::~TFParamsClrs() = default;
+
+void TFParamsClrs::WRChargeReg()
 {
-    TexteVersCouleurs(paramsclrs);
+    TexteVersCouleurs(WR->GetStr(NomValeur));
 }
 
-QString TFParamsClrs::WRRangeReg() const
+void TFParamsClrs::WRRangeReg()
 {
-    return CouleursVersTexte();
+    WR->PutStr(NomValeur, CouleursVersTexte());
 }
 
 } // namespace orvane

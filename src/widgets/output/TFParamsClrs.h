@@ -3,10 +3,13 @@
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 
 class QListWidget;
 
 namespace orvane {
+
+class TWinRegFiche;
 
 // The colour dialog: lists the eight drawing colours, each caption written in
 // its own colour; selecting one asks for a new colour, and a confirmed choice
@@ -17,9 +20,11 @@ class TFParamsClrs : public QDialog
 
 public:
     explicit TFParamsClrs(QWidget *parent = nullptr);
+    ~TFParamsClrs() override;
 
     QWidget *PnFen;
     QListWidget *LBxElts;
+    std::unique_ptr<TWinRegFiche> WR;
 
     // Installed by the case frame: redraws its current case.
     std::function<void()> ReDessiner;
@@ -27,8 +32,8 @@ public:
     void executer();
     void LBxEltsClick(int i);
     // The settings value "paramsclrs": restored at start, saved at exit.
-    void WRChargeReg(const QString &paramsclrs);
-    QString WRRangeReg() const;
+    void WRChargeReg();
+    void WRRangeReg();
 
     static const QString NomValeur; // "paramsclrs"
 

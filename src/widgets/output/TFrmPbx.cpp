@@ -1,7 +1,7 @@
 #include "output/TFrmPbx.h"
 
-#include "output/PressePapiersImage.h"
 #include "output/TPeintreTrace.h"
+#include "shared/PressePapiers.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -178,7 +178,9 @@ void TFrmPbx::wheelEvent(QWheelEvent *e)
 
 void TFrmPbx::BtTracePPClick()
 {
-    CopierImagePressePapiers(PBx->grab().toImage());
+    TEcrivainPressePapiers pp;
+    pp.Image(PBx->grab().toImage());
+    pp.Publier();
 }
 
 void CreerFrmPbx(QWidget *proprietaire, QWidget *parent)

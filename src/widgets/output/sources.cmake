@@ -1,7 +1,6 @@
 # Files of this folder, relative to it.
 list(APPEND ORVANE_SOURCES
   CouleurQt.cpp
-  PressePapiersImage.cpp
   TPeintreTrace.cpp
   TFrmPbx.cpp
   TFParamsClrs.cpp

@@ -2,10 +2,13 @@
 
 #include "output/CouleursTrace.h"
 #include "shared/DialoguesScript.h"
+#include "shared/WinRegFiche.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QListWidget>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -57,14 +60,38 @@ TEST_F(TFParamsClrsTest, SelectingWithTheKeysOpensTheChooser)
     EXPECT_TRUE(dialogues.ReponsesCouleur.isEmpty());
 }
 
-TEST_F(TFParamsClrsTest, SettingsValueRoundTrip)
+// A colour chosen in one run is in force at the start of the next; never
+// stored, the defaults stay.
+TEST(TFParamsClrs, ColoursKeptInTheSettingsBetweenRuns)
 {
-    EXPECT_EQ(fen.WRRangeReg(),
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    TDialoguesScriptPortee d;
+    CouleursTrace = CouleursTraceDefaut;
+    auto run = [](const std::function<void()> &pendant) {
+        QWidget principale;
+        principale.setObjectName(QStringLiteral("FBaseM2"));
+        TWinRegFiche wr(&principale);
+        wr.NomAppli = QStringLiteral("Orvane");
+        DefinirFichePrincipale(&principale);
+        {
+            TFParamsClrs fen;
+            wr.ChargeReg(0);
+            pendant();
+            wr.RangeReg(-1);
+        }
+        DefinirFichePrincipale(nullptr);
+    };
+    run([] { EXPECT_EQ(CouleursTrace, CouleursTraceDefaut); });
+    QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("KAV"),
+                QStringLiteral("Orvane"));
+    EXPECT_EQ(s.value(QStringLiteral("FParamsClrs/paramsclrs")).toString(),
               QStringLiteral("16777215\t0\t32768\t128\t65280\t16711935\t16711680\t255\t"));
-    fen.WRChargeReg(QStringLiteral("1\t2\t3\t4\t5\t6\t7\t8\t"));
-    EXPECT_EQ(CouleursTrace, (TTableCouleurs{ 1, 2, 3, 4, 5, 6, 7, 8 }));
-    fen.WRChargeReg(QString());
-    EXPECT_EQ(CouleursTrace, (TTableCouleurs{ 1, 2, 3, 4, 5, 6, 7, 8 }));
+    run([] { CouleursTrace[7] = 0x00FF00; });
+    CouleursTrace = CouleursTraceDefaut;
+    run([] { EXPECT_EQ(CouleursTrace[7], 0x00FF00); });
+    EXPECT_TRUE(d.Messages.isEmpty()) << d.Messages.join(u'|').toStdString();
+    CouleursTrace = CouleursTraceDefaut;
 }
 
 TEST_F(TFParamsClrsTest, CaptionsAreWrittenInTheirColour)
