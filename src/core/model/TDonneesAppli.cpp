@@ -134,6 +134,8 @@ void TDonneesAppli::StrToDA(QString &S, int)
 
 void TDonneesAppli::CopierDA(const TDonneesAppli &DA)
 {
+    if (&DA == this)
+        return; // the reset would lose the source
     InitDA();
     QString s = DA.DAToStr();
     StrToDA(s, 4);

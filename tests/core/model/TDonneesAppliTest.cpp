@@ -157,6 +157,9 @@ TEST(TexteCas, EtatModifieParCRC)
     EXPECT_EQ(b.ResultatCalcul(), 0);
     EXPECT_EQ(b.Data.NbFuniOk, 0);
 
+    b.CopierDA(b);
+    EXPECT_EQ(b.Repere, QStringLiteral("P1"));
+
     a.ClearModified();
     EXPECT_FALSE(a.Modified());
 }
