@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 #include "shared/DialoguesQt.h"
+#include "shared/PressePapiersQt.h"
 #include "shared/TApplicationOrvane.h"
 #include "shared/WinRegFiche.h"
 
@@ -8,10 +9,13 @@ int main(int argc, char **argv)
     orvane::TApplicationOrvane app(argc, argv);
     orvane::TDialoguesQt dialogues;
     orvane::DefinirDialogues(&dialogues);
+    orvane::TPressePapiersQt pressePapiers;
+    orvane::DefinirPressePapiers(&pressePapiers);
     orvane::TFBaseM2 fenetre;
     orvane::DefinirFichePrincipale(&fenetre);
     fenetre.show();
     const int r = app.exec();
+    orvane::DefinirPressePapiers(nullptr);
     orvane::DefinirDialogues(nullptr);
     return r;
 }

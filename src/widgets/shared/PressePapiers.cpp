@@ -36,6 +36,11 @@ void TEcrivainPressePapiers::Octets(const QString &format, const QByteArray &oct
     FDonnees->setData(format, octets + QByteArray(1, '\0'));
 }
 
+void TEcrivainPressePapiers::Donnees(const QString &format, const QByteArray &octets)
+{
+    FDonnees->setData(format, octets);
+}
+
 void TEcrivainPressePapiers::Image(const QImage &image)
 {
     FDonnees->setImageData(image);

@@ -26,6 +26,8 @@ public:
     void Html(const QString &html);    // text/html
     // The bytes followed by one zero byte, under the given type.
     void Octets(const QString &format, const QByteArray &octets);
+    // The bytes as they are.
+    void Donnees(const QString &format, const QByteArray &octets);
     void Image(const QImage &image);
     // Also keeps what the clipboard holds under other types.
     void GarderContenuActuel();

@@ -7,4 +7,5 @@ list(APPEND ORVANE_SOURCES
   Fiches.cpp
   WinRegFiche.cpp
   OuvrirDocument.cpp
+  PressePapiersQt.cpp
 )

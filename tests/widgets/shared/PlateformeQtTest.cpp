@@ -7,6 +7,7 @@
 #include "shared/Garde.h"
 #include "shared/OuvrirDocument.h"
 #include "shared/PressePapiers.h"
+#include "shared/PressePapiersQt.h"
 #include "shared/RepartiteurRepos.h"
 
 #include <QApplication>
@@ -216,4 +217,24 @@ TEST(OuvrirDocument, MissingFileIsReportedInFrench)
     EXPECT_EQ(OuvrirDocumentParams(QString(), QStringLiteral("/nulle/part/aide.pdf"), QStringLiteral("a b"), true), 0);
     EXPECT_EQ(d.Messages,
               QStringList{QStringLiteral("/nulle/part/aide.pdf :\rpas trouvé le fichier spécifié")});
+}
+
+TEST(PressePapiers, CoreContentGoesOnTheSystemClipboard)
+{
+    TPressePapiersQt p;
+    TContenuPressePapiers c;
+    c.Texte = QStringLiteral("Joint\t1");
+    c.FormatHtml = QByteArray("Version:1.0\r\n", 14);
+    p.Ecrire(c, true);
+    const QMimeData *m = QGuiApplication::clipboard()->mimeData();
+    EXPECT_EQ(m->text(), QStringLiteral("Joint\t1"));
+    EXPECT_EQ(m->data(FormatHtmlPressePapiers()), QByteArray("Version:1.0\r\n", 14));
+    EXPECT_FALSE(m->hasHtml());
+
+    TContenuPressePapiers h;
+    h.Html = QStringLiteral("<b>x</b>");
+    p.Ecrire(h, false);  // joins what is there
+    m = QGuiApplication::clipboard()->mimeData();
+    EXPECT_TRUE(m->hasHtml());
+    EXPECT_EQ(m->text(), QStringLiteral("Joint\t1"));
 }
