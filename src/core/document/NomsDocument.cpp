@@ -54,6 +54,19 @@ QString NomEnregistrerSous(const QString &choisi, const QString &filtre, int ind
     return base + extMotif;
 }
 
+QString FiltreDialogue(const QString &filtre)
+{
+    const QStringList champs = filtre.split(u'|');
+    QStringList entrees;
+    for (qsizetype i = 0; i + 1 < champs.size(); i += 2) {
+        QString motifs = champs.at(i + 1);
+        motifs.replace(u';', u' ');
+        const QString description = Rogner(champs.at(i));
+        entrees.append(description.contains(u'(') ? description : description + QStringLiteral(" (") + Rogner(motifs) + u')');
+    }
+    return entrees.join(QStringLiteral(";;"));
+}
+
 QString NomCopieSvgAuto(const QString &pathF, const QString &extension)
 {
     if (SupprimerEspaces(pathF).isEmpty())

@@ -28,6 +28,10 @@ QString NomBak(const QString &chemin, const QString &extBak);
 // without a plain extension ("*.*") leaves the name as typed.
 QString NomEnregistrerSous(const QString &choisi, const QString &filtre, int indexFiltre);
 
+// filtre in the form the file dialogs read: "description (patterns)" entries
+// separated by ";;"; a description without its patterns gets them.
+QString FiltreDialogue(const QString &filtre);
+
 // Name of the autosave copy of a document; a document never written gets
 // "non enregistré.<ext>.SVG" in the current folder.
 QString NomCopieSvgAuto(const QString &pathF, const QString &extension);

@@ -279,7 +279,7 @@ bool TDocFich::EnregistrerSous()
             QString nom;
             bool choisi = false;
             // The dialog refuses a file that may not be written.
-            while ((choisi = Dialogues().EnregistrerFichier(titre, filtre, chemin))) {
+            while ((choisi = Dialogues().EnregistrerFichier(titre, FiltreDialogue(filtre), chemin))) {
                 nom = NomEnregistrerSous(CheminComplet(chemin), filtre, 1);
                 if (!QFileInfo::exists(nom) || !EstEnLectureSeule(nom))
                     break;

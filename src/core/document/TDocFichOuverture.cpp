@@ -72,7 +72,7 @@ bool TDocFich::Ouvrir(const QString &Nom)
             } else {
                 QString chemin = FDirDossDefaut;
                 const QString titre = TitDialOuv.isEmpty() ? QStringLiteral("ouvrir le document") : TitDialOuv;
-                if (Dialogues().OuvrirFichier(titre, FiltreFichiers, chemin)) {
+                if (Dialogues().OuvrirFichier(titre, FiltreDialogue(FiltreFichiers), chemin)) {
                     const QString path = CheminComplet(chemin);
                     if (OuvrirFichier(path) && FDirDossDefaut.isEmpty())
                         SetDirDossDefaut(PartieNomFichier(path, 5));

@@ -1,3 +1,6 @@
 # Files of this folder, relative to it.
 list(APPEND ORVANE_SOURCES
+  TFPropEdit.cpp
+  TMinuterieSvgAuto.cpp
+  TMenusDocFich.cpp
 )

@@ -39,6 +39,12 @@ TEST(NomsDocument, SaveAsKeepsTheCaseTypedAndTheFilterExtension)
             << c.Choisi << " " << c.Index;
 }
 
+TEST(NomsDocument, FilterForTheFileDialogs)
+{
+    EXPECT_EQ(FiltreDialogue(Filtre), QStringLiteral("fichiers OVR (*.OVR *.ovr);;tous fichiers (*.*)"));
+    EXPECT_EQ(FiltreDialogue(QStringLiteral("textes|*.txt;*.TXT|")), QStringLiteral("textes (*.txt *.TXT)"));
+}
+
 TEST(NomsDocument, AutosaveCopyNames)
 {
     EXPECT_EQ(NomCopieSvgAuto(QStringLiteral("/arcs/pont.OVR"), QStringLiteral("OVR")),

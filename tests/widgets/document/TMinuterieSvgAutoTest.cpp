@@ -1,0 +1,76 @@
+#include "document/TDoUndo.h"
+#include "document/TDocFich.h"
+#include "document/TMenusDocFich.h"
+#include "document/TMinuterieSvgAuto.h"
+#include "shared/DialoguesScript.h"
+#include "shared/RepartiteurRepos.h"
+
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+
+namespace {
+
+TEST(MinuterieSvgAuto, PeriodIdlePassAndZeroDelay)
+{
+    TDialoguesScriptPortee dlg;
+    TDocFich DF;
+    TDoUndo du;
+    QStringList ecrits;
+    DF.OnNouveau = [&](const QString &, QString &, void *, TDoUndo *&DU, bool &ok) {
+        DU = &du;
+        ok = true;
+    };
+    DF.OnEcrire = [&](const QString &PF, void *, int mode, TDoUndo *&, bool &ok, bool &) {
+        ecrits << QStringLiteral("%1 %2").arg(mode).arg(PF.section(u'/', -1));
+        ok = true;
+    };
+    DF.ExtensionFichiers = QStringLiteral("OVR");
+    DF.SetDelaiSvgAuto(10);
+    TMinuterieSvgAuto m(DF);
+    EXPECT_TRUE(m.Timer.isActive());
+    EXPECT_EQ(m.Timer.interval(), 600000);
+
+    ASSERT_TRUE(DF.Nouveau());
+    du.SetModified(true);
+    m.TimerTimer();
+    EXPECT_TRUE(TRepartiteurRepos::Instance().PassePrevue());
+    TRepartiteurRepos::Instance().Executer();
+    EXPECT_EQ(ecrits, QStringList{"3 non enregistré.OVR.SVG"});
+    EXPECT_FALSE(DF.NeedSvg);
+    EXPECT_TRUE(m.Timer.isActive());
+
+    DF.SetDelaiSvgAuto(0);
+    EXPECT_FALSE(m.Timer.isActive());
+    du.SetModified(true);
+    DF.TimerSvgAuto();
+    TRepartiteurRepos::Instance().Executer();
+    EXPECT_EQ(ecrits.size(), 2);
+    EXPECT_FALSE(m.Timer.isActive()); // a pass does not restart a stopped timer
+    DF.Fermer(false);
+}
+
+TEST(MenusDocFich, RecentFilesAndTemplates)
+{
+    TDialoguesScriptPortee dlg;
+    TDocFich DF;
+    QMenu nouveau, recents;
+    TMenusDocFich menus(DF, &nouveau, &recents);
+    EXPECT_FALSE(recents.isEnabled());
+    DF.AjouterHisto(QStringLiteral("/arcs/a&b.OVR"));
+    DF.AjouterHisto(QStringLiteral("/arcs/c.OVR"));
+    ASSERT_EQ(recents.actions().size(), 2);
+    EXPECT_EQ(recents.actions().at(0)->text(), QStringLiteral("/arcs/c.OVR"));
+    EXPECT_EQ(recents.actions().at(1)->text(), QStringLiteral("/arcs/a&&b.OVR"));
+
+    int nouveaux = 0;
+    DF.EltMenuNouveau = [&] { ++nouveaux; };
+    DF.CreerSousMenuNouveau();
+    ASSERT_EQ(nouveau.actions().size(), 1);
+    nouveau.actions().at(0)->trigger();
+    EXPECT_EQ(nouveaux, 1);
+}
+
+} // namespace

@@ -1,0 +1,4 @@
+list(APPEND ORVANE_TESTS
+  TFPropEditTest.cpp
+  TMinuterieSvgAutoTest.cpp
+)
