@@ -62,7 +62,6 @@ void CopierHtmlPressePapiers(const QString &fragment, const QString &before, con
     TContenuPressePapiers c;
     c.Html = before + fragment + after;
     c.FormatHtml = DonneesCfHtml(fragment, before, after);
-    c.FormatHtml.append('\0');
     PressePapiers().Ecrire(c, clear);
 }
 

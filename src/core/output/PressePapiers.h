@@ -13,7 +13,7 @@ struct TContenuPressePapiers
 {
     std::optional<QString> Texte;
     std::optional<QString> Html;
-    QByteArray FormatHtml; // CF_HTML bytes with their terminating zero; empty: none
+    QByteArray FormatHtml; // CF_HTML bytes (the clipboard adds a zero byte); empty: none
 };
 
 // The clipboard as the core sees it; the widgets put it on the system

@@ -84,7 +84,6 @@ void CopierPageWB(TPageWB *wb)
     c.Texte = TexteDePageHtml(racine);
     c.Html = racine;
     c.FormatHtml = DonneesCfHtml(racine, QString(), QString());
-    c.FormatHtml.append('\0');
     PressePapiers().Ecrire(c, true);
 }
 

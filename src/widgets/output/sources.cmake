@@ -4,4 +4,7 @@ list(APPEND ORVANE_SOURCES
   TPeintreTrace.cpp
   TFrmPbx.cpp
   TFParamsClrs.cpp
+  PressePapiersListage.cpp
+  TVuePageWB.cpp
+  TRichEditQt.cpp
 )

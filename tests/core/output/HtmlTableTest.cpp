@@ -152,7 +152,7 @@ TEST(PressePapiers, HtmlFormatHeaderAndOffsets)
     pp.Contenu.Texte = QStringLiteral("avant");
     CopierHtmlPressePapiers(QStringLiteral("abc"), QString(), QString(), false);
     EXPECT_EQ(pp.Contenu.Texte, QStringLiteral("avant")); // joined, not emptied
-    EXPECT_EQ(pp.Contenu.FormatHtml, abc + QByteArray(1, '\0'));
+    EXPECT_EQ(pp.Contenu.FormatHtml, abc);
     CopierHtmlPressePapiers(QStringLiteral("abc"), QString(), QString(), true);
     EXPECT_FALSE(pp.Contenu.Texte.has_value());
     DefinirPressePapiers(nullptr);

@@ -1,4 +1,5 @@
 list(APPEND ORVANE_TESTS
   TFrmPbxTest.cpp
   TFParamsClrsTest.cpp
+  TVuePageWBTest.cpp
 )

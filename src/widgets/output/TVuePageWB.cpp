@@ -1,0 +1,52 @@
+#include "output/TVuePageWB.h"
+
+#include "output/PressePapiers.h"
+#include "output/TexteDePageHtml.h"
+
+#include <QRegularExpression>
+#include <QTextDocument>
+
+namespace orvane {
+
+TVuePageWB::TVuePageWB(QWidget *parent)
+    : QTextEdit(parent)
+{
+    setReadOnly(true);
+    Page.OnChange = [this] { Recharger(); };
+}
+
+TVuePageWB::~TVuePageWB()
+{
+    Page.OnChange = nullptr;
+}
+
+void TVuePageWB::Recharger()
+{
+    // The view's HTML reader applies a style sheet given apart, not the STYLE
+    // element that heads the page.
+    static const QRegularExpression style(QStringLiteral("<style[^>]*>(.*)</style>"),
+                                          QRegularExpression::CaseInsensitiveOption
+                                              | QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = style.match(Page.Html());
+    document()->setDefaultStyleSheet(m.hasMatch() ? m.captured(1) : QString());
+    setHtml(Page.Html());
+    document()->setModified(false);
+    setReadOnly(!Page.ModeEdition);
+    setEnabled(true);
+}
+
+void TVuePageWB::CopierPage()
+{
+    if (!document()->isModified()) {
+        CopierPageWB(&Page);
+        return;
+    }
+    const QString html = document()->toHtml();
+    TContenuPressePapiers c;
+    c.Texte = TexteDePageHtml(html);
+    c.Html = html;
+    c.FormatHtml = DonneesCfHtml(html, QString(), QString());
+    PressePapiers().Ecrire(c, true);
+}
+
+} // namespace orvane
