@@ -3,4 +3,6 @@ list(APPEND ORVANE_SOURCES
   TTabsNavButton.cpp
   TCustomTabsZQ.cpp
   ../../../resources/controls.qrc
+  TFMiniInput.cpp
+  TCustomGenEdit.cpp
 )

@@ -1,0 +1,132 @@
+#include "controls/TFMiniInput.h"
+
+#include <QFont>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace orvane {
+
+namespace {
+
+TSaisieExpression &SaisieRemplacee()
+{
+    static TSaisieExpression f;
+    return f;
+}
+
+// The short part of a hint, before "|".
+QString HintCourt(const QString &hint)
+{
+    return hint.section(QLatin1Char('|'), 0, 0);
+}
+
+bool EstEntree(int touche)
+{
+    return touche == Qt::Key_Return || touche == Qt::Key_Enter;
+}
+
+} // namespace
+
+TFMiniInput::TFMiniInput(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    , Pn(new QFrame(this))
+    , Label1(new QLabel(QStringLiteral("expression ?"), Pn))
+    , Ed(new QLineEdit(Pn))
+{
+    setObjectName(QStringLiteral("FMiniInput"));
+    QFont police(QStringLiteral("Arial"));
+    police.setPixelSize(14);
+    setFont(police);
+    Pn->setObjectName(QStringLiteral("Pn"));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Ed->setObjectName(QStringLiteral("Ed"));
+    Pn->setAutoFillBackground(true);
+    QPalette pal = Pn->palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Highlight));
+    pal.setColor(QPalette::WindowText, pal.color(QPalette::HighlightedText));
+    Pn->setPalette(pal);
+    Pn->setMinimumWidth(98);
+    Label1->setAlignment(Qt::AlignCenter);
+    auto *lPn = new QVBoxLayout(Pn);
+    lPn->setContentsMargins(3, 1, 3, 3);
+    lPn->setSpacing(1);
+    lPn->addWidget(Label1);
+    lPn->addWidget(Ed);
+    auto *l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(Pn);
+    l->setSizeConstraint(QLayout::SetFixedSize);
+    Ed->setToolTip(QStringLiteral("entrez une expression ; accepte +-*/()^\r\n"
+                                  "et les fonctions sin cos tan arcsin,cos,tan, sinh, ..., log10, ln"));
+    Ed->installEventFilter(this);
+}
+
+bool TFMiniInput::FormKeyUp(int touche)
+{
+    if (EstEntree(touche)) {
+        accept();
+        return true;
+    }
+    if (touche == Qt::Key_Escape) {
+        reject();
+        return true;
+    }
+    return false;
+}
+
+// Enter and Esc act when released; their press must not reach the dialog's
+// own handling, which would close it at once.
+bool TFMiniInput::eventFilter(QObject *objet, QEvent *e)
+{
+    if (objet == Ed && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (EstEntree(k->key()) || k->key() == Qt::Key_Escape) {
+            if (e->type() == QEvent::KeyRelease && !k->isAutoRepeat())
+                FormKeyUp(k->key());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objet, e);
+}
+
+void TFMiniInput::keyPressEvent(QKeyEvent *e)
+{
+    if (EstEntree(e->key()) || e->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(e);
+}
+
+void TFMiniInput::keyReleaseEvent(QKeyEvent *e)
+{
+    if (e->isAutoRepeat() || !FormKeyUp(e->key()))
+        QDialog::keyReleaseEvent(e);
+}
+
+bool SaisirExpression(int X, int Y, int Largeur, QString &expr, const QString &hint)
+{
+    if (SaisieRemplacee())
+        return SaisieRemplacee()(X, Y, Largeur, expr, hint);
+    TFMiniInput f;
+    const QString h = hint.isEmpty() ? QStringLiteral("tapez une expression à calculer") : hint;
+    f.Pn->setToolTip(HintCourt(h));
+    f.Label1->setToolTip(HintCourt(h));
+    f.Ed->setMinimumWidth(Largeur);
+    f.Pn->setFixedWidth(qMax(Largeur + 6, 98));
+    f.Ed->setText(expr);
+    f.Ed->selectAll();
+    f.move(X - 4, Y - 14);
+    if (f.exec() != QDialog::Accepted)
+        return false;
+    expr = f.Ed->text();
+    return true;
+}
+
+void DefinirSaisieExpression(TSaisieExpression f)
+{
+    SaisieRemplacee() = std::move(f);
+}
+
+} // namespace orvane

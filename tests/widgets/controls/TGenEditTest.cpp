@@ -1,0 +1,308 @@
+#include "controls/TFMiniInput.h"
+#include "controls/TGenEdit.h"
+#include "shared/DialoguesScript.h"
+#include "shared/Erreur.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+
+namespace {
+
+const QColor Rouge(0xFF, 0x00, 0x00);
+const QColor VertPale(0xC0, 0xDC, 0xC0);
+
+void Touche(QWidget *w, int key, const QString &texte, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, mods, texte);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, texte);
+    QApplication::sendEvent(w, &release);
+}
+
+void Taper(QWidget *w, const QString &s)
+{
+    for (QChar c : s) {
+        const int key = c.isLetter() ? c.toUpper().unicode()
+                        : c == QLatin1Char('\b') ? int(Qt::Key_Backspace)
+                                                 : c.unicode();
+        Touche(w, key, QString(c));
+    }
+}
+
+QColor Fond(const QWidget *w)
+{
+    return w->palette().color(QPalette::Base);
+}
+
+void Quitter(QWidget *w)
+{
+    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &e);
+}
+
+// The popup answered from the scripted dialogs, recording what it was given.
+struct SaisieScriptee {
+    QString propose;
+    int largeur = -1;
+    SaisieScriptee()
+    {
+        DefinirSaisieExpression([this](int, int, int l, QString &expr, const QString &) {
+            propose = expr;
+            largeur = l;
+            return Dialogues().SaisirTexte(QStringLiteral("expression ?"), QString(), expr);
+        });
+    }
+    ~SaisieScriptee() { DefinirSaisieExpression(nullptr); }
+};
+
+TGenEdit *Champ(QWidget &parent, TTypeVal type)
+{
+    auto *g = new TGenEdit(&parent);
+    g->setObjectName(QStringLiteral("GEdTest"));
+    g->SetGE_TypeVal(type);
+    return g;
+}
+
+} // namespace
+
+TEST(TGenEdit, TypingIsFilteredAndColoured)
+{
+    QWidget parent;
+    TGenEdit *g = Champ(parent, _integer);
+    int changes = 0;
+    QObject::connect(g, &TCustomGenEdit::OnChange, [&] { ++changes; });
+    g->SetValeurI(5);
+    EXPECT_EQ(g->text(), QStringLiteral("5"));
+    EXPECT_EQ(Fond(g), g->GE_ColorOK());
+    EXPECT_EQ(changes, 0); // a write by program is no change
+
+    g->selectAll();
+    Taper(g, QStringLiteral("1a2 3.,"));
+    EXPECT_EQ(g->text(), QStringLiteral("123"));
+    EXPECT_EQ(g->Text(), QStringLiteral("123"));
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(Fond(g), VertPale); // changed by the user
+    EXPECT_EQ(g->ValeurI(), 123);
+
+    g->SetGE_ValMin(QStringLiteral("200"));
+    Taper(g, QStringLiteral("\b"));
+    EXPECT_EQ(g->text(), QStringLiteral("12"));
+    EXPECT_EQ(Fond(g), Rouge);
+    EXPECT_FALSE(g->ValOK());
+    g->setEnabled(false);
+    EXPECT_TRUE(g->ValOK());
+    EXPECT_NE(Fond(g), Rouge);
+}
+
+TEST(TGenEdit, CaseSpaceAndEqualsInTextAndDecimalFields)
+{
+    QWidget parent;
+    TGenEdit *d = Champ(parent, _double);
+    Taper(d, QStringLiteral("1e5"));
+    EXPECT_EQ(d->text(), QStringLiteral("1E5"));
+    EXPECT_EQ(d->ValeurD(), 1e5);
+
+    TGenEdit *s = Champ(parent, _string);
+    s->SetGE_FltrSpace(fsNoLeadingSpace);
+    s->SetGE_FltrUpLo(ulUPcase);
+    Taper(s, QStringLiteral(" a b=é"));
+    EXPECT_EQ(s->text(), QStringLiteral("A B=é"));
+}
+
+TEST(TGenEdit, CtrlKeys)
+{
+    QWidget parent;
+    TGenEdit *g = Champ(parent, _string);
+    g->TypeText(QStringLiteral("abc"));
+    g->setCursorPosition(3);
+    Touche(g, Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+    EXPECT_EQ(g->selectedText(), QStringLiteral("abc"));
+    Touche(g, Qt::Key_C, QStringLiteral("\x03"), Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("abc"));
+    Touche(g, Qt::Key_X, QStringLiteral("\x18"), Qt::ControlModifier);
+    Touche(g, Qt::Key_Z, QStringLiteral("\x1a"), Qt::ControlModifier);
+    EXPECT_EQ(g->text(), QStringLiteral("abc"));
+    g->setCursorPosition(3);
+    Touche(g, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    EXPECT_EQ(g->text(), QStringLiteral("abcabc"));
+    EXPECT_EQ(g->Text(), QStringLiteral("abcabc"));
+}
+
+TEST(TGenEdit, ComposedTextIsFilteredToo)
+{
+    QWidget parent;
+    TGenEdit *g = Champ(parent, _integer);
+    QInputMethodEvent e;
+    e.setCommitString(QStringLiteral("a1b2 "));
+    QApplication::sendEvent(g, &e);
+    EXPECT_EQ(g->text(), QStringLiteral("12"));
+}
+
+TEST(TGenEdit, ExpressionPopupSetsTheValue)
+{
+    TDialoguesScriptPortee d;
+    SaisieScriptee saisie;
+    QWidget parent;
+    TGenEdit *g = Champ(parent, _integer);
+    g->resize(120, 22);
+    g->SetValeurI(9);
+    d.ReponsesSaisie = {QStringLiteral("2*3"), QStringLiteral("2/3"), QVariant(),
+                        QStringLiteral("1/0")};
+    Taper(g, QStringLiteral("="));
+    EXPECT_EQ(g->text(), QStringLiteral("6"));
+    EXPECT_EQ(saisie.largeur, 120);
+    Taper(g, QStringLiteral("="));
+    EXPECT_EQ(saisie.propose, QStringLiteral("2*3")); // the last one is proposed again
+    EXPECT_EQ(g->text(), QStringLiteral("0"));
+    Taper(g, QStringLiteral("=")); // cancelled
+    EXPECT_EQ(g->text(), QStringLiteral("0"));
+    EXPECT_EQ(Fond(g), g->GE_ColorOK());
+    Taper(g, QStringLiteral("=")); // not finite: refused
+    EXPECT_EQ(g->text(), QStringLiteral("0"));
+    EXPECT_EQ(g->ValeurI(), 0);
+    EXPECT_EQ(Fond(g), Rouge);
+    EXPECT_TRUE(d.Messages.isEmpty());
+
+    TGenEdit *r = Champ(parent, _double);
+    r->SetGE_CoefAff(100);
+    r->SetGE_ChnFrmt(QStringLiteral("%.2f"));
+    d.ReponsesSaisie = {QStringLiteral("25/2"), QStringLiteral("'abc'")};
+    Taper(r, QStringLiteral("="));
+    EXPECT_EQ(r->text(), QStringLiteral("12.50"));
+    EXPECT_DOUBLE_EQ(r->ValeurD(), 0.125);
+    Taper(r, QStringLiteral("="));
+    EXPECT_EQ(r->text(), QStringLiteral("12.50"));
+    EXPECT_EQ(d.Messages, QStringList{QStringLiteral("impossible d'affecter la valeur à cette variable")});
+}
+
+TEST(TGenEdit, LeavingShowsTheValueOrKeepsABadText)
+{
+    QWidget parent;
+    TGenEdit *g = Champ(parent, _double);
+    g->SetGE_ChnFrmt(QStringLiteral("%.2f"));
+    int sorties = 0;
+    QObject::connect(g, &TCustomGenEdit::OnExit, [&] { ++sorties; });
+    Taper(g, QStringLiteral("12.5"));
+    Quitter(g);
+    EXPECT_EQ(g->text(), QStringLiteral("12.50"));
+    EXPECT_EQ(sorties, 1);
+    EXPECT_EQ(Fond(g), g->GE_ColorOK());
+
+    g->TypeText(QStringLiteral("abc"));
+    Quitter(g);
+    EXPECT_EQ(g->text(), QStringLiteral("abc"));
+    EXPECT_EQ(Fond(g), Rouge);
+    EXPECT_EQ(sorties, 1);
+
+    // Another window taking the focus is not leaving.
+    g->TypeText(QStringLiteral("3"));
+    QFocusEvent e(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(g, &e);
+    EXPECT_EQ(g->text(), QStringLiteral("3"));
+    EXPECT_EQ(sorties, 1);
+}
+
+TEST(TGenEdit, HintShowsTheLimits)
+{
+    QWidget parent;
+    TGenEdit *g = Champ(parent, _double);
+    g->SetHint(QStringLiteral("Largeur"));
+    g->SetGE_ValMin(QStringLiteral("0"));
+    EXPECT_EQ(g->Hint(), QStringLiteral("Largeur\r0 < (valeur admise) < (rien)|Largeur"));
+    EXPECT_EQ(g->toolTip(), QStringLiteral("Largeur\r0 < (valeur admise) < (rien)"));
+    EXPECT_EQ(g->statusTip(), QStringLiteral("Largeur"));
+}
+
+TEST(TGenEdit, TypeMismatchNamesTheField)
+{
+    QWidget parent;
+    TGenEdit *g = Champ(parent, _string);
+    try {
+        g->SetValeurD(1.0);
+        FAIL();
+    } catch (const EErreur &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("GEdTest : erreur d'affectation de type"));
+    }
+}
+
+TEST(TGenEdit, EnteringSelectsAllAndSoDoesTheNextClick)
+{
+    QWidget parent;
+    TGenEdit *g = Champ(parent, _string);
+    g->TypeText(QStringLiteral("abc"));
+    QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(g, &in);
+    EXPECT_EQ(g->selectedText(), QStringLiteral("abc"));
+    g->setCursorPosition(1);
+    const QPointF p(5, 5);
+    QMouseEvent rel(QEvent::MouseButtonRelease, p, g->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(g, &rel);
+    EXPECT_EQ(g->selectedText(), QStringLiteral("abc"));
+    g->setCursorPosition(1);
+    QApplication::sendEvent(g, &rel);
+    EXPECT_TRUE(g->selectedText().isEmpty()); // only the first click
+}
+
+TEST(TFMiniInput, EnterAndEscActWhenReleased)
+{
+    TFMiniInput f;
+    EXPECT_EQ(f.Label1->text(), QStringLiteral("expression ?"));
+    EXPECT_EQ(f.Ed->toolTip(),
+              QStringLiteral("entrez une expression ; accepte +-*/()^\r\n"
+                             "et les fonctions sin cos tan arcsin,cos,tan, sinh, ..., log10, ln"));
+    f.show();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(f.Ed, &press);
+    EXPECT_TRUE(f.isVisible());
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(f.Ed, &release);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+
+    f.show();
+    Touche(f.Ed, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+}
+
+TEST(TFMiniInput, PopupIsPlacedAndReturnsTheTypedText)
+{
+    QString vu;
+    QPoint coin;
+    QString hintPanneau;
+    int largeurEd = 0;
+    QTimer::singleShot(0, [&] {
+        auto *f = qobject_cast<TFMiniInput *>(QApplication::activeModalWidget());
+        if (!f)
+            return;
+        coin = f->pos();
+        vu = f->Ed->text();
+        hintPanneau = f->Pn->toolTip();
+        largeurEd = f->Ed->minimumWidth();
+        f->Ed->setText(QStringLiteral("1+1"));
+        Touche(f->Ed, Qt::Key_Enter, QStringLiteral("\r"));
+    });
+    // Never leave a test hanging on the modal popup.
+    QTimer::singleShot(3000, [] {
+        if (QWidget *w = QApplication::activeModalWidget())
+            w->close();
+    });
+    QString expr = QStringLiteral("2*3");
+    EXPECT_TRUE(SaisirExpression(100, 200, 150, expr, QString()));
+    EXPECT_EQ(expr, QStringLiteral("1+1"));
+    EXPECT_EQ(vu, QStringLiteral("2*3"));
+    EXPECT_EQ(coin, QPoint(96, 186));
+    EXPECT_EQ(hintPanneau, QStringLiteral("tapez une expression à calculer"));
+    EXPECT_EQ(largeurEd, 150);
+}
