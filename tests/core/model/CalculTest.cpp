@@ -247,11 +247,24 @@ TEST(Calcul, BalayageDesPointsDePassage)
     EXPECT_NEAR(c[2].x, -5 - (0.05 + 1.5 * pas), 1e-12);
     EXPECT_NEAR(c[0].y, 0, 1e-12);
 
-    // One start point: the middle of the first joint.
+    // One start point: the middle of the first joint; one step: the two
+    // bounds exactly.
     da.Data.NbPtsPassage = 1;
     da.Data.CreuxJoint = 0;
     ASSERT_TRUE(CalculerCas(da, mfTentes).Termine);
-    EXPECT_EQ(da.Data.Joints[0].CdPs[0], da.Data.Joints[0].JTcoo);
+    TData &e = da.Data;
+    EXPECT_EQ(e.Joints[0].CdPs[0], e.Joints[0].JTcoo);
+    TRechercheFuniculaires r(da, true);
+    r.ChargesEtReactions();
+    r.Preparer();
+    int ligne = 0;
+    for (double H : {e.ReacHinf, e.ReacHsup}) {
+        const double V = H * e.DeltaNiveauAppuis / e.PorteeArc + e.ReacVG;
+        r.EssayerFuniculaire({H, V}, V * 0.0 - H * 0.0);
+        for (int k = 0; k <= e.HiJointsCal; ++k)
+            EXPECT_EQ(e.Joints[k].CdPs.back(), e.Joints[k].CdPs[ligne]) << k;
+        ++ligne;
+    }
 }
 
 TEST(Calcul, AucuneLigneAdmissible)
