@@ -141,11 +141,17 @@ void TDocFich::FermerDocument()
     try {
         if (FFicActif) {
             std::unique_ptr<TCtrlFic> rec = std::move(FFicActif);
-            rec->SetModified(false);
-            if (OnInit)
-                OnInit();
-            if (!rec->FLectureSeule)
-                LibererAccesAuFichier(rec->FPathF);
+            // The lock goes with the record, even when a step fails.
+            const QString verrou = rec->FLectureSeule ? QString() : rec->FPathF;
+            try {
+                rec->SetModified(false);
+                if (OnInit)
+                    OnInit();
+            } catch (...) {
+                LibererAccesAuFichier(verrou);
+                throw;
+            }
+            LibererAccesAuFichier(verrou);
         }
     } catch (...) {
         Maj();

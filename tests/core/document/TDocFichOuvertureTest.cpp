@@ -144,8 +144,10 @@ TEST_F(DocFich, AReadOnlyFileOpensOnlyWhenTheUserAgrees)
 
     // saved through the dialog; afterwards in place under the new name
     Doc->Texte = QStringLiteral("r2");
-    Dlg.ReponsesFichier = {Chemin("rw.OVR")};
+    // the save dialog refuses a file that may not be written
+    Dlg.ReponsesFichier = {Chemin("ro.OVR"), Chemin("rw.OVR")};
     ASSERT_TRUE(DF.Enregistrer());
+    EXPECT_EQ(Dlg.Messages, QStringList{Chemin("ro.OVR") + " :\rce fichier est en lecture seule"});
     EXPECT_FALSE(DF.LectureSeule());
     EXPECT_TRUE(DetientAccesAuFichier(Chemin("rw.OVR")));
     Doc->Texte = QStringLiteral("r3");

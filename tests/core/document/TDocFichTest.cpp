@@ -22,6 +22,16 @@ TEST_F(DocFich, AnUnmodifiedDocumentClosesWithoutAQuestion)
     EXPECT_EQ(Journal.last(), QStringLiteral("init"));
 }
 
+TEST_F(DocFich, ADocumentWhoseDropFailsIsClosedAndUnlocked)
+{
+    Ecrire(Chemin("pont.OVR"), "a");
+    ASSERT_TRUE(DF.Ouvrir(Chemin("pont.OVR")));
+    DF.OnInit = [] { throw EErreur(QStringLiteral("panne")); };
+    EXPECT_THROW(DF.Fermer(true), EErreur);
+    EXPECT_FALSE(DF.DocActif());
+    EXPECT_FALSE(QFileInfo::exists(Chemin("pont.~ovr")));
+}
+
 TEST_F(DocFich, SaveQuestionAnswers)
 {
     struct { IDialogues::Reponse Reponse; bool Ferme; QByteArray Disque; bool Bak; } cas[] = {
