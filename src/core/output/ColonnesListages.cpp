@@ -124,7 +124,8 @@ QString FormaterLigneColonnes(const QString &text, bool titre, int n)
         const qsizetype pad = qsizetype(col.Dernier) - pos + 1 - champ.size();
         if (pad > 0) {
             if (lettre == QLatin1Char('C'))
-                champ = QString(pad / 2, QLatin1Char(' ')) + champ + QString(pad - pad / 2, QLatin1Char(' '));
+                champ = QString(pad / 2, QLatin1Char(' ')) + champ
+                    + QString(pad - pad / 2, QLatin1Char(' '));
             else if (lettre == QLatin1Char('D'))
                 champ = QString(pad, QLatin1Char(' ')) + champ;
             else if (lettre == QLatin1Char('G'))

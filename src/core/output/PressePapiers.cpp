@@ -48,16 +48,17 @@ QByteArray DonneesCfHtml(const QString &fragment, const QString &before, const Q
     const qint64 endHtml = endFragment + finFrag.size() + apres.size();
     const QString crlf = QStringLiteral("\r\n");
     const QString enTete = QStringLiteral("Version:1.0") + crlf
-                           + Formater(QStringLiteral("StartHTML:%10.10d"), LongEnTete) + crlf
-                           + Formater(QStringLiteral("EndHTML:%10.10d"), endHtml) + crlf
-                           + Formater(QStringLiteral("StartFragment:%10.10d"), startFragment) + crlf
-                           + Formater(QStringLiteral("EndFragment:%10.10d"), endFragment) + crlf
-                           + Formater(QStringLiteral("StartSelection:%10.10d"), startFragment) + crlf
-                           + Formater(QStringLiteral("EndSelection:%10.10d"), endFragment) + crlf;
+        + Formater(QStringLiteral("StartHTML:%10.10d"), LongEnTete) + crlf
+        + Formater(QStringLiteral("EndHTML:%10.10d"), endHtml) + crlf
+        + Formater(QStringLiteral("StartFragment:%10.10d"), startFragment) + crlf
+        + Formater(QStringLiteral("EndFragment:%10.10d"), endFragment) + crlf
+        + Formater(QStringLiteral("StartSelection:%10.10d"), startFragment) + crlf
+        + Formater(QStringLiteral("EndSelection:%10.10d"), endFragment) + crlf;
     return enTete.toLatin1() + avant + debutFrag + frag + finFrag + apres;
 }
 
-void CopierHtmlPressePapiers(const QString &fragment, const QString &before, const QString &after, bool clear)
+void CopierHtmlPressePapiers(
+    const QString &fragment, const QString &before, const QString &after, bool clear)
 {
     TContenuPressePapiers c;
     c.Html = before + fragment + after;

@@ -43,6 +43,7 @@ void DefinirPressePapiers(IPressePapiers *p);
 // before, the fragment between its two markers, and after, in UTF-8.
 QByteArray DonneesCfHtml(const QString &fragment, const QString &before, const QString &after);
 // Puts the fragment on the clipboard in the "HTML Format" (and as HTML).
-void CopierHtmlPressePapiers(const QString &fragment, const QString &before, const QString &after, bool clear);
+void CopierHtmlPressePapiers(
+    const QString &fragment, const QString &before, const QString &after, bool clear);
 
 } // namespace orvane

@@ -19,10 +19,14 @@ QString Attribut(const QString &nom, const QString &valeur)
 QString MotAlignement(int GCD1)
 {
     switch (GCD1) {
-    case 1: return QStringLiteral("left");
-    case 2: return QStringLiteral("center");
-    case 3: return QStringLiteral("right");
-    default: return QString();
+    case 1:
+        return QStringLiteral("left");
+    case 2:
+        return QStringLiteral("center");
+    case 3:
+        return QStringLiteral("right");
+    default:
+        return QString();
     }
 }
 
@@ -53,14 +57,15 @@ void THtmlTable::LireGroupeColonnes(const QString &spec)
         if (w == 0)
             break;
         groupe += QStringLiteral("<COL width=\"%1%\" align=\"%2\">").arg(w).arg(MotAlignement(gcd));
-        Cols.append(THtmlCol{gcd, w});
+        Cols.append(THtmlCol { gcd, w });
         ++Fnbcols;
     }
     groupe += QStringLiteral("</COLGROUP>");
     EnTete += groupe;
 }
 
-void THtmlTable::DebutTable(const QString &nomclasse, QString params, const QString &colswpctbl, int nlig)
+void THtmlTable::DebutTable(
+    const QString &nomclasse, QString params, const QString &colswpctbl, int nlig)
 {
     if (!nomclasse.isEmpty())
         params = Attribut(QStringLiteral("class"), nomclasse) + params;
@@ -96,7 +101,7 @@ int THtmlTable::LargeurCols(int i, int n) const
 }
 
 void THtmlTable::Cellule(const QString &nomclasse, int rowspan, int colspan, int GCD1, int pos1,
-                         const QString &params, const QString &texte, bool header)
+    const QString &params, const QString &texte, bool header)
 {
     const int largeur = pos1 > 0 ? LargeurCols(pos1, colspan) : 0;
     QString att;
@@ -114,7 +119,7 @@ void THtmlTable::Cellule(const QString &nomclasse, int rowspan, int colspan, int
     const QString lettre = header ? QStringLiteral("H") : QStringLiteral("D");
     const QString contenu = Rogner(texte).isEmpty() ? QStringLiteral("&nbsp;") : texte;
     Flig += QStringLiteral("<T") + lettre + QLatin1Char(' ') + att + QLatin1Char('>') + contenu
-            + QStringLiteral("</T") + lettre + QLatin1Char('>') + CrLf;
+        + QStringLiteral("</T") + lettre + QLatin1Char('>') + CrLf;
 }
 
 void THtmlTable::FinLigne()

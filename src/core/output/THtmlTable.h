@@ -9,7 +9,7 @@ namespace orvane {
 // One column of a table's column group.
 struct THtmlCol
 {
-    int GCD1 = 0;   // 1 left, 2 center, 3 right, 0 none
+    int GCD1 = 0; // 1 left, 2 center, 3 right, 0 none
     int wcolpc = 0; // width in percent of the table
 };
 
@@ -21,7 +21,7 @@ public:
     void DebutTable(const QString &nomclasse, QString params, const QString &colswpctbl, int nlig);
     void DebutLigne(const QString &nomclasse, const QString &params);
     void Cellule(const QString &nomclasse, int rowspan, int colspan, int GCD1, int pos1,
-                 const QString &params, const QString &texte, bool header);
+        const QString &params, const QString &texte, bool header);
     void FinLigne();
     QString FinTable() const;
     bool LigOdd() const { return FLigLibre % 2 != 0; }

@@ -82,14 +82,14 @@ void TListeur::AjouterLigneImage(int wpix_, int hpix_, const QString &lignesepta
     ++FNbLignes;
 }
 
-void TListeur::AjouterLigneGen(const QString &ligneseptabs, const QString &NomStyleLigne, const QString &spancol,
-                               const QString &prmslig, const QString &prmscell, bool header)
+void TListeur::AjouterLigneGen(const QString &ligneseptabs, const QString &NomStyleLigne,
+    const QString &spancol, const QString &prmslig, const QString &prmscell, bool header)
 {
     TLigneListage l;
     l.StyleLig = 14;
     const QChar tab = QLatin1Char('\t');
     l.ParamsLigneGen = NomStyleLigne + tab + spancol + tab + prmslig + tab + prmscell + tab
-                       + (header ? QStringLiteral("T") : QStringLiteral("F"));
+        + (header ? QStringLiteral("T") : QStringLiteral("F"));
     l.TexteLigne = ligneseptabs;
     FLignes.push_back(std::move(l));
     ++FNbLignes;
@@ -98,7 +98,7 @@ void TListeur::AjouterLigneGen(const QString &ligneseptabs, const QString &NomSt
 void TListeur::DefinirDestSorties(TPageWB *WB, IRichEdit *RE, int mode, bool push, bool autopop)
 {
     if (push)
-        FDestPush.append(TDestSauvee{FDestWB, FDestREd, FDestMode, FDestAutoPop});
+        FDestPush.append(TDestSauvee { FDestWB, FDestREd, FDestMode, FDestAutoPop });
     FDestWB = WB;
     FDestREd = RE;
     FDestMode = mode;
@@ -121,11 +121,20 @@ void TListeur::PopSorties()
 void TListeur::Afficher()
 {
     switch (FDestMode) {
-    case DestPageWB: AfficherPage(); break;
-    case DestRichEdit: AfficherRichEdit(); break;
-    case DestPressePapiers: AfficherPressePapiers(); break;
-    case DestTexte: AfficherTexte(); break;
-    default: break;
+    case DestPageWB:
+        AfficherPage();
+        break;
+    case DestRichEdit:
+        AfficherRichEdit();
+        break;
+    case DestPressePapiers:
+        AfficherPressePapiers();
+        break;
+    case DestTexte:
+        AfficherTexte();
+        break;
+    default:
+        break;
     }
     if (FDestAutoPop)
         PopSorties();
@@ -134,8 +143,8 @@ void TListeur::Afficher()
 void TListeur::AfficherPage()
 {
     const TColonnesListage *c = ColonnesListage(FIxCols0);
-    TblDebut(QStringLiteral("table") + QString::number(FStyleTable), QString(), c ? c->SpecTexte() : QString(),
-             FNbLignes);
+    TblDebut(QStringLiteral("table") + QString::number(FStyleTable), QString(),
+        c ? c->SpecTexte() : QString(), FNbLignes);
     for (const TLigneListage &l : FLignes) {
         if (l.StyleLig == 12) {
             TblAjouterLigne(l.TexteLigne, 12, FIxCols0, l.wpix, l.hpix);
@@ -164,7 +173,9 @@ void TListeur::AfficherRichEdit()
     IRichEdit &re = *FDestREd;
     for (const TLigneListage &l : FLignes) {
         const int s = l.StyleLig;
-        const QString texte = (s == 4 || s == 5) ? FormaterLigneColonnes(l.TexteLigne, s == 4, FIxCols0) : l.TexteLigne;
+        const QString texte = (s == 4 || s == 5)
+            ? FormaterLigneColonnes(l.TexteLigne, s == 4, FIxCols0)
+            : l.TexteLigne;
         if (s == 10) {
             re.DefinirAttributs(JeuCorps());
             BalisesEnRichEdit(re, texte + CrLf, true);
@@ -172,13 +183,21 @@ void TListeur::AfficherRichEdit()
         }
         TAttributsTexte a = re.Attributs();
         switch (s) {
-        case 1: a = JeuTitre(1); break;
-        case 2: a = JeuTitre(2); break;
+        case 1:
+            a = JeuTitre(1);
+            break;
+        case 2:
+            a = JeuTitre(2);
+            break;
         case 3:
-        case 4: a = JeuTitre(3); break;
+        case 4:
+            a = JeuTitre(3);
+            break;
         case 5:
         case 6:
-        case 11: a = JeuCorps(); break;
+        case 11:
+            a = JeuCorps();
+            break;
         case 7:
             a = JeuCorps();
             a.Gras = true;
@@ -192,7 +211,8 @@ void TListeur::AfficherRichEdit()
             a = JeuCorps();
             a.Police = QStringLiteral("Symbol");
             break;
-        default: break;
+        default:
+            break;
         }
         re.DefinirAttributs(a);
         re.InsererTexte(texte + CrLf);

@@ -41,8 +41,8 @@ public:
     void Init(int IxCols0, int StyleTable25_50_75_95);
     void AjouterLigne(int style, const QString &ligneseptabs);
     void AjouterLigneImage(int wpix_, int hpix_, const QString &ligneseptabs);
-    void AjouterLigneGen(const QString &ligneseptabs, const QString &NomStyleLigne, const QString &spancol,
-                         const QString &prmslig, const QString &prmscell, bool header);
+    void AjouterLigneGen(const QString &ligneseptabs, const QString &NomStyleLigne,
+        const QString &spancol, const QString &prmslig, const QString &prmscell, bool header);
     void DefinirDestSorties(TPageWB *WB, IRichEdit *RE, int mode, bool push, bool autopop);
     void PopSorties();
     void Afficher();

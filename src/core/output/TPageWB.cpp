@@ -47,10 +47,11 @@ void InitPageWB(TPageWB *wb, const QString &tete)
     if (!wb)
         return;
     const QString crlf = QStringLiteral("\r\n");
-    const QString page = QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
-                                        "\"http://www.w3.org/TR/html4/loose.dtd\">")
-                         + crlf + QStringLiteral("<html>") + crlf + tete + crlf
-                         + QStringLiteral("<body>&nbsp;</body>") + crlf + QStringLiteral("</html>") + crlf;
+    const QString page
+        = QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
+                         "\"http://www.w3.org/TR/html4/loose.dtd\">")
+        + crlf + QStringLiteral("<html>") + crlf + tete + crlf
+        + QStringLiteral("<body>&nbsp;</body>") + crlf + QStringLiteral("</html>") + crlf;
     wb->Actif = true;
     wb->ModeEdition = true;
     wb->Charger(page);
@@ -70,9 +71,7 @@ bool AttendreWBPret(TPageWB *)
     return true;
 }
 
-void AttendreWBLibre(TPageWB *)
-{
-}
+void AttendreWBLibre(TPageWB *) { }
 
 void CopierPageWB(TPageWB *wb)
 {

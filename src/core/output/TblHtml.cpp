@@ -47,7 +47,8 @@ void LigneImage(THtmlTable &t, QString text, int wpix, int hpix)
 {
     const QString legende = ExtraireChampTab(text);
     t.DebutLigne(QString(), QString());
-    const QString contenu = QStringLiteral("<DIV class=\"stylimg\" ><IMG src=\"%1\" width=\"%2\" height=\"%3\" > <br> %4</DIV>")
+    const QString contenu = QStringLiteral(
+        "<DIV class=\"stylimg\" ><IMG src=\"%1\" width=\"%2\" height=\"%3\" > <br> %4</DIV>")
                                 .arg(text)
                                 .arg(wpix)
                                 .arg(hpix)
@@ -59,12 +60,13 @@ void LigneImage(THtmlTable &t, QString text, int wpix, int hpix)
 // Cells from column 1 that span as the words of spans say, up to the last
 // column; a missing or bad span counts as 1.
 void CellulesEtendues(THtmlTable &t, const QString &classe, QString spans, QString text, int nbCols,
-                      const QString &prmscell, bool header)
+    const QString &prmscell, bool header)
 {
     int col = 1;
     while (col <= nbCols) {
         const int span = std::max(1, LireEntierMot(spans, 1));
-        t.Cellule(classe, 1, span, t.AlignementCol(col), col, prmscell, ExtraireChampTab(text), header);
+        t.Cellule(
+            classe, 1, span, t.AlignementCol(col), col, prmscell, ExtraireChampTab(text), header);
         if (span > nbCols - col)
             break;
         col += span;
@@ -119,18 +121,35 @@ void TblAjouterLigne(const QString &text, int style, int n, int wpix, int hpix)
         return;
     THtmlTable &t = TableHtml();
     switch (style) {
-    case 1: LigneTravers(t, QStringLiteral("styltit1"), texte); break;
-    case 2: LigneTravers(t, QStringLiteral("styltit2"), texte); break;
-    case 3: LigneTravers(t, QStringLiteral("styltit3"), texte); break;
-    case 6:
-    case 11: LigneTravers(t, QStringLiteral("styllig"), texte); break;
-    case 7: LigneTravers(t, QStringLiteral("stylligg"), texte); break;
-    case 8: LigneTravers(t, QStringLiteral("stylliggi"), texte); break;
-    case 4: LigneParColonne(t, QStringLiteral("styltitcol"), texte, n, true); break;
-    case 5:
-        LigneParColonne(t, t.LigOdd() ? QStringLiteral("stylcolodd") : QStringLiteral("stylcol"), texte, n, false);
+    case 1:
+        LigneTravers(t, QStringLiteral("styltit1"), texte);
         break;
-    case 9: LigneParColonne(t, QStringLiteral("stylcol"), texte, n, false); break;
+    case 2:
+        LigneTravers(t, QStringLiteral("styltit2"), texte);
+        break;
+    case 3:
+        LigneTravers(t, QStringLiteral("styltit3"), texte);
+        break;
+    case 6:
+    case 11:
+        LigneTravers(t, QStringLiteral("styllig"), texte);
+        break;
+    case 7:
+        LigneTravers(t, QStringLiteral("stylligg"), texte);
+        break;
+    case 8:
+        LigneTravers(t, QStringLiteral("stylliggi"), texte);
+        break;
+    case 4:
+        LigneParColonne(t, QStringLiteral("styltitcol"), texte, n, true);
+        break;
+    case 5:
+        LigneParColonne(t, t.LigOdd() ? QStringLiteral("stylcolodd") : QStringLiteral("stylcol"),
+            texte, n, false);
+        break;
+    case 9:
+        LigneParColonne(t, QStringLiteral("stylcol"), texte, n, false);
+        break;
     case 10: {
         const QString html = BalisesEnHtml(texte);
         if (html.contains(QLatin1Char('\t')))
@@ -139,17 +158,23 @@ void TblAjouterLigne(const QString &text, int style, int n, int wpix, int hpix)
             LigneTravers(t, QStringLiteral("stylcolg"), html);
         break;
     }
-    case 12: LigneImage(t, texte, wpix, hpix); break;
-    case 15:
-        LigneDeuxCellules(t, t.LigOdd() ? QStringLiteral("stylcolodd") : QStringLiteral("stylcol"), texte, n);
+    case 12:
+        LigneImage(t, texte, wpix, hpix);
         break;
-    case 16: LigneControlee(t, texte, n); break;
-    default: break;
+    case 15:
+        LigneDeuxCellules(
+            t, t.LigOdd() ? QStringLiteral("stylcolodd") : QStringLiteral("stylcol"), texte, n);
+        break;
+    case 16:
+        LigneControlee(t, texte, n);
+        break;
+    default:
+        break;
     }
 }
 
 void TblLigneGen(const QString &text, int n, const QString &classe, const QString &spans,
-                 const QString &prmslig, const QString &prmscell, bool header)
+    const QString &prmslig, const QString &prmscell, bool header)
 {
     Q_UNUSED(n);
     THtmlTable &t = TableHtml();

@@ -17,7 +17,7 @@ void TblDebut(const QString &classe, const QString &params, const QString &spec,
 void TblAjouterLigne(const QString &text, int style, int n, int wpix, int hpix);
 // The row of a generic line: cells spanning columns as spans says.
 void TblLigneGen(const QString &text, int n, const QString &classe, const QString &spans,
-                 const QString &prmslig, const QString &prmscell, bool header);
+    const QString &prmslig, const QString &prmscell, bool header);
 // The whole table, followed by an empty paragraph.
 QString TblFin();
 

@@ -10,17 +10,18 @@ const QString CrLf = QStringLiteral("\r\n");
 
 bool EstBlanc(QChar c)
 {
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n')
-           || c == QLatin1Char('\f');
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r')
+        || c == QLatin1Char('\n') || c == QLatin1Char('\f');
 }
 
 QString Entite(const QString &nom)
 {
     if (nom.startsWith(QLatin1Char('#'))) {
         bool ok = false;
-        const uint code = nom.size() > 1 && (nom.at(1) == QLatin1Char('x') || nom.at(1) == QLatin1Char('X'))
-                              ? nom.mid(2).toUInt(&ok, 16)
-                              : nom.mid(1).toUInt(&ok, 10);
+        const uint code
+            = nom.size() > 1 && (nom.at(1) == QLatin1Char('x') || nom.at(1) == QLatin1Char('X'))
+            ? nom.mid(2).toUInt(&ok, 16)
+            : nom.mid(1).toUInt(&ok, 10);
         if (ok && code > 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF)) {
             const char32_t c = code;
             return QString::fromUcs4(&c, 1);
@@ -80,7 +81,8 @@ class TSortie
 public:
     void Texte(const QString &t)
     {
-        if (t == QLatin1String(" ") && (r.isEmpty() || r.endsWith(CrLf) || r.endsWith(QLatin1Char('\t'))))
+        if (t == QLatin1String(" ")
+            && (r.isEmpty() || r.endsWith(CrLf) || r.endsWith(QLatin1Char('\t'))))
             return;
         r += t;
     }
@@ -192,8 +194,8 @@ QString TexteDePageHtml(const QString &html)
                 sortie.DebutCellule();
         } else if (nom == QLatin1String("br")) {
             sortie.FinLigne();
-        } else if (nom == QLatin1String("p") || nom == QLatin1String("div") || nom == QLatin1String("table")
-                   || nom == QLatin1String("body")) {
+        } else if (nom == QLatin1String("p") || nom == QLatin1String("div")
+            || nom == QLatin1String("table") || nom == QLatin1String("body")) {
             sortie.DebutLigne();
         }
     }

@@ -5,7 +5,6 @@
 
 namespace orvane {
 
-
 int IndexPtr(const void *p, const ArrayOfPointer &tableau)
 {
     for (int i = 0; i < tableau.size(); ++i)

@@ -13,7 +13,7 @@ const QString CrLf = QStringLiteral("\r\n");
 
 // Walks s: ordinary text goes to texte, each code to code(character, argument).
 void Parcourir(QString s, const std::function<void(const QString &)> &texte,
-               const std::function<void(QChar, const QString &)> &code)
+    const std::function<void(QChar, const QString &)> &code)
 {
     while (!s.isEmpty()) {
         const qsizetype p = s.indexOf(QLatin1String("&&"));
@@ -48,8 +48,11 @@ struct TCouleur
 };
 
 constexpr TCouleur Couleurs[] = {
-    {'B', "blue", 0x0000FF}, {'J', "yellow", 0xFFFF00}, {'N', "black", 0x000000},
-    {'R', "red", 0xFF0000},  {'V', "green", 0x008000},
+    { 'B', "blue", 0x0000FF },
+    { 'J', "yellow", 0xFFFF00 },
+    { 'N', "black", 0x000000 },
+    { 'R', "red", 0xFF0000 },
+    { 'V', "green", 0x008000 },
 };
 
 const TCouleur *Couleur(QChar c)
@@ -89,23 +92,37 @@ QString BalisesEnHtml(const QString &s)
                 r += QString(a).replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
                 break;
             case '\\':
-                r += QStringLiteral("<font style=\"font-family:GreekC;\">") + a + QStringLiteral("</font>");
+                r += QStringLiteral("<font style=\"font-family:GreekC;\">") + a
+                    + QStringLiteral("</font>");
                 break;
             case '@':
                 for (qsizetype i = 0; i < a.size(); ++i) {
                     switch (a.at(i).unicode()) {
-                    case 'G': r += QStringLiteral("<b>"); break;
-                    case 'I': r += QStringLiteral("<i>"); break;
-                    case 'S': r += QStringLiteral("<u>"); break;
-                    case 'g': r += QStringLiteral("</b>"); break;
-                    case 'i': r += QStringLiteral("</i>"); break;
-                    case 's': r += QStringLiteral("</u>"); break;
+                    case 'G':
+                        r += QStringLiteral("<b>");
+                        break;
+                    case 'I':
+                        r += QStringLiteral("<i>");
+                        break;
+                    case 'S':
+                        r += QStringLiteral("<u>");
+                        break;
+                    case 'g':
+                        r += QStringLiteral("</b>");
+                        break;
+                    case 'i':
+                        r += QStringLiteral("</i>");
+                        break;
+                    case 's':
+                        r += QStringLiteral("</u>");
+                        break;
                     case 'C':
                         // The letter after C is always its colour, known or not.
                         if (i + 1 < a.size()) {
                             ++i;
                             if (const TCouleur *k = Couleur(a.at(i)))
-                                r += QStringLiteral("<font color=\"%1\">").arg(QLatin1String(k->nom));
+                                r += QStringLiteral("<font color=\"%1\">")
+                                         .arg(QLatin1String(k->nom));
                         }
                         break;
                     default:
@@ -136,7 +153,8 @@ QString BalisesEnHtml(const QString &s)
                     r += QStringLiteral("<%1>%2</%1>").arg(balise, a);
                 } else {
                     ouvert = !ouvert;
-                    r += ouvert ? QStringLiteral("<%1>").arg(balise) : QStringLiteral("</%1>").arg(balise);
+                    r += ouvert ? QStringLiteral("<%1>").arg(balise)
+                                : QStringLiteral("</%1>").arg(balise);
                 }
                 break;
             }
@@ -178,12 +196,24 @@ void BalisesEnRichEdit(IRichEdit &richEdit, const QString &s, bool ajouter)
                 TAttributsTexte at = richEdit.Attributs();
                 for (qsizetype i = 0; i < a.size(); ++i) {
                     switch (a.at(i).unicode()) {
-                    case 'G': at.Gras = true; break;
-                    case 'I': at.Italique = true; break;
-                    case 'S': at.Souligne = true; break;
-                    case 'g': at.Gras = false; break;
-                    case 'i': at.Italique = false; break;
-                    case 's': at.Souligne = false; break;
+                    case 'G':
+                        at.Gras = true;
+                        break;
+                    case 'I':
+                        at.Italique = true;
+                        break;
+                    case 'S':
+                        at.Souligne = true;
+                        break;
+                    case 'g':
+                        at.Gras = false;
+                        break;
+                    case 'i':
+                        at.Italique = false;
+                        break;
+                    case 's':
+                        at.Souligne = false;
+                        break;
                     case 'C':
                         if (i + 1 < a.size()) {
                             ++i;

@@ -13,8 +13,8 @@ struct TAttributsTexte
     bool Italique = false;
     bool Souligne = false;
     std::uint32_t Couleur = 0; // 0xRRGGBB
-    QString Police;            // empty: the control's own face
-    int TaillePt = 0;          // 0: the control's own size
+    QString Police; // empty: the control's own face
+    int TaillePt = 0; // 0: the control's own size
 
     bool operator==(const TAttributsTexte &) const = default;
 };

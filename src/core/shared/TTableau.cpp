@@ -10,8 +10,7 @@ namespace orvane {
 TTableau::TTableau(int sizelt_, int increment_)
     : sizelt(std::max(0, sizelt_))
     , increment(std::max(1, increment_))
-{
-}
+{ }
 
 TTableau::~TTableau()
 {
@@ -26,7 +25,8 @@ void TTableau::Reallouer(int nouvelleCapacite)
         siztbl = 0;
         return;
     }
-    std::unique_ptr<std::byte[]> bloc(new std::byte[std::size_t(nouvelleCapacite) * std::size_t(sizelt)]);
+    std::unique_ptr<std::byte[]> bloc(
+        new std::byte[std::size_t(nouvelleCapacite) * std::size_t(sizelt)]);
     const int garder = std::min(siztbl, nouvelleCapacite);
     if (garder > 0 && sizelt > 0)
         std::memcpy(bloc.get(), data.get(), std::size_t(garder) * std::size_t(sizelt));

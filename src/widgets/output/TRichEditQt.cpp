@@ -7,8 +7,7 @@ namespace orvane {
 
 TRichEditQt::TRichEditQt(QTextEdit *edit)
     : FEdit(edit)
-{
-}
+{ }
 
 void TRichEditQt::Effacer()
 {
@@ -33,7 +32,7 @@ void TRichEditQt::InsererTexte(const QString &texte)
     f.setFontUnderline(FAttributs.Souligne);
     f.setForeground(QColor::fromRgb(FAttributs.Couleur & 0xFFFFFF));
     if (!FAttributs.Police.isEmpty())
-        f.setFontFamilies({FAttributs.Police});
+        f.setFontFamilies({ FAttributs.Police });
     if (FAttributs.TaillePt > 0)
         f.setFontPointSize(FAttributs.TaillePt);
     QTextCursor c = FEdit->textCursor();

@@ -25,8 +25,7 @@ void TVuePageWB::Recharger()
     // The view's HTML reader applies a style sheet given apart, not the STYLE
     // element that heads the page.
     static const QRegularExpression style(QStringLiteral("<style[^>]*>(.*)</style>"),
-                                          QRegularExpression::CaseInsensitiveOption
-                                              | QRegularExpression::DotMatchesEverythingOption);
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch m = style.match(Page.Html());
     document()->setDefaultStyleSheet(m.hasMatch() ? m.captured(1) : QString());
     setHtml(Page.Html());

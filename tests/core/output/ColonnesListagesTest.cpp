@@ -27,14 +27,15 @@ QString Positions(const QString &spec)
 TEST(ColonnesListages, ColumnPositionsOfTheLayouts)
 {
     const std::pair<const char *, const char *> cas[] = {
-        {"00 G70 D30", "1-92 94-132"},
-        {"00 D10 D18 D18 D18 D18 D18", "1-13 15-37 39-61 63-85 87-108 110-132"},
-        {"00 D10 G15 G15 D15 D15 D15 D15", "1-13 15-33 35-53 55-73 75-93 95-112 114-132"},
-        {"00 D09 D13 D13 D13 D13 D13 D13 D13", "1-11 13-28 30-45 47-62 64-79 81-97 99-114 116-132"},
-        {"00 D20 D40 D40", "1-26 28-79 81-132"},
-        {"00 G40 D30 D30", "1-52 54-92 94-132"},
-        {"00 G75 D25", "1-98 100-132"},
-        {"00 D05 G40 G15 G20 D20", "1-6 8-58 60-78 80-105 107-132"},
+        { "00 G70 D30", "1-92 94-132" },
+        { "00 D10 D18 D18 D18 D18 D18", "1-13 15-37 39-61 63-85 87-108 110-132" },
+        { "00 D10 G15 G15 D15 D15 D15 D15", "1-13 15-33 35-53 55-73 75-93 95-112 114-132" },
+        { "00 D09 D13 D13 D13 D13 D13 D13 D13",
+            "1-11 13-28 30-45 47-62 64-79 81-97 99-114 116-132" },
+        { "00 D20 D40 D40", "1-26 28-79 81-132" },
+        { "00 G40 D30 D30", "1-52 54-92 94-132" },
+        { "00 G75 D25", "1-98 100-132" },
+        { "00 D05 G40 G15 G20 D20", "1-6 8-58 60-78 80-105 107-132" },
     };
     for (const auto &[spec, positions] : cas)
         EXPECT_EQ(Positions(QString::fromLatin1(spec)), QString::fromLatin1(positions)) << spec;
@@ -75,24 +76,29 @@ TEST(ColonnesListages, LayingRowsOut)
 {
     ChargerColonnesListages(QStringLiteral("00 G70 D30"));
     const QString ligne = FormaterLigneColonnes(QStringLiteral("abc\t12.5\tplus"), false, 0);
-    EXPECT_EQ(ligne, QStringLiteral("abc") + QString(89, QLatin1Char(' ')) + QLatin1Char('|')
-                         + QString(35, QLatin1Char(' ')) + QStringLiteral("12.5"));
+    EXPECT_EQ(ligne,
+        QStringLiteral("abc") + QString(89, QLatin1Char(' ')) + QLatin1Char('|')
+            + QString(35, QLatin1Char(' ')) + QStringLiteral("12.5"));
     EXPECT_EQ(ligne.size(), 132);
 
     // Titles are centred, whatever the letters.
     const QString titre = FormaterLigneColonnes(QStringLiteral("ab\tcd"), true, 0);
-    EXPECT_EQ(titre, QString(45, QLatin1Char(' ')) + QStringLiteral("ab") + QString(45, QLatin1Char(' '))
-                         + QLatin1Char('|') + QString(18, QLatin1Char(' ')) + QStringLiteral("cd")
-                         + QString(19, QLatin1Char(' ')));
+    EXPECT_EQ(titre,
+        QString(45, QLatin1Char(' ')) + QStringLiteral("ab") + QString(45, QLatin1Char(' '))
+            + QLatin1Char('|') + QString(18, QLatin1Char(' ')) + QStringLiteral("cd")
+            + QString(19, QLatin1Char(' ')));
 
     // A field too long pushes the line; the next column pads to its own end.
-    const QString longue = FormaterLigneColonnes(QString(95, QLatin1Char('x')) + QStringLiteral("\t1"), false, 0);
-    EXPECT_EQ(longue, QString(95, QLatin1Char('x')) + QLatin1Char('|') + QString(35, QLatin1Char(' '))
-                          + QLatin1Char('1'));
+    const QString longue
+        = FormaterLigneColonnes(QString(95, QLatin1Char('x')) + QStringLiteral("\t1"), false, 0);
+    EXPECT_EQ(longue,
+        QString(95, QLatin1Char('x')) + QLatin1Char('|') + QString(35, QLatin1Char(' '))
+            + QLatin1Char('1'));
 
     // A letter outside G, C and D never pads; a layout without column is empty.
     ChargerColonnesListages(QStringLiteral("00 X20 D80\r\n07"));
-    EXPECT_EQ(FormaterLigneColonnes(QStringLiteral("a\tb"), false, 0).left(2), QStringLiteral("a|"));
+    EXPECT_EQ(
+        FormaterLigneColonnes(QStringLiteral("a\tb"), false, 0).left(2), QStringLiteral("a|"));
     EXPECT_EQ(FormaterLigneColonnes(QStringLiteral("a\tb"), false, 1), QString());
 }
 

@@ -59,18 +59,21 @@ TEST_F(Listeur_, PageDestinationAppendsOneTablePerShow)
     TPageWB page;
     LstInit(0, QStringLiteral("00 G70 D30"));
     Listeur().DefinirDestSorties(&page, nullptr, DestPageWB, false, false);
-    EXPECT_EQ(page.Html(), QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
-                                          "\"http://www.w3.org/TR/html4/loose.dtd\">\r\n<html>\r\n"
-                                          "<style>x</style>\r\n\r\n<body>&nbsp;</body>\r\n</html>\r\n"));
+    EXPECT_EQ(page.Html(),
+        QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
+                       "\"http://www.w3.org/TR/html4/loose.dtd\">\r\n<html>\r\n"
+                       "<style>x</style>\r\n\r\n<body>&nbsp;</body>\r\n</html>\r\n"));
     EXPECT_TRUE(page.ModeEdition);
     LstTitre1(QStringLiteral("Titre"));
     LstLigneColonnes(QStringLiteral("a\t1"));
     LstLigneColonnes(QStringLiteral("b\t2"));
     Listeur().Afficher();
     const QString html = page.Html();
-    EXPECT_TRUE(html.contains(QStringLiteral("<body>&nbsp;<TABLE class=\"table95\" >\r\n<COLGROUP>")));
+    EXPECT_TRUE(
+        html.contains(QStringLiteral("<body>&nbsp;<TABLE class=\"table95\" >\r\n<COLGROUP>")));
     EXPECT_TRUE(html.endsWith(QStringLiteral("</TABLE><p>&nbsp;</p></body>\r\n</html>\r\n")));
-    EXPECT_LT(html.indexOf(QLatin1String("stylcolodd")), html.indexOf(QLatin1String("<TR class=\"stylcol\"")));
+    EXPECT_LT(html.indexOf(QLatin1String("stylcolodd")),
+        html.indexOf(QLatin1String("<TR class=\"stylcol\"")));
     EXPECT_EQ(page.Texte(), QStringLiteral("\u00A0\r\nTitre\r\na\t1\r\nb\t2\r\n\u00A0"));
 
     // The lines stay until the next Init: a second show appends them again.
@@ -90,8 +93,9 @@ TEST_F(Listeur_, TextDestinationLaysColumnsOutAndDropsMarkup)
     ASSERT_EQ(lignes.size(), 4);
     EXPECT_EQ(lignes[0], QStringLiteral("Titre"));
     EXPECT_EQ(lignes[1], FormaterLigneColonnes(QStringLiteral("a\tb"), true, 0));
-    EXPECT_EQ(lignes[2], QStringLiteral("x y") + QString(89, QLatin1Char(' ')) + QLatin1Char('|')
-                             + QString(38, QLatin1Char(' ')) + QLatin1Char('1'));
+    EXPECT_EQ(lignes[2],
+        QStringLiteral("x y") + QString(89, QLatin1Char(' ')) + QLatin1Char('|')
+            + QString(38, QLatin1Char(' ')) + QLatin1Char('1'));
     EXPECT_EQ(lignes[3], QString());
 }
 
@@ -107,7 +111,7 @@ TEST_F(Listeur_, ClipboardTextAndSavedDestinations)
     LstLigneColonnes(QStringLiteral("a\t&&@G&1"));
     Listeur().Afficher();
     EXPECT_EQ(pp.Contenu.Texte, QStringLiteral("a\t&&@G&1\r\n")); // raw, TAB included
-    EXPECT_EQ(Listeur().DestMode(), DestTexte);                     // popped after one show
+    EXPECT_EQ(Listeur().DestMode(), DestTexte); // popped after one show
 
     pp.Contenu = {};
     Listeur().Afficher();
@@ -128,7 +132,7 @@ public:
     void InsererTexte(const QString &t) override
     {
         traces << t + QLatin1Char('/') + courant.Police + QLatin1Char('/')
-                      + QString::number(int(courant.Gras) + 2 * int(courant.Italique));
+                + QString::number(int(courant.Gras) + 2 * int(courant.Italique));
     }
 };
 

@@ -1,6 +1,6 @@
+#include "output/NoteCalcul.h"
 #include "model/CalculCas.h"
 #include "model/TDonneesAppli.h"
-#include "output/NoteCalcul.h"
 #include "output/TPageWB.h"
 #include "output/TblHtml.h"
 #include "shared/DialoguesScript.h"
@@ -21,8 +21,8 @@ namespace {
 TJoint Joint(double xi, double yi, double xe, double ye, double larg)
 {
     TJoint j;
-    j.intrados = {xi, yi};
-    j.extrados = {xe, ye};
+    j.intrados = { xi, yi };
+    j.extrados = { xe, ye };
     j.JTlarg = larg;
     return j;
 }
@@ -53,13 +53,13 @@ void CasComplet(TDonneesAppli &da)
     d.Joints[0].Claveau.GaddR = 250;
     d.Joints[0].Claveau.Gheb = 900;
     d.Joints[0].Claveau.QaddR = 1000;
-    d.Joints[0].Claveau.GHVclav = {-50, 500};
-    d.Joints[0].Claveau.QHVclav = {10, 0};
+    d.Joints[0].Claveau.GHVclav = { -50, 500 };
+    d.Joints[0].Claveau.QHVclav = { 10, 0 };
     d.Joints[1].Claveau.GClaveau = 11000;
-    d.Joints[1].Claveau.GHVclav = {30, 400};
-    d.Joints[2].CtrOptim = {0.456, -0.125, 0.6109, 0.1234};
-    d.Joints[1].CtrOptim = {1.5, 0.25, 0.1, 0.75};
-    d.Joints[0].CtrOptim = {0.8, 0.1, 0.2, 1};
+    d.Joints[1].Claveau.GHVclav = { 30, 400 };
+    d.Joints[2].CtrOptim = { 0.456, -0.125, 0.6109, 0.1234 };
+    d.Joints[1].CtrOptim = { 1.5, 0.25, 0.1, 0.75 };
+    d.Joints[0].CtrOptim = { 0.8, 0.1, 0.2, 1 };
 
     TChargeRempl u;
     u.PU = true;
@@ -75,11 +75,11 @@ void CasComplet(TDonneesAppli &da)
     p.chargetot = 5000;
     p.absg = 0.25;
     p.absd = 1.75;
-    d.ChargesRempl = {u, p};
+    d.ChargesRempl = { u, p };
     d.ChargesSurClaveaux = true;
     TChargeHeberge h;
     h.PdsM2NPond = 1800;
-    h.heberge = {{-6, 6.5}, {-4, 6.5}};
+    h.heberge = { { -6, 6.5 }, { -4, 6.5 } };
     d.ChargesHeberge.push_back(h);
 
     d.PoidsClaveaux = 30000;
@@ -120,11 +120,11 @@ QString Note(const TDonneesAppli &da)
 QStringList Titres(const QString &html)
 {
     QStringList r;
-    for (const char *t : {"styltit1", "DONNEES", "Données générales", "Définition des joints",
-                          "Définition des charges additionnelles", "Définition des efforts complémentaires",
-                          "Définition des héberges", "RESULTATS", "Répartition des charges additionnelles",
-                          "par claveau", "Charges totales", "Synthèse des résultats", "Solution retenue",
-                          "PAS DE SOLUTION"})
+    for (const char *t : { "styltit1", "DONNEES", "Données générales", "Définition des joints",
+             "Définition des charges additionnelles", "Définition des efforts complémentaires",
+             "Définition des héberges", "RESULTATS", "Répartition des charges additionnelles",
+             "par claveau", "Charges totales", "Synthèse des résultats", "Solution retenue",
+             "PAS DE SOLUTION" })
         if (html.contains(QString::fromUtf8(t)))
             r << QString::fromUtf8(t);
     return r;
@@ -165,17 +165,20 @@ TEST_F(NoteCalcul_, SectionsOfACompleteCase)
     // The identifier is the user's text; the note's own HTML stays HTML.
     EXPECT_TRUE(html.contains(QStringLiteral(">Voûte &lt;A&amp;B&gt;</TD>")));
     EXPECT_TRUE(html.contains(QStringLiteral("f<sub>k</sub>")));
-    EXPECT_TRUE(html.contains(QStringLiteral(">&nbsp;&nbsp;&nbsp;Poids du mur au m² (daN/m², non pondéré) : 1800.00</TD>")));
+    EXPECT_TRUE(html.contains(QStringLiteral(
+        ">&nbsp;&nbsp;&nbsp;Poids du mur au m² (daN/m², non pondéré) : 1800.00</TD>")));
     EXPECT_TRUE(html.contains(QStringLiteral(">G (permanente)  </TD>")));
     EXPECT_TRUE(html.contains(QStringLiteral(">Uniforme  </TD>")));
     // A point load has an empty end abscissa.
-    EXPECT_TRUE(html.contains(QStringLiteral(">Ponctuelle</TD>\r\n<TD class=\"stylcolodd\" width=\"15%\" align=\"right\" >"
-                                             "  1.00</TD>\r\n<TD class=\"stylcolodd\" width=\"15%\" align=\"right\" >"
-                                             "      5000</TD>\r\n<TD class=\"stylcolodd\" width=\"15%\" align=\"right\" >"
-                                             "&nbsp;</TD>")));
+    EXPECT_TRUE(html.contains(QStringLiteral(
+        ">Ponctuelle</TD>\r\n<TD class=\"stylcolodd\" width=\"15%\" align=\"right\" >"
+        "  1.00</TD>\r\n<TD class=\"stylcolodd\" width=\"15%\" align=\"right\" >"
+        "      5000</TD>\r\n<TD class=\"stylcolodd\" width=\"15%\" align=\"right\" >"
+        "&nbsp;</TD>")));
     // 0.1234 m, 0.5 m and 0.6109 rad in cm, cm and degrees.
-    EXPECT_TRUE(html.contains(QStringLiteral(">3</TD>\r\n<TD class=\"stylcol\" width=\"18%\" align=\"right\" >12</TD>\r\n"
-                                             "<TD class=\"stylcol\" width=\"18%\" align=\"right\" >50</TD>")));
+    EXPECT_TRUE(html.contains(
+        QStringLiteral(">3</TD>\r\n<TD class=\"stylcol\" width=\"18%\" align=\"right\" >12</TD>\r\n"
+                       "<TD class=\"stylcol\" width=\"18%\" align=\"right\" >50</TD>")));
     EXPECT_TRUE(html.contains(QStringLiteral(">35</TD>\r\n</TR>")));
     // Exact halves away from zero; vertical first in both load columns.
     EXPECT_TRUE(html.contains(QStringLiteral(">TOTAL</TD>")));
@@ -267,12 +270,13 @@ TEST_F(NoteCalcul_, NoteOfAComputedArch)
     for (int i = 0; i < n; ++i) {
         const double a = std::numbers::pi * (1 - double(i) / (n - 1));
         d.JointsTxt += QString::number(5 * std::cos(a), 'g', 17) + QLatin1Char(' ')
-                       + QString::number(5 * std::sin(a), 'g', 17) + QLatin1Char(' ')
-                       + QString::number(6 * std::cos(a), 'g', 17) + QLatin1Char(' ')
-                       + QString::number(6 * std::sin(a), 'g', 17) + QStringLiteral("\r\n");
+            + QString::number(5 * std::sin(a), 'g', 17) + QLatin1Char(' ')
+            + QString::number(6 * std::cos(a), 'g', 17) + QLatin1Char(' ')
+            + QString::number(6 * std::sin(a), 'g', 17) + QStringLiteral("\r\n");
     }
-    d.ChargesTxt = QStringLiteral("R G U -2 3000 2 30\r\nR Q P 1 5000\r\nC G V 100 100 100 100 100 100 100 100 100 "
-                                  "100 100 100\r\nH 1800 -6 6.5 -4 6.5");
+    d.ChargesTxt = QStringLiteral(
+        "R G U -2 3000 2 30\r\nR Q P 1 5000\r\nC G V 100 100 100 100 100 100 100 100 100 "
+        "100 100 100\r\nH 1800 -6 6.5 -4 6.5");
     const TStatutCalcul st = CalculerCas(da, mfRetenu);
     ASSERT_TRUE(st.Termine);
     ASSERT_TRUE(st.Succes) << st.Texte.toStdString();

@@ -18,21 +18,21 @@ TEST(Balises, PlainTextAndHtml)
         const char *html;
     };
     const Cas cas[] = {
-        {"a&&@G&b&&@g&c", "abc", "a<b>b</b>c"},
-        {"x&&+2&", "x", "x<sup>2</sup>"},
-        {"x&&+&2&&+&", "x2", "x<sup>2</sup>"},
-        {"H&&-2&O &&-&n&&-&", "HO n", "H<sub>2</sub>O <sub>n</sub>"},
-        {"&&P1 000&", "1 000", "1&nbsp;000"},
-        {"&&@CR&danger", "danger", "<font color=\"red\">danger"},
-        {"&&@SCBIiCX&t", "t", "<u><font color=\"blue\"><i></i>t"},
-        {"&&#12 Arial&T&&#&", "T", "<font face=\"Arial\" size=12pt>T</font>"},
-        {"&&#12&T", "T", "<font size=12pt>T"},
-        {"&&\\a&", "a", "<font style=\"font-family:GreekC;\">a</font>"},
-        {"a&&Zxyz&b", "ab", "ab"},
-        {"a & b <i>\r\nc", "a & b <i>\r\nc", "a & b <i><BR>c"},
-        {"&&P1\r\n2&", "1\r\n2", "1<BR>2"},
-        {"fin&&", "fin", "fin"},
-        {"&&Psans fin", "sans fin", "sans&nbsp;fin"},
+        { "a&&@G&b&&@g&c", "abc", "a<b>b</b>c" },
+        { "x&&+2&", "x", "x<sup>2</sup>" },
+        { "x&&+&2&&+&", "x2", "x<sup>2</sup>" },
+        { "H&&-2&O &&-&n&&-&", "HO n", "H<sub>2</sub>O <sub>n</sub>" },
+        { "&&P1 000&", "1 000", "1&nbsp;000" },
+        { "&&@CR&danger", "danger", "<font color=\"red\">danger" },
+        { "&&@SCBIiCX&t", "t", "<u><font color=\"blue\"><i></i>t" },
+        { "&&#12 Arial&T&&#&", "T", "<font face=\"Arial\" size=12pt>T</font>" },
+        { "&&#12&T", "T", "<font size=12pt>T" },
+        { "&&\\a&", "a", "<font style=\"font-family:GreekC;\">a</font>" },
+        { "a&&Zxyz&b", "ab", "ab" },
+        { "a & b <i>\r\nc", "a & b <i>\r\nc", "a & b <i><BR>c" },
+        { "&&P1\r\n2&", "1\r\n2", "1<BR>2" },
+        { "fin&&", "fin", "fin" },
+        { "&&Psans fin", "sans fin", "sans&nbsp;fin" },
     };
     for (const Cas &c : cas) {
         const QString s = QString::fromUtf8(c.source);
@@ -62,7 +62,7 @@ public:
     }
     TAttributsTexte Attributs() const override { return courant; }
     void DefinirAttributs(const TAttributsTexte &a) override { courant = a; }
-    void InsererTexte(const QString &t) override { morceaux.push_back({t, courant}); }
+    void InsererTexte(const QString &t) override { morceaux.push_back({ t, courant }); }
 };
 
 } // namespace

@@ -44,12 +44,13 @@ void ArcCalcule(TDonneesAppli &da)
     for (int i = 0; i < n; ++i) {
         const double a = std::numbers::pi * (1 - double(i) / (n - 1));
         d.JointsTxt += QString::number(5 * std::cos(a), 'g', 17) + QLatin1Char(' ')
-                       + QString::number(5 * std::sin(a), 'g', 17) + QLatin1Char(' ')
-                       + QString::number(6 * std::cos(a), 'g', 17) + QLatin1Char(' ')
-                       + QString::number(6 * std::sin(a), 'g', 17) + QStringLiteral("\r\n");
+            + QString::number(5 * std::sin(a), 'g', 17) + QLatin1Char(' ')
+            + QString::number(6 * std::cos(a), 'g', 17) + QLatin1Char(' ')
+            + QString::number(6 * std::sin(a), 'g', 17) + QStringLiteral("\r\n");
     }
-    d.ChargesTxt = QStringLiteral("R G U -2 3000 2 30\r\nR Q P 1 5000\r\nC G V 100 100 100 100 100 100 100 100 100 "
-                                  "100 100 100\r\nH 1800 -6 6.5 -4 6.5");
+    d.ChargesTxt = QStringLiteral(
+        "R G U -2 3000 2 30\r\nR Q P 1 5000\r\nC G V 100 100 100 100 100 100 100 100 100 "
+        "100 100 100\r\nH 1800 -6 6.5 -4 6.5");
     CalculerCas(da, mfRetenu);
 }
 
@@ -112,8 +113,10 @@ TEST_F(VuePage, CopyPutsTextHtmlAndHtmlFormat)
     const QMimeData *m = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(m, nullptr);
     const QString texte = m->text();
-    EXPECT_TRUE(texte.contains(QStringLiteral("\r\nPoids volumique du remplissage\t1800 daN/m3\r\n")));
-    EXPECT_TRUE(texte.contains(QStringLiteral("joint n°\tXintrados\tYintrados\tXextrados\tYextrados\tlargeur utile")));
+    EXPECT_TRUE(
+        texte.contains(QStringLiteral("\r\nPoids volumique du remplissage\t1800 daN/m3\r\n")));
+    EXPECT_TRUE(texte.contains(
+        QStringLiteral("joint n°\tXintrados\tYintrados\tXextrados\tYextrados\tlargeur utile")));
     EXPECT_TRUE(m->html().startsWith(QStringLiteral("<html>")));
     const QByteArray cf = m->data(FormatHtmlPressePapiers());
     ASSERT_TRUE(cf.startsWith("Version:1.0\r\nStartHTML:0000000157\r\n"));
@@ -124,7 +127,8 @@ TEST_F(VuePage, CopyPutsTextHtmlAndHtmlFormat)
     QTextCursor c(vue.document());
     c.insertText(QStringLiteral("Note revue"));
     vue.CopierPage();
-    EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->text().startsWith(QStringLiteral("Note revue")));
+    EXPECT_TRUE(
+        QGuiApplication::clipboard()->mimeData()->text().startsWith(QStringLiteral("Note revue")));
 }
 
 TEST(RichEditQt, MarkupKeepsItsAttributes)
