@@ -1,13 +1,19 @@
-// Writing, reading and painting the drawing of a case, in all-lines mode:
-// an arch of 21 joints with 357 recorded lines (7 start points x 51 thrusts)
-// and one of 101 joints with 25,551 lines (501 x 51). Painting goes into an
-// image of the frame's paint box (575 x 376); a pan repaints without reading.
+// Writing, reading and painting the drawing of a case with every tried line:
+// the example bridge (19 joints, 357 lines: 7 start points x 51 thrusts) as
+// argument 0, an arch of 101 joints with 25,551 lines (501 x 51) as argument
+// 1. Painting goes into an image of the frame's paint box (575 x 376); a pan
+// repaints without reading the script again.
+#include "document/TCalcul.h"
+#include "document/TFichPb.h"
+#include "model/CalculCas.h"
 #include "model/TDonneesAppli.h"
 #include "output/CouleurQt.h"
 #include "output/TPeintreTrace.h"
 #include "output/TScriptTrace.h"
 #include "output/TVueTrace.h"
 #include "output/TraceDonnees.h"
+#include "shared/DialoguesScript.h"
+#include "shared/Format.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -15,7 +21,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <limits>
 #include <memory>
 
 using namespace orvane;
@@ -34,53 +39,57 @@ void Application()
     }
 }
 
-// A semicircular arch of radius 5 m and 0.8 m deep under a level at 7 m,
-// with lines that wander across the joints; about one line in five leaves a
-// joint and is marked as not reaching the later ones.
-std::unique_ptr<TDonneesAppli> Cas(int nbJoints, int nbLignes)
+// The semicircular bridge of the examples with the default search (7 start
+// points, 51 thrusts), every tried line recorded.
+std::unique_ptr<TDonneesAppli> Exemple()
 {
-    constexpr double MaxD = std::numeric_limits<double>::max();
+    TDialoguesScriptPortee dlg;
+    TFichPb pb;
+    bool ok = false, modif = false;
+    pb.Lire(QStringLiteral(ORVANE_EXAMPLES "/PontPleinCintre.OVR"), ok, modif);
     auto da = std::make_unique<TDonneesAppli>();
-    TData &d = da->Data;
-    d.NivSolFini = 7;
-    d.PoiVolRempl = 1800;
-    d.Joints.resize(size_t(nbJoints));
-    for (int j = 0; j < nbJoints; ++j) {
-        const double a = M_PI * (1 - double(j) / (nbJoints - 1));
-        TJoint &J = d.Joints[size_t(j)];
-        J.intrados = { 5 * std::cos(a), 5 * std::sin(a) };
-        J.extrados = { 5.8 * std::cos(a), 5.8 * std::sin(a) };
-        J.JTcoo = { 5.4 * std::cos(a), 5.4 * std::sin(a) };
-        J.Claveau.CoCtrClav = J.JTcoo;
-        J.Claveau.Gtot = 1000 + 50 * j;
-        J.CdPs.resize(size_t(nbLignes));
-    }
-    d.HiJointsCal = nbJoints - 1;
-    d.HiClaveauxCal = nbJoints - 2;
-    d.IndexJtCle0 = nbJoints / 2;
-    TChargeRempl c;
-    c.PU = true;
-    c.abs1 = -2;
-    c.abs2 = 2;
-    c.chargetot = 4000;
-    c.absg = -3;
-    c.absd = 3;
-    d.ChargesRempl.push_back(c);
-    for (int k = 0; k < nbLignes; ++k) {
-        bool sortie = false;
-        for (int j = 0; j < nbJoints; ++j) {
-            TJoint &J = d.Joints[size_t(j)];
-            const double t = 0.5 + 0.6 * std::sin(0.37 * k + 6.0 * j / nbJoints);
-            if (sortie) {
-                J.CdPs[size_t(k)] = { MaxD, 0 };
-                continue;
-            }
-            J.CdPs[size_t(k)] = { J.intrados.x + t * (J.extrados.x - J.intrados.x),
-                                  J.intrados.y + t * (J.extrados.y - J.intrados.y) };
-            sortie = t < -0.05 && k % 5 == 0;
-        }
-    }
+    if (ok && !pb.Calculs.isEmpty())
+        da->CopierDA(*pb.Calculs[0]->DAP);
+    qDeleteAll(pb.Calculs);
+    da->Data.NbPtsPassage = 7;
+    da->Data.NbPasEffort = 50;
+    CalculerCas(*da, mfTentes);
     return da;
+}
+
+// A semicircular arch of 101 joints, radius 5 m, 1 m thick, under 0.5 m of
+// fill, with 501 start points and 51 thrusts, every tried line recorded.
+std::unique_ptr<TDonneesAppli> GrandArc()
+{
+    TDialoguesScriptPortee dlg;
+    auto da = std::make_unique<TDonneesAppli>();
+    da->InitDA();
+    da->Repere = QStringLiteral("Grand arc");
+    TData &d = da->Data;
+    d.LargeurArc = 4;
+    d.PoiVolArc = 2200;
+    d.PoiVolRempl = 1800;
+    d.NivSolFini = 6.5;
+    d.SigMacoELUMPa = 2;
+    d.NbJointsMin = 3;
+    d.NbPtsPassage = 501;
+    d.NbPasEffort = 50;
+    d.ChargesTxt = QStringLiteral("R Q P 1 5000 30\r\nR G U -6 500 6");
+    QString t;
+    const int n = 101;
+    for (int i = 0; i < n; ++i) {
+        const double a = M_PI * (1 - double(i) / (n - 1));
+        t += Formater(QStringLiteral("%.6f %.6f %.6f %.6f\r\n"), 5 * std::cos(a), 5 * std::sin(a),
+                      6 * std::cos(a), 6 * std::sin(a));
+    }
+    d.JointsTxt = t;
+    CalculerCas(*da, mfTentes);
+    return da;
+}
+
+std::unique_ptr<TDonneesAppli> Cas(int grand)
+{
+    return grand ? GrandArc() : Exemple();
 }
 
 struct Dessin
@@ -89,9 +98,11 @@ struct Dessin
     TVueTrace vue;
 };
 
-Dessin Tracer(int nbJoints, int nbLignes)
+Dessin Tracer(benchmark::State &st)
 {
-    const auto da = Cas(nbJoints, nbLignes);
+    const auto da = Cas(int(st.range(0)));
+    st.counters["lignes"] = da->Data.NbFuniTentes;
+    st.counters["joints"] = double(da->Data.Joints.size());
     Dessin r;
     double xmin, ymin, xmax, ymax;
     TraceDonnees(*da, xmin, ymin, xmax, ymax, r.script, -1, 0, CouleursTraceDefaut);
@@ -111,7 +122,8 @@ void Peindre(const TScriptTrace &s, const TVueTrace &vue, QImage &im)
 
 void BM_Ecrire(benchmark::State &st)
 {
-    const auto da = Cas(int(st.range(0)), int(st.range(1)));
+    const auto da = Cas(int(st.range(0)));
+    st.counters["lignes"] = da->Data.NbFuniTentes;
     for (auto _ : st) {
         double xmin, ymin, xmax, ymax;
         QString s;
@@ -123,7 +135,7 @@ void BM_Ecrire(benchmark::State &st)
 void BM_LireEtPeindre(benchmark::State &st)
 {
     Application();
-    const Dessin d = Tracer(int(st.range(0)), int(st.range(1)));
+    const Dessin d = Tracer(st);
     QImage im(575, 376, QImage::Format_RGB32);
     for (auto _ : st) {
         const TScriptTrace s(d.script);
@@ -135,7 +147,7 @@ void BM_LireEtPeindre(benchmark::State &st)
 void BM_Repeindre(benchmark::State &st)
 {
     Application();
-    const Dessin d = Tracer(int(st.range(0)), int(st.range(1)));
+    const Dessin d = Tracer(st);
     const TScriptTrace s(d.script);
     QImage im(575, 376, QImage::Format_RGB32);
     for (auto _ : st)
@@ -144,6 +156,6 @@ void BM_Repeindre(benchmark::State &st)
 
 } // namespace
 
-BENCHMARK(BM_Ecrire)->Args({ 21, 357 })->Args({ 101, 25551 })->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LireEtPeindre)->Args({ 21, 357 })->Args({ 101, 25551 })->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Repeindre)->Args({ 21, 357 })->Args({ 101, 25551 })->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ecrire)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LireEtPeindre)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Repeindre)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

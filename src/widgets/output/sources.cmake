@@ -7,4 +7,5 @@ list(APPEND ORVANE_SOURCES
   PressePapiersListage.cpp
   TVuePageWB.cpp
   TRichEditQt.cpp
+  DessinerCas.cpp
 )

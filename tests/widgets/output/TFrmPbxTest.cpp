@@ -1,8 +1,13 @@
 #include "output/TFrmPbx.h"
 
 #include "model/TDonneesAppli.h"
+#include "document/TCalcul.h"
+#include "document/TFichPb.h"
+#include "model/CalculCas.h"
 #include "output/CouleurQt.h"
+#include "output/DessinerCas.h"
 #include "output/TraceDonnees.h"
+#include "shared/DialoguesScript.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -157,4 +162,41 @@ TEST(TFrmPbx, RehostedFrameFillsItsHostAndRefitsWhenItIsResized)
     EXPECT_DOUBLE_EQ(d.frame.Vue().ech, 0.9 * 500 / 8.0);
     EXPECT_EQ(d.frame.Vue().VersPixels(4, 1.65), QPoint(250, 150));
     d.frame.setParent(nullptr);
+}
+
+// The semicircular bridge of the examples, calculated, drawn as the case frame
+// draws it: its voussoirs over the background and its retained line.
+TEST(TFrmPbx, ExampleCaseDrawnWithItsRetainedLine)
+{
+    TDialoguesScriptPortee dlg;
+    TFichPb pb;
+    bool ok = false, modif = false;
+    pb.Lire(QStringLiteral(ORVANE_EXAMPLES "/PontPleinCintre.OVR"), ok, modif);
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(pb.Calculs.size(), 1);
+    TDonneesAppli &da = *pb.Calculs[0]->DAP;
+    CalculerCas(da, mfRetenu);
+    ASSERT_GT(da.Data.NbFuniOk, 0);
+
+    TFrmPbx frame;
+    DessinerCas(frame, da, true, 0);
+    const QImage im = frame.PBx->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(im.pixelColor(2, 2), QColor(Qt::white));
+    // the intrados between the first two joints, in the voussoir colour (the
+    // line is 2 pixels wide: within a pixel of its middle)
+    const TJoint &j0 = da.Data.Joints[0], &j1 = da.Data.Joints[1];
+    const QPoint p = frame.Vue().VersPixels((j0.intrados.x + j1.intrados.x) / 2,
+                                            (j0.intrados.y + j1.intrados.y) / 2);
+    bool noir = false;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            noir = noir || im.pixelColor(p + QPoint(dx, dy)) == QColor(Qt::black);
+    EXPECT_TRUE(noir);
+    // one thrust line, in its colour
+    int rouges = 0;
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x)
+            rouges += im.pixelColor(x, y) == QColor(Qt::red);
+    EXPECT_GT(rouges, 100);
+    qDeleteAll(pb.Calculs);
 }
