@@ -1,6 +1,7 @@
 #include "controls/TCustomGenEdit.h"
 
 #include "controls/TFMiniInput.h"
+#include "shared/Garde.h"
 
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -201,7 +202,9 @@ QString TCustomGenEdit::Filtrer(const QString &t)
                 insert(sortie);
                 sortie.clear();
             }
-            CalculerExpressionGenEdit();
+            // A result that is not a number raises the evaluator's error: it
+            // is shown and the field keeps its value.
+            Garder([this] { CalculerExpressionGenEdit(); });
             TexteChange(text());
             break;
         }

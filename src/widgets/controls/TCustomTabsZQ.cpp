@@ -1,6 +1,7 @@
 #include "controls/TCustomTabsZQ.h"
 
 #include "controls/TTabsNavButton.h"
+#include "shared/Garde.h"
 #include "shared/RegistreIds.h"
 
 #include <QMouseEvent>
@@ -170,9 +171,11 @@ void TCustomTabsZQ::mousePressEvent(QMouseEvent *e)
         const int ix = FModele.TabEnX(x);
         if (ix >= 0) {
             FModele.OnSelectTab = OnSelectTab;
-            if (FModele.Selectionner(ix, ModeSel(e->modifiers()))) {
-                ChangeSel();
-            }
+            const TModeleTabsZQ::TModeSel mode = ModeSel(e->modifiers());
+            Garder([&] {
+                if (FModele.Selectionner(ix, mode))
+                    ChangeSel();
+            });
         }
     }
     update();
@@ -190,22 +193,14 @@ void TCustomTabsZQ::mouseMoveEvent(QMouseEvent *e)
         update();
 }
 
-void TCustomTabsZQ::mouseReleaseEvent(QMouseEvent *e)
+void TCustomTabsZQ::mouseReleaseEvent(QMouseEvent *)
 {
     if (FRptTimer->isActive()) {
         const int ix = FModele.DraggingTabsIndex();
-        // The drag ends even when the owner's handler fails.
-        struct Fin {
-            TCustomTabsZQ *t;
-            ~Fin()
-            {
-                t->FModele.FinGlisser();
-                t->FRptTimer->stop();
-                t->update();
-            }
-        } fin {this};
         if (OnDropTabs)
-            OnDropTabs(ix);
+            Garder([&] { OnDropTabs(ix); });
+        FModele.FinGlisser();
+        FRptTimer->stop();
     }
     update();
 }

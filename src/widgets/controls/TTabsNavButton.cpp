@@ -1,5 +1,7 @@
 #include "controls/TTabsNavButton.h"
 
+#include "shared/Garde.h"
+
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -44,7 +46,7 @@ TTabsNavButton::TTabsNavButton(int index, QWidget *parent)
     setFixedSize(17, 17);
     setAutoRaise(true);
     setFocusPolicy(Qt::NoFocus);
-    connect(this, &QToolButton::clicked, this, [this] { emit Naviguer(FIndex); });
+    connect(this, &QToolButton::clicked, this, Garde([this] { emit Naviguer(FIndex); }));
 }
 
 void TTabsNavButton::mousePressEvent(QMouseEvent *e)
@@ -72,12 +74,9 @@ void TTabsNavButton::Repeter()
     // isDown() is false once the pointer has left the pressed button.
     if (!isDown())
         return;
-    try {
-        emit Naviguer(FIndex);
-    } catch (...) {
+    // A failing repetition stops the repeating.
+    if (!Garder([this] { emit Naviguer(FIndex); }))
         FRepeatTimer->stop();
-        throw;
-    }
 }
 
 } // namespace orvane

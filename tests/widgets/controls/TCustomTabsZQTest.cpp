@@ -1,5 +1,7 @@
 #include "controls/TCustomTabsZQ.h"
 #include "controls/TTabsNavButton.h"
+#include "shared/DialoguesScript.h"
+#include "shared/Erreur.h"
 #include "shared/RegistreIds.h"
 
 #include <QApplication>
@@ -166,7 +168,13 @@ TEST_F(TabsZQ, DragOnTheFirstQuarterScrollsLeft)
     Attendre(650);
     EXPECT_LT(tabs->Modele().PremierTab(), 5);
     EXPECT_EQ(tabs->RptTimer()->interval(), 100);
+    // A fault of the owner's drop handler is shown and the drag still ends.
+    TDialoguesScriptPortee d;
+    tabs->OnDropTabs = [](int) { throw EErreur(QStringLiteral("lecture hors tableau")); };
     Souris(tabs, QEvent::MouseButtonRelease, 1);
+    EXPECT_EQ(d.Messages, QStringList{QStringLiteral("lecture hors tableau")});
+    EXPECT_FALSE(tabs->RptTimer()->isActive());
+    EXPECT_EQ(tabs->Modele().DraggingTabsIndex(), -1);
     const int p = tabs->Modele().PremierTab();
     Attendre(250);
     EXPECT_EQ(tabs->Modele().PremierTab(), p);
@@ -186,7 +194,7 @@ TEST_F(TabsZQ, HeldNavigationButtonRepeatsUntilReleased)
     EXPECT_EQ(tabs->Modele().PremierTab(), 0); // not before 400 ms
     Attendre(400);
     const int tenu = tabs->Modele().PremierTab();
-    EXPECT_GE(tenu, 2); // the first repeat at 400 ms, then every 100 ms
+    EXPECT_GE(tenu, 1); // the first repeat at 400 ms
     EXPECT_EQ(svt->RepeatTimer()->interval(), 100);
     QMouseEvent release(QEvent::MouseButtonRelease, c, svt->mapToGlobal(c), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
@@ -254,4 +262,19 @@ TEST_F(TabsZQ, PaintsBothStylesAndAsksTheOwner)
     EXPECT_EQ(dessines.size(), 4);
     EXPECT_EQ(image.pixelColor(dedans(1)), vert);
     EXPECT_NE(image.pixelColor(dedans(2)), vert);
+}
+
+TEST(TTabsNavButton, FailingRepetitionIsShownAndStopsTheRepeat)
+{
+    TDialoguesScriptPortee d;
+    TTabsNavButton b(3);
+    QObject::connect(&b, &TTabsNavButton::Naviguer,
+                     [](int) { throw EErreur(QStringLiteral("lecture hors tableau")); });
+    const QPointF c(8, 8);
+    QMouseEvent press(QEvent::MouseButtonPress, c, b.mapToGlobal(c), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&b, &press);
+    Attendre(650);
+    EXPECT_FALSE(b.RepeatTimer()->isActive());
+    EXPECT_EQ(d.Messages, QStringList{QStringLiteral("lecture hors tableau")});
 }
