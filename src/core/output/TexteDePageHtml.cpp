@@ -134,6 +134,7 @@ private:
 QString TexteDePageHtml(const QString &html)
 {
     TSortie sortie;
+    bool dansCellule = false;
     const qsizetype n = html.size();
     qsizetype i = 0;
     while (i < n) {
@@ -185,17 +186,25 @@ QString TexteDePageHtml(const QString &html)
             continue;
         }
         if (nom == QLatin1String("tr")) {
+            dansCellule = false;
             if (fermante)
                 sortie.FinLigne();
             else
                 sortie.DebutLigneTable();
         } else if (nom == QLatin1String("td") || nom == QLatin1String("th")) {
+            dansCellule = !fermante;
             if (!fermante)
                 sortie.DebutCellule();
         } else if (nom == QLatin1String("br")) {
             sortie.FinLigne();
-        } else if (nom == QLatin1String("p") || nom == QLatin1String("div")
-            || nom == QLatin1String("table") || nom == QLatin1String("body")) {
+        } else if (nom == QLatin1String("p") || nom == QLatin1String("div")) {
+            // Paragraphs inside a cell keep the row on one line.
+            if (dansCellule)
+                sortie.Texte(QStringLiteral(" "));
+            else
+                sortie.DebutLigne();
+        } else if (nom == QLatin1String("table") || nom == QLatin1String("body")) {
+            dansCellule = false;
             sortie.DebutLigne();
         }
     }

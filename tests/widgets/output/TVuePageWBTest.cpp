@@ -127,8 +127,10 @@ TEST_F(VuePage, CopyPutsTextHtmlAndHtmlFormat)
     QTextCursor c(vue.document());
     c.insertText(QStringLiteral("Note revue"));
     vue.CopierPage();
-    EXPECT_TRUE(
-        QGuiApplication::clipboard()->mimeData()->text().startsWith(QStringLiteral("Note revue")));
+    const QString revu = QGuiApplication::clipboard()->mimeData()->text();
+    EXPECT_TRUE(revu.startsWith(QStringLiteral("Note revue")));
+    EXPECT_TRUE(revu.contains(QStringLiteral(
+        "\r\njoint n°\tXintrados\tYintrados\tXextrados\tYextrados\tlargeur utile\r\n")));
 }
 
 TEST(RichEditQt, MarkupKeepsItsAttributes)
