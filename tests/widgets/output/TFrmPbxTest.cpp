@@ -200,3 +200,31 @@ TEST(TFrmPbx, ExampleCaseDrawnWithItsRetainedLine)
     EXPECT_GT(rouges, 100);
     qDeleteAll(pb.Calculs);
 }
+
+// Axes from the origin's pixel to the right and top edges; an arrow whose head
+// is 10 pixels long and wide whatever the scale.
+TEST(TFrmPbx, AxesAndArrowsInPixels)
+{
+    TFrmPbx frame;
+    frame.Init(-10, -10, 10, 10);
+    frame.Trace(QStringLiteral("REPERE\t255\r\nCOULEUR\t65280\r\nFLECHE\t-8\t-5\t-2\t-5\r\n"),
+                Qt::white);
+    const QImage im = frame.PBx->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint o = frame.Vue().VersPixels(0, 0);
+    auto proche = [&im](QPoint p, QColor c) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (im.pixelColor(p + QPoint(dx, dy)) == c)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(proche(QPoint(im.width() - 20, o.y()), Qt::red));
+    EXPECT_TRUE(proche(QPoint(o.x(), 20), Qt::red));
+    EXPECT_TRUE(proche(QPoint(o.x() + 40, o.y() - 40), Qt::white));
+    const QPoint bout = frame.Vue().VersPixels(-2, -5);
+    EXPECT_TRUE(proche(frame.Vue().VersPixels(-5, -5), Qt::green));
+    EXPECT_TRUE(proche(bout + QPoint(-10, -5), Qt::green));
+    EXPECT_TRUE(proche(bout + QPoint(-10, 5), Qt::green));
+    EXPECT_TRUE(proche(bout + QPoint(-10, 0), Qt::green));
+    EXPECT_FALSE(proche(bout + QPoint(-10, 9), Qt::green));
+}
