@@ -15,8 +15,10 @@ struct TRegistre
 
 TRegistre &Registre()
 {
-    static TRegistre r;
-    return r;
+    // Never destroyed: objects that outlive the other statics still forget
+    // themselves safely at exit.
+    static TRegistre *r = new TRegistre;
+    return *r;
 }
 
 } // namespace
