@@ -80,7 +80,7 @@ std::unique_ptr<TDonneesAppli> GrandArc()
     for (int i = 0; i < n; ++i) {
         const double a = M_PI * (1 - double(i) / (n - 1));
         t += Formater(QStringLiteral("%.6f %.6f %.6f %.6f\r\n"), 5 * std::cos(a), 5 * std::sin(a),
-                      6 * std::cos(a), 6 * std::sin(a));
+            6 * std::cos(a), 6 * std::sin(a));
     }
     d.JointsTxt = t;
     CalculerCas(*da, mfTentes);

@@ -123,7 +123,7 @@ void TScriptTrace::Analyser(const QString &script)
                 && ligne[mot.size()] == QLatin1Char('\t');
         };
 
-        TElementScript e{};
+        TElementScript e {};
         // Every word starts with a capital letter; point lines never do.
         const char16_t c0 = ligne[0].unicode();
         bool point = !(c0 >= u'A' && c0 <= u'Z');

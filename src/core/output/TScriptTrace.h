@@ -11,13 +11,13 @@ namespace orvane {
 struct TElementScript
 {
     enum TGenre : std::uint8_t {
-        Ligne,     // the next point starts a new polyline
-        Couleur,   // Valeur: pen colour
+        Ligne, // the next point starts a new polyline
+        Couleur, // Valeur: pen colour
         Epaisseur, // Valeur: pen width
-        Repere,    // Valeur: colour of the axes
-        Fleche,    // Debut: index of its two points (start, end)
-        Texte,     // Debut: index in Textes
-        Points     // Points[Debut .. Fin - 1], one per point line
+        Repere, // Valeur: colour of the axes
+        Fleche, // Debut: index of its two points (start, end)
+        Texte, // Debut: index in Textes
+        Points // Points[Debut .. Fin - 1], one per point line
     };
     TGenre Genre;
     std::int32_t Valeur = 0;

@@ -29,7 +29,8 @@ public:
     // Pixel of a world point, unrounded (clamped far outside any paint box).
     QPointF PixelReel(double x, double y) const
     {
-        return QPointF(CtrPBxX + Borner((x - CtrDessX) * ech), CtrPBxY - Borner((y - CtrDessY) * ech));
+        return QPointF(
+            CtrPBxX + Borner((x - CtrDessX) * ech), CtrPBxY - Borner((y - CtrDessY) * ech));
     }
     // Pixel of a world point, rounded half to even.
     QPoint VersPixels(double x, double y) const;
@@ -46,7 +47,6 @@ private:
     }
 
 public:
-
     // Pan: the drawing follows the mouse by the distance dragged.
     void SourisEnfoncee(QPoint p) { msposdown = p; }
     void SourisRelachee(QPoint p);

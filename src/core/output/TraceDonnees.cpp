@@ -51,8 +51,7 @@ public:
         , Ymin(ymin)
         , Xmax(xmax)
         , Ymax(ymax)
-    {
-    }
+    { }
 
     const TData &D;
     double &Xmin, &Ymin, &Xmax, &Ymax;
@@ -163,8 +162,7 @@ int Borner(int i, int bas, int haut)
 } // namespace
 
 void TraceDonnees(const TDonneesAppli &DA, double &xmin, double &ymin, double &xmax, double &ymax,
-                  QString &txttra, int ixtracesel, double coefechch,
-                  const TTableCouleurs &couleurs)
+    QString &txttra, int ixtracesel, double coefechch, const TTableCouleurs &couleurs)
 {
     const TData &D = DA.Data;
     const double N = D.NivSolFini;
@@ -289,8 +287,8 @@ void TraceDonnees(const TDonneesAppli &DA, double &xmin, double &ymin, double &x
         {
             double v;
             bool horizontal;
-        } composantes[4] = { { c.GHVclav.x, true }, { c.GHVclav.y, false },
-                             { c.QHVclav.x, true }, { c.QHVclav.y, false } };
+        } composantes[4] = { { c.GHVclav.x, true }, { c.GHVclav.y, false }, { c.QHVclav.x, true },
+            { c.QHVclav.y, false } };
         for (const auto &k : composantes) {
             if (k.v == 0)
                 continue;

@@ -14,7 +14,7 @@ class TDonneesAppli;
 // A case without joints leaves txttra as it was and gives bounds that enclose
 // nothing.
 void TraceDonnees(const TDonneesAppli &DA, double &xmin, double &ymin, double &xmax, double &ymax,
-                  QString &txttra, int ixtracesel, double coefechch,
-                  const TTableCouleurs &couleurs = CouleursTrace);
+    QString &txttra, int ixtracesel, double coefechch,
+    const TTableCouleurs &couleurs = CouleursTrace);
 
 } // namespace orvane

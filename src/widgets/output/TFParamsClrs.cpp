@@ -26,8 +26,8 @@ class TDelegueCouleurs : public QStyledItemDelegate
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    void paint(QPainter *p, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override
+    void paint(
+        QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         const int i = index.row();
         p->save();
@@ -39,7 +39,7 @@ public:
             p->setPen(CouleurVersQColor(CouleursTrace[size_t(i)]));
         p->setFont(option.font);
         p->drawText(option.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                    index.data().toString());
+            index.data().toString());
         p->restore();
     }
 
@@ -86,7 +86,7 @@ TFParamsClrs::TFParamsClrs(QWidget *parent)
     // A click opens the colour chooser, even on the element already selected;
     // with the keys, every change of selection does.
     connect(LBxElts, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *it) { LBxEltsClick(LBxElts->row(it)); });
+        [this](QListWidgetItem *it) { LBxEltsClick(LBxElts->row(it)); });
     connect(LBxElts, &QListWidget::currentRowChanged, this, &TFParamsClrs::Selection);
 }
 

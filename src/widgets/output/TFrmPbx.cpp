@@ -72,8 +72,8 @@ void TFrmPbx::Disposer()
     PnPbx->setGeometry(0, 0, l, h);
     PBx->setGeometry(0, 0, l, h);
     PnBtn->setGeometry(0, h, l, HauteurBarre);
-    BtTracePP->setGeometry((l - LargeurBouton) / 2, (HauteurBarre - HauteurBouton) / 2,
-                           LargeurBouton, HauteurBouton);
+    BtTracePP->setGeometry(
+        (l - LargeurBouton) / 2, (HauteurBarre - HauteurBouton) / 2, LargeurBouton, HauteurBouton);
 }
 
 void TFrmPbx::Refit()

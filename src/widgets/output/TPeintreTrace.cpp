@@ -73,8 +73,7 @@ class TSegmentsTraces
 public:
     TSegmentsTraces()
         : FCles(size_t(1) << BitsCapacite, CleVide)
-    {
-    }
+    { }
 
     void Vider()
     {
@@ -306,7 +305,7 @@ void DessinerFleche(TPinceau &pin, const TVueTrace &vue, TPointScript p1, TPoint
 }
 
 void EcrireTexte(QPainter &p, TPinceau &pin, const TVueTrace &vue, const TTexteScript &t,
-                 const TParamsPeinture &params)
+    const TParamsPeinture &params)
 {
     pin.Vider();
     QFont f = params.Police;
@@ -328,8 +327,8 @@ void EcrireTexte(QPainter &p, TPinceau &pin, const TVueTrace &vue, const TTexteS
 
 } // namespace
 
-void PeindreScript(QImage &image, const TScriptTrace &script, const TVueTrace &vue,
-                   const TParamsPeinture &params)
+void PeindreScript(
+    QImage &image, const TScriptTrace &script, const TVueTrace &vue, const TParamsPeinture &params)
 {
     // The pixels are taken before the painter starts, so that the image is
     // never detached under it.
@@ -353,8 +352,8 @@ void PeindreScript(QImage &image, const TScriptTrace &script, const TVueTrace &v
             DessinerRepere(pin, vue, image.width(), CouleurVersQColor(e.Valeur));
             break;
         case TElementScript::Fleche:
-            DessinerFleche(pin, vue, script.Points[size_t(e.Debut)],
-                           script.Points[size_t(e.Debut) + 1]);
+            DessinerFleche(
+                pin, vue, script.Points[size_t(e.Debut)], script.Points[size_t(e.Debut) + 1]);
             break;
         case TElementScript::Texte:
             EcrireTexte(p, pin, vue, script.Textes[size_t(e.Debut)], params);

@@ -7,7 +7,7 @@ using namespace orvane;
 TEST(CouleursTrace, DefaultsWrittenAsEightTabEndedFields)
 {
     EXPECT_EQ(CouleursVersTexte(CouleursTraceDefaut),
-              QStringLiteral("16777215\t0\t32768\t128\t65280\t16711935\t16711680\t255\t"));
+        QStringLiteral("16777215\t0\t32768\t128\t65280\t16711935\t16711680\t255\t"));
 }
 
 TEST(CouleursTrace, TextRoundTrip)

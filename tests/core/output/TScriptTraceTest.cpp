@@ -20,20 +20,25 @@ std::vector<std::pair<E::TGenre, int>> Genres(const TScriptTrace &s)
 
 TEST(TScriptTrace, EveryKeywordAndPointLine)
 {
-    const TScriptTrace s(QStringLiteral(
-        "COULEUR\t255\r\n"
-        "EPTRAIT\t2\r\n"
-        "LIGNE\r\n"
-        "1.5\t-2\r\n"
-        "\t 3\t4\textra \r\n"
-        "REPERE\t65280\r\n"
-        "FLECHE\t0\t1\t2\t3\r\n"
-        "TEXTE\tArial\t-14\tgi\t1.25\t2.5\tHello\tworld \r\n"
-        "TEXTE\tCourier\tx\t\t0\t0\tplain\r\n"
-        "5\t6\r\n"));
+    const TScriptTrace s(QStringLiteral("COULEUR\t255\r\n"
+                                        "EPTRAIT\t2\r\n"
+                                        "LIGNE\r\n"
+                                        "1.5\t-2\r\n"
+                                        "\t 3\t4\textra \r\n"
+                                        "REPERE\t65280\r\n"
+                                        "FLECHE\t0\t1\t2\t3\r\n"
+                                        "TEXTE\tArial\t-14\tgi\t1.25\t2.5\tHello\tworld \r\n"
+                                        "TEXTE\tCourier\tx\t\t0\t0\tplain\r\n"
+                                        "5\t6\r\n"));
     const std::vector<std::pair<E::TGenre, int>> attendu = {
-        { E::Couleur, 255 }, { E::Epaisseur, 2 }, { E::Ligne, 0 }, { E::Points, 2 },
-        { E::Repere, 65280 }, { E::Fleche, 0 }, { E::Texte, 0 }, { E::Texte, 0 },
+        { E::Couleur, 255 },
+        { E::Epaisseur, 2 },
+        { E::Ligne, 0 },
+        { E::Points, 2 },
+        { E::Repere, 65280 },
+        { E::Fleche, 0 },
+        { E::Texte, 0 },
+        { E::Texte, 0 },
         { E::Points, 1 },
     };
     EXPECT_EQ(Genres(s), attendu);

@@ -38,10 +38,10 @@ TEST(TVueTrace, BoxesThatCannotBeFittedGiveScaleOne)
     {
         double xmin, ymin, xmax, ymax;
     } cas[] = {
-        { 2, 3, 2, 3 },          // a point
-        { 0, 0, 0, 5 },          // zero width
-        { 0, 1, 5, 1 },          // zero height
-        { 5, 5, 0, 0 },          // inverted
+        { 2, 3, 2, 3 }, // a point
+        { 0, 0, 0, 5 }, // zero width
+        { 0, 1, 5, 1 }, // zero height
+        { 5, 5, 0, 0 }, // inverted
         { maxd, maxd, -maxd, 0 } // a case without joints
     };
     for (const Cas &c : cas) {

@@ -89,23 +89,75 @@ QString Lignes(std::initializer_list<const char *> l)
 
 // Everything of the fixture's script before the thrust lines.
 const char *const Debut[] = {
-    "COULEUR\t32768", "EPTRAIT\t2", "LIGNE", "0.000\t4.000", "4.000\t4.000",
-    "COULEUR\t0", "EPTRAIT\t1", "EPTRAIT\t2",
-    "LIGNE", "0.000\t0.000", "0.000\t1.000",
-    "LIGNE", "2.000\t2.000", "2.000\t3.000",
-    "LIGNE", "4.000\t0.000", "4.000\t1.000",
-    "LIGNE", "0.000\t0.000", "2.000\t2.000", "4.000\t0.000",
-    "LIGNE", "0.000\t1.000", "2.000\t3.000", "4.000\t1.000",
-    "COULEUR\t128", "LIGNE", "0.500\t3.500", "0.500\t4.000", "EPTRAIT\t1",
+    "COULEUR\t32768",
+    "EPTRAIT\t2",
+    "LIGNE",
+    "0.000\t4.000",
+    "4.000\t4.000",
+    "COULEUR\t0",
+    "EPTRAIT\t1",
+    "EPTRAIT\t2",
+    "LIGNE",
+    "0.000\t0.000",
+    "0.000\t1.000",
+    "LIGNE",
+    "2.000\t2.000",
+    "2.000\t3.000",
+    "LIGNE",
+    "4.000\t0.000",
+    "4.000\t1.000",
+    "LIGNE",
+    "0.000\t0.000",
+    "2.000\t2.000",
+    "4.000\t0.000",
+    "LIGNE",
+    "0.000\t1.000",
+    "2.000\t3.000",
+    "4.000\t1.000",
+    "COULEUR\t128",
+    "LIGNE",
+    "0.500\t3.500",
+    "0.500\t4.000",
+    "EPTRAIT\t1",
     // scale: h10 = 0.4, heads 0.04, largest magnitude 200 drawn 0.4 long
-    "COULEUR\t65280", "LIGNE", "1.000\t4.000", "1.040\t4.080", "0.960\t4.080", "1.000\t4.000",
-    "1.000\t4.400", "3.000\t4.400", "3.000\t4.000", "3.040\t4.080", "2.960\t4.080",
-    "3.000\t4.000", "3.500\t3.000", "0.500\t3.000", "1.000\t4.000",
-    "COULEUR\t16711935", "LIGNE", "2.000\t4.200", "2.000\t4.000", "2.040\t4.080",
-    "1.960\t4.080", "2.000\t4.000", "1.500\t3.000", "2.500\t3.000", "2.000\t4.000",
+    "COULEUR\t65280",
+    "LIGNE",
+    "1.000\t4.000",
+    "1.040\t4.080",
+    "0.960\t4.080",
+    "1.000\t4.000",
+    "1.000\t4.400",
+    "3.000\t4.400",
+    "3.000\t4.000",
+    "3.040\t4.080",
+    "2.960\t4.080",
+    "3.000\t4.000",
+    "3.500\t3.000",
+    "0.500\t3.000",
+    "1.000\t4.000",
+    "COULEUR\t16711935",
+    "LIGNE",
+    "2.000\t4.200",
+    "2.000\t4.000",
+    "2.040\t4.080",
+    "1.960\t4.080",
+    "2.000\t4.000",
+    "1.500\t3.000",
+    "2.500\t3.000",
+    "2.000\t4.000",
     "COULEUR\t16711680",
-    "LIGNE", "3.100\t1.500", "3.000\t1.500", "3.080\t1.540", "3.080\t1.460", "3.000\t1.500",
-    "LIGNE", "3.000\t1.460", "3.000\t1.500", "3.040\t1.420", "2.960\t1.420", "3.000\t1.500",
+    "LIGNE",
+    "3.100\t1.500",
+    "3.000\t1.500",
+    "3.080\t1.540",
+    "3.080\t1.460",
+    "3.000\t1.500",
+    "LIGNE",
+    "3.000\t1.460",
+    "3.000\t1.500",
+    "3.040\t1.420",
+    "2.960\t1.420",
+    "3.000\t1.500",
     "COULEUR\t255",
 };
 
@@ -124,9 +176,10 @@ TEST(TraceDonnees, ScriptOfACaseAndItsBounds)
     TDonneesAppli da;
     Remplir(da);
     const Trace t = Tracer(da);
-    EXPECT_EQ(t.script, ScriptDebut()
-                            + Lignes({ "LIGNE", "0.000\t0.500", "2.000\t2.500", "4.000\t0.500",
-                                       "LIGNE", "0.000\t0.400" }));
+    EXPECT_EQ(t.script,
+        ScriptDebut()
+            + Lignes({ "LIGNE", "0.000\t0.500", "2.000\t2.500", "4.000\t0.500", "LIGNE",
+                "0.000\t0.400" }));
     EXPECT_EQ(t.xmin, 0);
     EXPECT_EQ(t.xmax, 4);
     EXPECT_EQ(t.ymin, 0);
@@ -138,7 +191,7 @@ TEST(TraceDonnees, SelectedThrustLine)
     TDonneesAppli da;
     Remplir(da);
     EXPECT_EQ(Tracer(da, 0).script,
-              ScriptDebut() + Lignes({ "LIGNE", "0.000\t0.500", "2.000\t2.500", "4.000\t0.500" }));
+        ScriptDebut() + Lignes({ "LIGNE", "0.000\t0.500", "2.000\t2.500", "4.000\t0.500" }));
     EXPECT_EQ(Tracer(da, 1).script, ScriptDebut() + Lignes({ "LIGNE", "0.000\t0.400" }));
     // a line that was not recorded is not drawn
     const Trace t = Tracer(da, 2);
@@ -152,8 +205,8 @@ TEST(TraceDonnees, LoadScaleExponentChangesOnlyTheLoadLengths)
 {
     TDonneesAppli da;
     Remplir(da);
-    const QString lignes = Lignes({ "LIGNE", "0.000\t0.500", "2.000\t2.500", "4.000\t0.500",
-                                    "LIGNE", "0.000\t0.400" });
+    const QString lignes = Lignes(
+        { "LIGNE", "0.000\t0.500", "2.000\t2.500", "4.000\t0.500", "LIGNE", "0.000\t0.400" });
     // loads of 0.4, 0.2, 0.1 and -0.04 at exponent 0; heads keep their size
     struct Cas
     {
@@ -165,11 +218,12 @@ TEST(TraceDonnees, LoadScaleExponentChangesOnlyTheLoadLengths)
     };
     for (const Cas &c : cas) {
         QString attendu = ScriptDebut() + lignes;
-        attendu.replace(QStringLiteral("1.000\t4.400\r\n3.000\t4.400"), QLatin1StringView(c.uniforme));
+        attendu.replace(
+            QStringLiteral("1.000\t4.400\r\n3.000\t4.400"), QLatin1StringView(c.uniforme));
         attendu.replace(QStringLiteral("2.000\t4.200"), QLatin1StringView(c.ponctuelle));
         attendu.replace(QStringLiteral("3.100\t1.500"), QLatin1StringView(c.horizontale));
         attendu.replace(QStringLiteral("LIGNE\r\n3.000\t1.460"),
-                        QStringLiteral("LIGNE\r\n") + QLatin1StringView(c.verticale));
+            QStringLiteral("LIGNE\r\n") + QLatin1StringView(c.verticale));
         EXPECT_EQ(Tracer(da, -1, c.coef).script, attendu) << c.coef;
     }
 }
@@ -182,17 +236,11 @@ TEST(TraceDonnees, NeutralisedVoussoirsDrawnThinThenUsedOnesThick)
     da.Data.LoJtClavCal = 1;
     da.Data.Joints[1].CdPs = da.Data.Joints[0].CdPs;
     const QString s = Tracer(da).script;
-    const QString attendu = Lignes({ "COULEUR\t0", "EPTRAIT\t1",
-                                     "LIGNE", "0.000\t0.000", "0.000\t1.000",
-                                     "LIGNE", "2.000\t2.000", "2.000\t3.000",
-                                     "LIGNE", "0.000\t0.000", "2.000\t2.000",
-                                     "LIGNE", "0.000\t1.000", "2.000\t3.000",
-                                     "EPTRAIT\t2",
-                                     "LIGNE", "2.000\t2.000", "2.000\t3.000",
-                                     "LIGNE", "4.000\t0.000", "4.000\t1.000",
-                                     "LIGNE", "2.000\t2.000", "4.000\t0.000",
-                                     "LIGNE", "2.000\t3.000", "4.000\t1.000",
-                                     "COULEUR\t128" });
+    const QString attendu = Lignes({ "COULEUR\t0", "EPTRAIT\t1", "LIGNE", "0.000\t0.000",
+        "0.000\t1.000", "LIGNE", "2.000\t2.000", "2.000\t3.000", "LIGNE", "0.000\t0.000",
+        "2.000\t2.000", "LIGNE", "0.000\t1.000", "2.000\t3.000", "EPTRAIT\t2", "LIGNE",
+        "2.000\t2.000", "2.000\t3.000", "LIGNE", "4.000\t0.000", "4.000\t1.000", "LIGNE",
+        "2.000\t2.000", "4.000\t0.000", "LIGNE", "2.000\t3.000", "4.000\t1.000", "COULEUR\t128" });
     EXPECT_TRUE(s.contains(attendu)) << s.toStdString();
 }
 
@@ -259,7 +307,8 @@ TEST(TraceDonnees, DegenerateCasesWriteOnlyFiniteNumbers)
         Remplir(da);
         da.Data.Joints[2].CdPs.pop_back();
         da.Data.Joints[1].CdPs[1] = { 2, 2 };
-        EXPECT_TRUE(Tracer(da).script.endsWith(Lignes({ "LIGNE", "0.000\t0.400", "2.000\t2.000" })));
+        EXPECT_TRUE(
+            Tracer(da).script.endsWith(Lignes({ "LIGNE", "0.000\t0.400", "2.000\t2.000" })));
     }
     {
         // a centre of pressure that is not finite is left out and the line starts again
@@ -276,9 +325,9 @@ TEST(TraceDonnees, DegenerateCasesWriteOnlyFiniteNumbers)
 // from zero, whatever the magnitude or the sign.
 TEST(TraceDonnees, PointsWrittenAsTheFormatterWritesThem)
 {
-    std::vector<double> v = { 0.0625, -0.0625, 0.1875, 2.5, -1, 0, -0.0, 1e-5, -1e-5, -0.0004,
-                              -0.0005, 0.0005, 999.9995, 9.9375, -9.9375, 1e14 + 0.0625, 3e15,
-                              -123456.789, 0.0015, 1.0005 };
+    std::vector<double> v
+        = { 0.0625, -0.0625, 0.1875, 2.5, -1, 0, -0.0, 1e-5, -1e-5, -0.0004, -0.0005, 0.0005,
+              999.9995, 9.9375, -9.9375, 1e14 + 0.0625, 3e15, -123456.789, 0.0015, 1.0005 };
     std::mt19937_64 g(42);
     std::uniform_real_distribution<double> u(-50, 50);
     for (int i = 0; i < 2000; ++i)

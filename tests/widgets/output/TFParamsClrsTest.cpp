@@ -84,9 +84,9 @@ TEST(TFParamsClrs, ColoursKeptInTheSettingsBetweenRuns)
     };
     run([] { EXPECT_EQ(CouleursTrace, CouleursTraceDefaut); });
     QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("KAV"),
-                QStringLiteral("Orvane"));
+        QStringLiteral("Orvane"));
     EXPECT_EQ(s.value(QStringLiteral("FParamsClrs/paramsclrs")).toString(),
-              QStringLiteral("16777215\t0\t32768\t128\t65280\t16711935\t16711680\t255\t"));
+        QStringLiteral("16777215\t0\t32768\t128\t65280\t16711935\t16711680\t255\t"));
     run([] { CouleursTrace[7] = 0x00FF00; });
     CouleursTrace = CouleursTraceDefaut;
     run([] { EXPECT_EQ(CouleursTrace[7], 0x00FF00); });
@@ -98,7 +98,8 @@ TEST_F(TFParamsClrsTest, CaptionsAreWrittenInTheirColour)
 {
     fen.show();
     QApplication::processEvents();
-    const QImage im = fen.LBxElts->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage im
+        = fen.LBxElts->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRect r = fen.LBxElts->visualItemRect(fen.LBxElts->item(7));
     ASSERT_EQ(r.height(), 15);
     bool rouge = false;

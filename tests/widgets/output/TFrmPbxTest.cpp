@@ -1,9 +1,9 @@
 #include "output/TFrmPbx.h"
 
-#include "model/TDonneesAppli.h"
 #include "document/TCalcul.h"
 #include "document/TFichPb.h"
 #include "model/CalculCas.h"
+#include "model/TDonneesAppli.h"
 #include "output/CouleurQt.h"
 #include "output/DessinerCas.h"
 #include "output/TraceDonnees.h"
@@ -63,14 +63,14 @@ struct Dessin
 void Souris(QWidget *w, QEvent::Type t, QPoint p)
 {
     QMouseEvent e(t, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::LeftButton,
-                  t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
 }
 
 void Molette(QWidget *w, QPoint p, int delta)
 {
     QWheelEvent e(QPointF(p), w->mapToGlobal(QPointF(p)), QPoint(), QPoint(0, delta), Qt::NoButton,
-                  Qt::NoModifier, Qt::NoScrollPhase, false);
+        Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(w, &e);
 }
 
@@ -185,8 +185,8 @@ TEST(TFrmPbx, ExampleCaseDrawnWithItsRetainedLine)
     // the intrados between the first two joints, in the voussoir colour (the
     // line is 2 pixels wide: within a pixel of its middle)
     const TJoint &j0 = da.Data.Joints[0], &j1 = da.Data.Joints[1];
-    const QPoint p = frame.Vue().VersPixels((j0.intrados.x + j1.intrados.x) / 2,
-                                            (j0.intrados.y + j1.intrados.y) / 2);
+    const QPoint p = frame.Vue().VersPixels(
+        (j0.intrados.x + j1.intrados.x) / 2, (j0.intrados.y + j1.intrados.y) / 2);
     bool noir = false;
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
@@ -207,8 +207,8 @@ TEST(TFrmPbx, AxesAndArrowsInPixels)
 {
     TFrmPbx frame;
     frame.Init(-10, -10, 10, 10);
-    frame.Trace(QStringLiteral("REPERE\t255\r\nCOULEUR\t65280\r\nFLECHE\t-8\t-5\t-2\t-5\r\n"),
-                Qt::white);
+    frame.Trace(
+        QStringLiteral("REPERE\t255\r\nCOULEUR\t65280\r\nFLECHE\t-8\t-5\t-2\t-5\r\n"), Qt::white);
     const QImage im = frame.PBx->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QPoint o = frame.Vue().VersPixels(0, 0);
     auto proche = [&im](QPoint p, QColor c) {
