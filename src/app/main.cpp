@@ -9,8 +9,7 @@ int main(int argc, char **argv)
     orvane::TApplicationOrvane app(argc, argv);
     orvane::TDialoguesQt dialogues;
     orvane::DefinirDialogues(&dialogues);
-    orvane::TPressePapiersQt pressePapiers;
-    orvane::DefinirPressePapiers(&pressePapiers);
+    orvane::InstallerPressePapiersQt();
     orvane::TFBaseM2 fenetre;
     orvane::DefinirFichePrincipale(&fenetre);
     fenetre.show();

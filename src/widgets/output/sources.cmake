@@ -4,7 +4,6 @@ list(APPEND ORVANE_SOURCES
   TPeintreTrace.cpp
   TFrmPbx.cpp
   TFParamsClrs.cpp
-  PressePapiersListage.cpp
   TVuePageWB.cpp
   TRichEditQt.cpp
   DessinerCas.cpp

@@ -12,10 +12,16 @@ void TPressePapiersQt::Ecrire(const TContenuPressePapiers &contenu, bool vider)
     if (contenu.Html)
         e.Html(*contenu.Html);
     if (!contenu.FormatHtml.isEmpty())
-        e.Donnees(FormatHtmlPressePapiers(), contenu.FormatHtml);  // carries its zero already
+        e.Octets(FormatHtmlPressePapiers(), contenu.FormatHtml);
     if (!vider)
         e.GarderContenuActuel();
     e.Publier();
+}
+
+void InstallerPressePapiersQt()
+{
+    static TPressePapiersQt pp;
+    DefinirPressePapiers(&pp);
 }
 
 } // namespace orvane

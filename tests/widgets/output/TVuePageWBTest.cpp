@@ -3,7 +3,7 @@
 #include "model/CalculCas.h"
 #include "model/TDonneesAppli.h"
 #include "output/NoteCalcul.h"
-#include "output/PressePapiersListage.h"
+#include "shared/PressePapiersQt.h"
 #include "output/TRichEditQt.h"
 #include "output/TblHtml.h"
 #include "shared/Balises.h"

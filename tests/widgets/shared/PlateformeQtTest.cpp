@@ -224,7 +224,7 @@ TEST(PressePapiers, CoreContentGoesOnTheSystemClipboard)
     TPressePapiersQt p;
     TContenuPressePapiers c;
     c.Texte = QStringLiteral("Joint\t1");
-    c.FormatHtml = QByteArray("Version:1.0\r\n", 14);
+    c.FormatHtml = QByteArray("Version:1.0\r\n");
     p.Ecrire(c, true);
     const QMimeData *m = QGuiApplication::clipboard()->mimeData();
     EXPECT_EQ(m->text(), QStringLiteral("Joint\t1"));
