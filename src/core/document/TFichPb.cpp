@@ -138,8 +138,11 @@ void TFichPb::LoadFromString(QString S)
     int via = 0;
     if (!Rogner(S).isEmpty()) {
         const QString version = ExtraireLigne(S);
-        vbase = EntierDef(ChampNumCar(0, version, u'_'), 0);
-        via = EntierDef(ChampNumCar(1, version, u'_'), 0);
+        // A line without "_" names no layout: layout 0, version 0.
+        if (version.contains(u'_')) {
+            vbase = EntierDef(ChampNumCar(0, version, u'_'), 0);
+            via = EntierDef(ChampNumCar(1, version, u'_'), 0);
+        }
         if (vbase >= 4) {
             MemoFich = Rogner(ExtraireTexteDelimite(S, false));
         } else {

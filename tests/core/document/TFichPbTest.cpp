@@ -171,6 +171,7 @@ TEST(TFichPb, LegacyLayouts)
         { "2", "2_1\r\n" + cinq + glob + "\r\n" + cas, "", "glob\r\n" },
         { "1", "1_0\r\n" + cinq + "saut\r\n\r\n" + cas, "", "" },
         { "sans _", "abc\r\n" + cinq + "\r\n" + cas, "", "" },
+        { "nombre sans _", "4\r\n" + cinq + "\r\n" + cas, "", "" },
         { "non numérique", "x_y\r\n" + cinq + "\r\n" + cas, "", "" },
     };
     for (const Cas &t : table) {
