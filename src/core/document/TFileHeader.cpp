@@ -43,9 +43,9 @@ int TFileHeader::IndexNom(const QString &nom) const
 {
     for (int i = 0; i < Strings.size(); ++i) {
         const QString &l = Strings.at(i);
+        // A line without "=" has no name and matches none.
         const int p = l.indexOf(u'=');
-        const QString n = p < 0 ? l : l.left(p);
-        if (n.compare(nom, Qt::CaseInsensitive) == 0)
+        if (p >= 0 && l.left(p).compare(nom, Qt::CaseInsensitive) == 0)
             return i;
     }
     return -1;

@@ -92,6 +92,18 @@ TEST(TFileHeader, SetValeurReplacesDeletesOrAppends)
     EXPECT_FALSE(fh.Modified());
 }
 
+TEST(TFileHeader, LineWithoutEqualsSignNamesNoProperty)
+{
+    TFileHeader fh;
+    fh.Strings = QStringList { QStringLiteral("comments"), QStringLiteral("comments=vu"),
+        QStringLiteral("auteur") };
+    EXPECT_EQ(fh.GetValeur(QStringLiteral("comments")), QStringLiteral("vu"));
+    fh.SetValeur(QStringLiteral("auteur"), QStringLiteral("BM"));
+    EXPECT_EQ(fh.Strings,
+        (QStringList { QStringLiteral("comments"), QStringLiteral("comments=vu"),
+            QStringLiteral("auteur"), QStringLiteral("auteur=BM") }));
+}
+
 TEST(TFileHeader, FileWithoutMagicLineIsAllBody)
 {
     QTemporaryDir dir;
