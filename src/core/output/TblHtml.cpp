@@ -47,12 +47,10 @@ void LigneImage(THtmlTable &t, QString text, int wpix, int hpix)
 {
     const QString legende = ExtraireChampTab(text);
     t.DebutLigne(QString(), QString());
+    // One pass: a '%' in the path or the caption stays as it is.
     const QString contenu = QStringLiteral(
         "<DIV class=\"stylimg\" ><IMG src=\"%1\" width=\"%2\" height=\"%3\" > <br> %4</DIV>")
-                                .arg(text)
-                                .arg(wpix)
-                                .arg(hpix)
-                                .arg(legende);
+                                .arg(text, QString::number(wpix), QString::number(hpix), legende);
     t.Cellule(QStringLiteral("stylimg"), 1, t.NbCols(), 0, 0, QString(), contenu, false);
     t.FinLigne();
 }

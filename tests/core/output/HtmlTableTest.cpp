@@ -103,6 +103,10 @@ TEST(TblHtml, RowsOfListingLines)
             "<TR >\r\n<TD class=\"stylimg\" colspan=\"2\" ><DIV class=\"stylimg\" ><IMG "
             "src=\"img.png\" width=\"40\" "
             "height=\"30\" > <br> Vue</DIV></TD>\r\n</TR>\r\n\r\n" },
+        { 12, "100%2\ta%1b.png",
+            "<TR >\r\n<TD class=\"stylimg\" colspan=\"2\" ><DIV class=\"stylimg\" ><IMG "
+            "src=\"a%1b.png\" width=\"40\" "
+            "height=\"30\" > <br> 100%2</DIV></TD>\r\n</TR>\r\n\r\n" },
         { 16, "TA2\r\n&&@G&x",
             "<TR class=\"styltitcol\" >\r\n<TH class=\"styltitcol\" colspan=\"2\" width=\"100%\" "
             "align=\"left\" >"
