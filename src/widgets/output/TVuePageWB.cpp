@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace orvane {
 
 TVuePageWB::TVuePageWB(QWidget *parent)
@@ -40,7 +42,10 @@ void TVuePageWB::CopierPage()
         CopierPageWB(&Page);
         return;
     }
-    const QString html = document()->toHtml();
+    // The root element only, as for an unedited page: no document type inside the fragment.
+    QString html = document()->toHtml();
+    html.remove(
+        0, std::max<qsizetype>(0, html.indexOf(QLatin1String("<html"), 0, Qt::CaseInsensitive)));
     TContenuPressePapiers c;
     c.Texte = TexteDePageHtml(html);
     c.Html = html;

@@ -129,6 +129,10 @@ TEST_F(VuePage, CopyPutsTextHtmlAndHtmlFormat)
     vue.CopierPage();
     const QString revu = QGuiApplication::clipboard()->mimeData()->text();
     EXPECT_TRUE(revu.startsWith(QStringLiteral("Note revue")));
+    EXPECT_TRUE(
+        QGuiApplication::clipboard()->mimeData()->html().startsWith(QStringLiteral("<html")));
+    EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->data(FormatHtmlPressePapiers()).mid(178, 5),
+        QByteArray("<html"));
     EXPECT_TRUE(revu.contains(QStringLiteral(
         "\r\njoint n°\tXintrados\tYintrados\tXextrados\tYextrados\tlargeur utile\r\n")));
 }
