@@ -75,7 +75,8 @@ void AttendreWBLibre(TPageWB *) { }
 
 void CopierPageWB(TPageWB *wb)
 {
-    if (!wb)
+    // A page never loaded has no document: the clipboard keeps what it holds.
+    if (!wb || wb->Html().isEmpty())
         return;
     AttendreWBPret(wb);
     TContenuPressePapiers c;

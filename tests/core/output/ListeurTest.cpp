@@ -81,6 +81,22 @@ TEST_F(Listeur_, PageDestinationAppendsOneTablePerShow)
     EXPECT_EQ(html.count(QLatin1String("<TABLE")) * 2, page.Html().count(QLatin1String("<TABLE")));
 }
 
+TEST_F(Listeur_, PageCopyNeedsALoadedPage)
+{
+    TPressePapiersPortee pp;
+    pp.Contenu.Texte = QStringLiteral("avant");
+    TPageWB page;
+    CopierPageWB(&page);
+    EXPECT_EQ(pp.Contenu.Texte, QStringLiteral("avant"));
+    EXPECT_TRUE(pp.Contenu.FormatHtml.isEmpty());
+
+    InitPageWB(&page, StyleListage);
+    CopierPageWB(&page);
+    EXPECT_EQ(pp.Contenu.Texte, QStringLiteral("\u00A0"));
+    EXPECT_EQ(pp.Contenu.FormatHtml, DonneesCfHtml(page.HtmlRacine(), QString(), QString()));
+    EXPECT_TRUE(page.HtmlRacine().startsWith(QLatin1String("<html>\r\n")));
+}
+
 TEST_F(Listeur_, TextDestinationLaysColumnsOutAndDropsMarkup)
 {
     LstInit(0, QStringLiteral("00 G70 D30"));
