@@ -9,17 +9,6 @@ namespace orvane {
 
 namespace {
 
-QStringView RognerVue(QStringView s)
-{
-    qsizetype debut = 0;
-    qsizetype fin = s.size();
-    while (debut < fin && s[debut].unicode() <= 32)
-        ++debut;
-    while (fin > debut && s[fin - 1].unicode() <= 32)
-        --fin;
-    return s.mid(debut, fin - debut);
-}
-
 // Takes the text before the first TAB (and the TAB) off the front of s.
 QStringView ExtraireChamp(QStringView &s)
 {

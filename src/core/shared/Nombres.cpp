@@ -173,7 +173,7 @@ double ReelDef(const QString &s, double defaut)
     return TexteVersReel(s, v) ? v : defaut;
 }
 
-QString Rogner(const QString &s)
+QStringView RognerVue(QStringView s)
 {
     qsizetype debut = 0;
     qsizetype fin = s.size();
@@ -182,6 +182,12 @@ QString Rogner(const QString &s)
     while (fin > debut && s[fin - 1].unicode() <= 32)
         --fin;
     return s.mid(debut, fin - debut);
+}
+
+QString Rogner(const QString &s)
+{
+    const QStringView v = RognerVue(s);
+    return v.size() == s.size() ? s : v.toString();
 }
 
 QString RognerGauche(const QString &s)

@@ -22,6 +22,8 @@ double ReelDef(const QString &s, double defaut = 0.0);
 
 // Trimming removes every character of code 32 or below.
 QString Rogner(const QString &s);
+// The same without a copy, for readers of long texts.
+QStringView RognerVue(QStringView s);
 QString RognerGauche(const QString &s);
 QString RognerDroite(const QString &s);
 
