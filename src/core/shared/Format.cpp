@@ -129,7 +129,7 @@ std::string SansZerosFinaux(std::string t)
 
 std::string Reel(const TConversion &f, double v)
 {
-    const bool negatif = std::signbit(v) && !std::isnan(v);
+    bool negatif = std::signbit(v) && !std::isnan(v);
     if (!std::isfinite(v)) {
         const std::string corps = std::isnan(v) ? "NAN" : "INF";
         return Cadrer(f, Signe(f, negatif), corps, false);
@@ -142,6 +142,10 @@ std::string Reel(const TConversion &f, double v)
         // Two decimals when none is given, as every shown number expects.
         const int prec = f.precision < 0 ? 2 : f.precision;
         corps = ArrondirFixe(a, prec);
+        // A value that rounds to zero is shown without sign, as the original
+        // platform does: a note never shows "-0" for a reaction.
+        if (corps.find_first_not_of("0.") == std::string::npos)
+            negatif = false;
         if (prec == 0 && f.diese)
             corps += '.';
         break;
