@@ -42,8 +42,10 @@ TPlacementFiche TFicheRegQt::Placement() const
     TPlacementFiche p;
     if (!FFiche)
         return p;
-    p.Maximisee = FFiche->isMaximized();
+    // Qt keeps the maximised flag of a window minimised from that state; it
+    // is then minimised, not maximised.
     p.Minimisee = FFiche->isMinimized();
+    p.Maximisee = FFiche->isMaximized() && !p.Minimisee;
     const QRect n = FFiche->normalGeometry();
     p.Normale = n.isValid() ? n : FFiche->geometry();
     return p;

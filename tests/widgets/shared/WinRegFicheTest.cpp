@@ -57,3 +57,20 @@ TEST(WinRegFiche, WindowsRestoreAndSaveTheirPlacement)
     EXPECT_TRUE(d.Messages.isEmpty());
     DefinirFichePrincipale(nullptr);
 }
+
+TEST(WinRegFiche, WindowMinimisedFromMaximisedIsSavedMinimised)
+{
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    TDialoguesScriptPortee d;
+    TFenetre principale("FBaseM2");
+    DefinirFichePrincipale(&principale);
+    principale.WR.NomAppli = QStringLiteral("Orvane");
+    principale.setGeometry(100, 50, 400, 300);
+    principale.WR.ChargeReg(0);
+    // Qt keeps the maximised flag under the minimised one
+    principale.setWindowState(Qt::WindowMaximized | Qt::WindowMinimized);
+    principale.WR.RangeReg(-1);
+    EXPECT_EQ(Reglages().value("FBaseM2/WinLTWH").toString(), QStringLiteral("I100 50 400 300"));
+    DefinirFichePrincipale(nullptr);
+}
