@@ -94,6 +94,11 @@ void TFParamsClrs::Selection(int ligne)
 {
     if (QApplication::mouseButtons() != Qt::NoButton)
         return; // the click that follows opens it
+    // The list taking the focus makes its first row current without
+    // selecting it: that is no choice of the user's.
+    const QListWidgetItem *it = LBxElts->item(ligne);
+    if (!it || !it->isSelected())
+        return;
     LBxEltsClick(ligne);
 }
 

@@ -5,7 +5,9 @@
 #include "shared/WinRegFiche.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -109,4 +111,23 @@ TEST_F(TFParamsClrsTest, CaptionsAreWrittenInTheirColour)
             rouge = c.red() > 200 && c.green() < 80 && c.blue() < 80;
         }
     EXPECT_TRUE(rouge);
+}
+
+// Opening the dialog selects nothing: the list taking the focus must not ask
+// for a colour.
+TEST_F(TFParamsClrsTest, OpeningAsksForNoColour)
+{
+    dialogues.ReponsesCouleur = { QVariant::fromValue(quint32(0x123456)) };
+    fen.show();
+    fen.LBxElts->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QFocusEvent fe(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(fen.LBxElts, &fe);
+    EXPECT_EQ(dialogues.ReponsesCouleur.size(), 1);
+    EXPECT_EQ(CouleursTrace[0], 16777215);
+    // an arrow key then selects, and that asks
+    QKeyEvent bas(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(fen.LBxElts, &bas);
+    EXPECT_TRUE(dialogues.ReponsesCouleur.isEmpty());
+    EXPECT_EQ(CouleursTrace[1], 0x123456);
 }
