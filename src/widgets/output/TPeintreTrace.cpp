@@ -135,6 +135,8 @@ public:
             FDejaTraces.Vider();
         FPixel = pixel;
     }
+    // Something else has painted over the pixels: no segment counts as drawn.
+    void Oublier() { FDejaTraces.Vider(); }
 
     void Segment(QPointF a, QPointF b)
     {
@@ -217,6 +219,8 @@ public:
         const double m = largeur / 2.0 + 2.0;
         FVisible = QRectF(QPointF(-m, -m), QPointF(FL + m, FH + m));
     }
+
+    void Oublier() { FTrait.Oublier(); }
 
     void LigneVers(QPointF b)
     {
@@ -322,6 +326,7 @@ void EcrireTexte(QPainter &p, TPinceau &pin, const TVueTrace &vue, const TTexteS
     p.setFont(f);
     p.setPen(params.CouleurTexte);
     p.drawText(cadre, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, t.Texte);
+    pin.Oublier();
     pin.DefinirStylo(pin.Couleur(), pin.Largeur());
 }
 

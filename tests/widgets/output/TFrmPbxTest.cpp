@@ -228,3 +228,18 @@ TEST(TFrmPbx, AxesAndArrowsInPixels)
     EXPECT_TRUE(proche(bout + QPoint(-10, 0), Qt::green));
     EXPECT_FALSE(proche(bout + QPoint(-10, 9), Qt::green));
 }
+
+// A text's background box covers what was drawn before it; a line drawn again
+// after it, in the same pen, shows over the box.
+TEST(TFrmPbx, LineDrawnAgainAfterATextShowsOverItsBox)
+{
+    TFrmPbx frame;
+    frame.Init(0, 0, 100, 100);
+    frame.Trace(QStringLiteral("COULEUR\t255\r\nLIGNE\r\n10\t50\r\n90\t50\r\n"
+                               "TEXTE\tArial\t-40\t\t40\t60\t      .\r\n"
+                               "LIGNE\r\n10\t50\r\n90\t50\r\n"),
+        Qt::white);
+    const QImage im = frame.PBx->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(im.pixelColor(frame.Vue().VersPixels(45, 50)), QColor(Qt::red));
+    EXPECT_EQ(im.pixelColor(frame.Vue().VersPixels(20, 50)), QColor(Qt::red));
+}
