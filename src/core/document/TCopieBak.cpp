@@ -42,8 +42,10 @@ bool TCopieBak::Preparer(const QString &chemin, const QString &bak)
     const QString provisoire = NomProvisoire(chemin);
     if (provisoire.isEmpty())
         return false;
-    std::error_code ec;
-    std::filesystem::create_hard_link(CheminFs(chemin), CheminFs(provisoire), ec);
+    // A link to the link would follow the document to its new content.
+    std::error_code ec = std::make_error_code(std::errc::not_supported);
+    if (!QFileInfo(chemin).isSymLink())
+        std::filesystem::create_hard_link(CheminFs(chemin), CheminFs(provisoire), ec);
     if (ec && !QFile::copy(chemin, provisoire)) {
         QFile::remove(provisoire);
         return false;

@@ -68,6 +68,22 @@ TEST_F(DocFich, SavingTwiceInPlaceKeepsOneBackupOfTheNextToLastSave)
     EXPECT_EQ(DF.Histo(), QStringList{Chemin("pont.OVR")});
 }
 
+// The document is a link to the real file: the backup must still hold the
+// content before the save, not follow the link to the new one.
+TEST_F(DocFich, TheBackupOfALinkedDocumentHoldsThePreviousContent)
+{
+    Ecrire(Chemin("cible.OVR"), "v1");
+    ASSERT_TRUE(QFile::link(Chemin("cible.OVR"), Chemin("pont.OVR")));
+    ASSERT_TRUE(DF.Ouvrir(Chemin("pont.OVR")));
+    Doc->Texte = QStringLiteral("v2");
+    ASSERT_TRUE(DF.Enregistrer());
+    EXPECT_EQ(Lire(Chemin("pont.OVR")), "v2");
+    EXPECT_EQ(Lire(Chemin("pont.OVR.bak")), "v1");
+    Doc->Texte = QStringLiteral("v3");
+    ASSERT_TRUE(DF.Enregistrer());
+    EXPECT_EQ(Lire(Chemin("pont.OVR.bak")), "v2");
+}
+
 TEST_F(DocFich, SavingADocumentWhoseFileWasDeletedWritesNoBackup)
 {
     OuvrirModifie(Chemin("pont.OVR"), "v1", QStringLiteral("v2"));
