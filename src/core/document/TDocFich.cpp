@@ -206,6 +206,10 @@ bool TDocFich::EcrireFichier(const QString &pathDemande, TCtrlFic &rec)
                     resultat = true;
                     rec.FDocNouveau = false;
                     rec.SetModified(modif);
+                    // The clear set the tracker's count back to 0: the count of
+                    // the last copy must follow, or the next copy may be skipped.
+                    if (!modif)
+                        rec.NbModifsFichierSvg = 0;
                     AjouterHisto(path);
                     if (nouveauNom) {
                         const QString ancien = rec.FPathF;

@@ -131,6 +131,26 @@ TEST_F(DocFich, AutosaveCopyOfANewDocumentAndItsRemovalAtTheEnd)
     EXPECT_FALSE(QFileInfo::exists(copie));
 }
 
+// A save clears the tracker's count: a later modification that brings it back
+// to the number of the last copy still gets its copy.
+TEST_F(DocFich, AutosaveAfterASaveCopiesTheNewModifications)
+{
+    Ecrire(Chemin("pont.OVR"), "v1");
+    ASSERT_TRUE(DF.Ouvrir(Chemin("pont.OVR")));
+    Doc->Texte = QStringLiteral("v2");
+    DF.SetModified(true);
+    DF.TimerSvgAuto();
+    DF.PasseSauvegardeAuto();
+    ASSERT_EQ(Lire(Chemin("pont.OVR.SVG")), "v2");
+
+    ASSERT_TRUE(DF.Enregistrer());
+    Doc->Texte = QStringLiteral("v3");
+    DF.SetModified(true);
+    DF.TimerSvgAuto();
+    DF.PasseSauvegardeAuto();
+    EXPECT_EQ(Lire(Chemin("pont.OVR.SVG")), "v3");
+}
+
 TEST_F(DocFich, AFailedAutosaveIsReportedAndTriedAgain)
 {
     Ecrire(Chemin("pont.OVR"), "p");
