@@ -115,7 +115,10 @@ bool TDialoguesQt::OuvrirFichier(const QString &titre, const QString &filtre, QS
 
 bool TDialoguesQt::EnregistrerFichier(const QString &titre, const QString &filtre, QString &chemin)
 {
-    const QString r = QFileDialog::getSaveFileName(Parent(), titre, chemin, filtre);
+    // Replacing an existing file is asked by the caller, once the filter's
+    // extension is applied to the name.
+    const QString r = QFileDialog::getSaveFileName(Parent(), titre, chemin, filtre, nullptr,
+                                                   QFileDialog::DontConfirmOverwrite);
     if (r.isEmpty())
         return false;
     chemin = QDir::toNativeSeparators(r);

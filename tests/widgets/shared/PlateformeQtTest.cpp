@@ -13,13 +13,17 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -209,6 +213,41 @@ TEST(DialoguesQt, QuestionsAndInput)
     SurProchainDialogue([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
     EXPECT_FALSE(dlg.SaisirTexte(QStringLiteral("Renommer"), QStringLiteral("Nom :"), v));
     EXPECT_EQ(v, QStringLiteral("Cas 2"));
+}
+
+// The caller asks whether to replace an existing file, in its own words: the
+// save dialog itself must not ask first.
+TEST(DialoguesQt, TheSaveDialogAsksNothingOfItsOwn)
+{
+    QTemporaryDir dir;
+    const QString existant = dir.filePath(QStringLiteral("pont.OVR"));
+    {
+        QFile f(existant);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    TDialoguesQt dlg;
+    bool question = false;
+    QTimer veille;
+    veille.setInterval(10);
+    QObject::connect(&veille, &QTimer::timeout, [&] {
+        if (auto *m = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            question = true;
+            m->button(QMessageBox::Yes)->click();
+        }
+    });
+    veille.start();
+    SurProchainDialogue([&](QWidget *w) {
+        auto *d = qobject_cast<QFileDialog *>(w);
+        ASSERT_NE(d, nullptr);
+        d->selectFile(existant);
+        static_cast<QDialog *>(d)->accept();
+    });
+    QString chemin = existant;
+    EXPECT_TRUE(dlg.EnregistrerFichier(QStringLiteral("enregistrer le document"),
+                                       QStringLiteral("fichiers OVR (*.OVR)"), chemin));
+    veille.stop();
+    EXPECT_FALSE(question);
+    EXPECT_EQ(chemin, QDir::toNativeSeparators(existant));
 }
 
 TEST(OuvrirDocument, MissingFileIsReportedInFrench)
