@@ -336,7 +336,7 @@ QString TModeleGenEdit::TexteAffiche() const
     return s;
 }
 
-TModeleGenEdit::TActionCar TModeleGenEdit::FiltrerCar(QChar &c) const
+TModeleGenEdit::TActionCar TModeleGenEdit::FiltrerCar(QChar &c, bool texteVide) const
 {
     const ushort u = c.unicode();
     if (u >= 256)
@@ -355,7 +355,7 @@ TModeleGenEdit::TActionCar TModeleGenEdit::FiltrerCar(QChar &c) const
         return acRejete;
     if (c.unicode() > 32)
         return acPasse;
-    if (FFltrSpace == fsNoSpace || (FFltrSpace == fsNoLeadingSpace && Ftext.isEmpty()))
+    if (FFltrSpace == fsNoSpace || (FFltrSpace == fsNoLeadingSpace && texteVide))
         return acRejete;
     return acPasse;
 }

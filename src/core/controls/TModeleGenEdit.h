@@ -93,7 +93,10 @@ public:
     QString FormaterD(double d) const;
 
     // Decides about one typed character; c may be changed by the case filter.
-    TActionCar FiltrerCar(QChar &c) const;
+    TActionCar FiltrerCar(QChar &c) const { return FiltrerCar(c, Ftext.isEmpty()); }
+    // texteVide: the field holds no text before c (characters of one composed
+    // text are decided one after the other).
+    TActionCar FiltrerCar(QChar &c, bool texteVide) const;
 
     // The new hint of a field whose hint is hintActuel once its limits are
     // set; the first call keeps hintActuel as the base.

@@ -191,7 +191,7 @@ QString TCustomGenEdit::Filtrer(const QString &t)
 {
     QString sortie;
     for (QChar c : t) {
-        switch (FModele.FiltrerCar(c)) {
+        switch (FModele.FiltrerCar(c, FModele.Texte().isEmpty() && sortie.isEmpty())) {
         case TModeleGenEdit::acPasse:
             sortie += c;
             break;

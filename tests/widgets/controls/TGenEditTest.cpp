@@ -147,6 +147,14 @@ TEST(TGenEdit, ComposedTextIsFilteredToo)
     e.setCommitString(QStringLiteral("a1b2 "));
     QApplication::sendEvent(g, &e);
     EXPECT_EQ(g->text(), QStringLiteral("12"));
+
+    // Only a blank that would lead the text is dropped, as when typed one by one.
+    TGenEdit *s = Champ(parent, _string);
+    s->SetGE_FltrSpace(fsNoLeadingSpace);
+    QInputMethodEvent compose;
+    compose.setCommitString(QStringLiteral(" a b"));
+    QApplication::sendEvent(s, &compose);
+    EXPECT_EQ(s->text(), QStringLiteral("a b"));
 }
 
 TEST(TGenEdit, ExpressionPopupSetsTheValue)
