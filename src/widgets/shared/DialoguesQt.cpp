@@ -1,5 +1,7 @@
 #include "shared/DialoguesQt.h"
 
+#include "output/CouleurQt.h"
+
 #include "shared/Curseurs.h"
 #include "shared/Placement.h"
 
@@ -136,11 +138,10 @@ bool TDialoguesQt::ChoisirDossier(const QString &titre, QString &dossier)
 
 bool TDialoguesQt::ChoisirCouleur(quint32 &couleur)
 {
-    const QColor depart(int(couleur & 0xFF), int((couleur >> 8) & 0xFF), int((couleur >> 16) & 0xFF));
-    const QColor c = QColorDialog::getColor(depart, Parent());
+    const QColor c = QColorDialog::getColor(CouleurVersQColor(TCouleurTrace(couleur)), Parent());
     if (!c.isValid())
         return false;
-    couleur = quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
+    couleur = quint32(QColorVersCouleur(c));
     return true;
 }
 
