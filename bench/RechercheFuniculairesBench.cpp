@@ -1,4 +1,5 @@
 // Speed of the thrust-line search on semicircular arches.
+#include "ArcsEssai.h"
 #include "model/CalculCas.h"
 #include "model/TDonneesAppli.h"
 #include "model/TRechercheFuniculaires.h"
@@ -13,34 +14,15 @@ using namespace orvane;
 
 namespace {
 
-QString Nb(double v)
-{
-    return QString::number(v, 'g', 17);
-}
-
 // Semicircular arch, intrados radius 5 m, 1 m thick, fill 0.5 m over the key,
 // a point and a uniform load.
 void ArcPleinCintre(TDonneesAppli &da, int n, int nbPts, int nbPas)
 {
-    da.InitDA();
-    da.Repere = QStringLiteral("Arc");
+    ArcPleinCintreEssai(da, n);
     TData &d = da.Data;
-    d.LargeurArc = 4;
-    d.PoiVolArc = 2200;
-    d.PoiVolRempl = 1800;
-    d.NivSolFini = 6.5;
-    d.SigMacoELUMPa = 2;
-    d.NbJointsMin = 3;
     d.NbPtsPassage = nbPts;
     d.NbPasEffort = nbPas;
     d.ChargesTxt = QStringLiteral("R Q P 1 5000 30\r\nR G U -6 500 6");
-    QString t;
-    for (int i = 0; i < n; ++i) {
-        const double a = std::numbers::pi * (1 - double(i) / (n - 1));
-        t += Nb(5 * std::cos(a)) + QLatin1Char(' ') + Nb(5 * std::sin(a)) + QLatin1Char(' ')
-             + Nb(6 * std::cos(a)) + QLatin1Char(' ') + Nb(6 * std::sin(a)) + QStringLiteral("\r\n");
-    }
-    d.JointsTxt = t;
 }
 
 void Recherche(benchmark::State &state, int n, int nbPts, int nbPas, bool tous, bool blocs = true)

@@ -1,3 +1,4 @@
+#include "ArcsEssai.h"
 #include "model/CalculCas.h"
 #include "model/TDonneesAppli.h"
 #include "model/TRechercheFuniculaires.h"
@@ -35,28 +36,6 @@ void Poutre(TDonneesAppli &da, int n)
     QString t;
     for (int i = 0; i < n; ++i)
         t += Nb(i) + QStringLiteral(" 0 ") + Nb(i) + QStringLiteral(" 1\r\n");
-    d.JointsTxt = t;
-}
-
-// Semicircular arch of n joints, intrados radius R, thickness e, centre at
-// the origin, described from left to right, with fill up to the key + 0.5.
-void ArcPleinCintre(TDonneesAppli &da, int n, double R = 5, double e = 1.0)
-{
-    da.InitDA();
-    da.Repere = QStringLiteral("Arc");
-    TData &d = da.Data;
-    d.LargeurArc = 4;
-    d.PoiVolArc = 2200;
-    d.PoiVolRempl = 1800;
-    d.NivSolFini = R + e + 0.5;
-    d.SigMacoELUMPa = 2;
-    d.NbJointsMin = 3;
-    QString t;
-    for (int i = 0; i < n; ++i) {
-        const double a = std::numbers::pi * (1 - double(i) / (n - 1));
-        t += Nb(R * std::cos(a)) + QLatin1Char(' ') + Nb(R * std::sin(a)) + QLatin1Char(' ')
-             + Nb((R + e) * std::cos(a)) + QLatin1Char(' ') + Nb((R + e) * std::sin(a)) + QStringLiteral("\r\n");
-    }
     d.JointsTxt = t;
 }
 
@@ -177,7 +156,7 @@ TEST(Calcul, ArcSymetriqueSousPoidsPropre)
 {
     TDialoguesScriptPortee dlg;
     TDonneesAppli da;
-    ArcPleinCintre(da, 37);
+    ArcPleinCintreEssai(da, 37);
     da.Data.NivSolFini = 0; // no fill
     const TStatutCalcul st = CalculerCas(da, mfRetenu);
     ASSERT_TRUE(st.Termine);
@@ -195,7 +174,7 @@ TEST(Calcul, ArcChargeResultatsCoherents)
     for (int mode : {mfRetenu, mfAcceptables, mfTentes}) {
         TDialoguesScriptPortee dlg;
         TDonneesAppli da;
-        ArcPleinCintre(da, 19);
+        ArcPleinCintreEssai(da, 19);
         da.Data.ChargesTxt = QStringLiteral("R Q P 1 5000 30\r\nR G U -6 500 6");
         const TStatutCalcul st = CalculerCas(da, mode);
         ASSERT_TRUE(st.Termine);
@@ -230,7 +209,7 @@ TEST(Calcul, BalayageDesPointsDePassage)
 {
     TDialoguesScriptPortee dlg;
     TDonneesAppli da;
-    ArcPleinCintre(da, 19);
+    ArcPleinCintreEssai(da, 19);
     da.Data.NbPtsPassage = 2;
     da.Data.NbPasEffort = 1;
     da.Data.CreuxJoint = 0.05;
@@ -271,7 +250,7 @@ TEST(Calcul, AucuneLigneAdmissible)
 {
     TDialoguesScriptPortee dlg;
     TDonneesAppli da;
-    ArcPleinCintre(da, 19);
+    ArcPleinCintreEssai(da, 19);
     da.Data.SigMacoELUMPa = 1e-9;
     const TStatutCalcul st = CalculerCas(da, mfAcceptables);
     ASSERT_TRUE(st.Termine);
@@ -313,7 +292,7 @@ TEST(Calcul, ValeursQuiRendentToutesLesLignesInadmissibles)
     for (const Cas &c : cas) {
         TDialoguesScriptPortee dlg;
         TDonneesAppli da;
-        ArcPleinCintre(da, 19);
+        ArcPleinCintreEssai(da, 19);
         c.regler(da.Data);
         const TStatutCalcul st = CalculerCas(da, mfRetenu);
         EXPECT_TRUE(st.Termine) << c.nom;
@@ -389,7 +368,7 @@ TEST(Calcul, HebergeMalDefinieSignaleeEtCalculPoursuivi)
 {
     TDialoguesScriptPortee dlg;
     TDonneesAppli da;
-    ArcPleinCintre(da, 19);
+    ArcPleinCintreEssai(da, 19);
     da.Data.ChargesTxt = QStringLiteral("H 2000 -3 0 3 0"); // below the extrados
     const TStatutCalcul st = CalculerCas(da, mfRetenu);
     EXPECT_TRUE(st.Termine);
@@ -402,7 +381,7 @@ TEST(Calcul, SansFicheLeCasSeCalculeSeul)
 {
     TDialoguesScriptPortee dlg;
     TDonneesAppli da;
-    ArcPleinCintre(da, 19);
+    ArcPleinCintreEssai(da, 19);
     da.Calculer();
     EXPECT_EQ(da.ResultatCalcul(), 1);
     EXPECT_TRUE(da.DonneesValides);

@@ -1,3 +1,4 @@
+#include "ArcsEssai.h"
 #include "model/CalculCas.h"
 #include "model/TDonneesAppli.h"
 #include "model/TRechercheFuniculaires.h"
@@ -15,32 +16,13 @@ using namespace orvane;
 
 namespace {
 
-QString Nb(double v)
-{
-    return QString::number(v, 'g', 17);
-}
-
 void Arc(TDonneesAppli &da, int n, double e)
 {
-    da.InitDA();
-    da.Repere = QStringLiteral("Arc");
+    ArcPleinCintreEssai(da, n, 5, e);
     TData &d = da.Data;
-    d.LargeurArc = 4;
-    d.PoiVolArc = 2200;
-    d.PoiVolRempl = 1800;
-    d.NivSolFini = 5 + e + 0.5;
-    d.SigMacoELUMPa = 2;
-    d.NbJointsMin = 3;
     d.NbPtsPassage = 7;
     d.NbPasEffort = 50;
     d.ChargesTxt = QStringLiteral("R Q P 1 5000 30\r\nR G U -6 500 6\r\nC G H 0 0 300");
-    QString t;
-    for (int i = 0; i < n; ++i) {
-        const double a = std::numbers::pi * (1 - double(i) / (n - 1));
-        t += Nb(5 * std::cos(a)) + QLatin1Char(' ') + Nb(5 * std::sin(a)) + QLatin1Char(' ')
-             + Nb((5 + e) * std::cos(a)) + QLatin1Char(' ') + Nb((5 + e) * std::sin(a)) + QStringLiteral("\r\n");
-    }
-    d.JointsTxt = t;
 }
 
 #define EXPECT_BITS(a, b) EXPECT_EQ(std::bit_cast<std::uint64_t>(double(a)), std::bit_cast<std::uint64_t>(double(b))) << #a

@@ -1,3 +1,4 @@
+#include "ArcsEssai.h"
 #include "output/TVuePageWB.h"
 
 #include "model/CalculCas.h"
@@ -31,23 +32,9 @@ namespace {
 void ArcCalcule(TDonneesAppli &da)
 {
     TDialoguesScriptPortee dlg;
-    da.InitDA();
+    ArcPleinCintreEssai(da, 13);
     da.Repere = QStringLiteral("Arc <1>");
     TData &d = da.Data;
-    d.LargeurArc = 4;
-    d.PoiVolArc = 2200;
-    d.PoiVolRempl = 1800;
-    d.NivSolFini = 6.5;
-    d.SigMacoELUMPa = 2;
-    d.NbJointsMin = 3;
-    const int n = 13;
-    for (int i = 0; i < n; ++i) {
-        const double a = std::numbers::pi * (1 - double(i) / (n - 1));
-        d.JointsTxt += QString::number(5 * std::cos(a), 'g', 17) + QLatin1Char(' ')
-            + QString::number(5 * std::sin(a), 'g', 17) + QLatin1Char(' ')
-            + QString::number(6 * std::cos(a), 'g', 17) + QLatin1Char(' ')
-            + QString::number(6 * std::sin(a), 'g', 17) + QStringLiteral("\r\n");
-    }
     d.ChargesTxt = QStringLiteral(
         "R G U -2 3000 2 30\r\nR Q P 1 5000\r\nC G V 100 100 100 100 100 100 100 100 100 "
         "100 100 100\r\nH 1800 -6 6.5 -4 6.5");
