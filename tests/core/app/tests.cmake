@@ -1,0 +1,5 @@
+list(APPEND ORVANE_TESTS
+  TModeleDecalqTest.cpp
+  TVueDecalqTest.cpp
+  CheminImageDecalqTest.cpp
+)
