@@ -4,6 +4,7 @@
 # fr_FR.UTF-8 that the number tests run under.
 set -euo pipefail
 paquets=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools
+         qt6-image-formats-plugins
          libgl-dev libgtest-dev libgmock-dev libbenchmark-dev locales)
 manquants=()
 for p in "${paquets[@]}"; do

@@ -1,3 +1,6 @@
 # Files of this folder, relative to it.
 list(APPEND ORVANE_SOURCES
+  LectureImage.cpp
+  TPBxDecalq.cpp
+  TFDecalqarc.cpp
 )

@@ -1,0 +1,3 @@
+list(APPEND ORVANE_TESTS
+  TFDecalqarcTest.cpp
+)
