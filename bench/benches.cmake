@@ -2,4 +2,5 @@
 list(APPEND ORVANE_BENCHES
   RechercheFuniculairesBench.cpp
   DessinBench.cpp
+  DecalqBench.cpp
 )

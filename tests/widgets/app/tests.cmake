@@ -1,3 +1,4 @@
 list(APPEND ORVANE_TESTS
+  LectureImageTest.cpp
   TFDecalqarcTest.cpp
 )
