@@ -1,11 +1,10 @@
 #include "model/TDonneesAppli.h"
 
 #include "model/CalculCas.h"
+#include "model/EntreesCas.h"
 #include "model/IFicheCas.h"
 #include "model/ValidationCas.h"
 #include "shared/Crc32.h"
-#include "shared/Format.h"
-#include "shared/Nombres.h"
 #include "shared/StringUtils.h"
 
 namespace orvane {
@@ -64,19 +63,12 @@ QString TDonneesAppli::DAToStr(bool) const
     s += Indice + CRLF;
     s += DateIndice + CRLF;
     s += Repere + CRLF;
-    s += Formater(QStringLiteral("%.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f %d %d %d %.2f %.2f %.2f %d %d"),
-                  d.NivSolFini, d.PoiVolRempl, d.PoiVolArc, d.LargeurArc, d.CreuxJoint,
-                  d.SigMacoELUMPa, d.CoefPondG, d.CoefPondQ, d.NbJointsMin, d.NbPtsPassage,
-                  d.NbPasEffort, d.CoefHSup, d.CoefHInf, d.AngFrottMaxDeg, d.NbClavBloqGD[1],
-                  d.NbClavBloqGD[2])
-         + CRLF;
+    s += LigneEntrees(d) + CRLF;
     s += DelimiterTexte(d.JointsTxt, false);
     s += DelimiterTexte(d.ChargesTxt, false);
     s += d.DataCalq.PathImage + CRLF;
     s += d.DataCalq.jointspix + CRLF;
-    s += QString::number(d.DataCalq.XrefPix) + QLatin1Char(' ') + QString::number(d.DataCalq.YrefPix)
-         + QLatin1Char(' ') + QString::number(d.DataCalq.NbPixParM) + QLatin1Char(' ')
-         + ReelVersTexte(d.DataCalq.NiveauPtRef);
+    s += LigneCalque(d.DataCalq);
     return s;
 }
 
@@ -87,47 +79,14 @@ void TDonneesAppli::StrToDA(QString &S, int)
     DateIndice = ExtraireLigne(S);
     Repere = ExtraireLigne(S);
 
-    QString l = Rogner(ExtraireLigne(S));
-    d.NivSolFini = LireReelMot(l);
-    d.PoiVolRempl = LireReelMot(l);
-    d.PoiVolArc = LireReelMot(l);
-    d.LargeurArc = LireReelMot(l);
-    d.CreuxJoint = LireReelMot(l);
-    d.SigMacoELUMPa = LireReelMot(l);
-    d.CoefPondG = LireReelMot(l);
-    d.CoefPondQ = LireReelMot(l);
-    d.NbJointsMin = LireEntierMot(l, 0);
-    d.NbPtsPassage = LireEntierMot(l, 0);
-    d.NbPasEffort = LireEntierMot(l, 0);
-    d.CoefHSup = LireReelMot(l);
-    d.CoefHInf = LireReelMot(l);
-    d.AngFrottMaxDeg = LireReelMot(l);
-    if (d.AngFrottMaxDeg == 0.0)
-        d.AngFrottMaxDeg = 35.0;
-    d.NbClavBloqGD[1] = LireEntierMot(l, 0);
-    d.NbClavBloqGD[2] = LireEntierMot(l, 0);
-
+    LireLigneEntrees(ExtraireLigne(S), d);
     d.JointsTxt = ExtraireTexteDelimite(S, false);
     d.ChargesTxt = ExtraireTexteDelimite(S, false);
     d.DataCalq.PathImage = ExtraireLigne(S);
     d.DataCalq.jointspix = ExtraireLigne(S);
 
-    l = Rogner(ExtraireLigne(S));
-    d.DataCalq.XrefPix = LireEntierMot(l, 0);
-    d.DataCalq.YrefPix = LireEntierMot(l, 0);
-    d.DataCalq.NbPixParM = LireEntierMot(l, 0);
-    d.DataCalq.NiveauPtRef = LireReelMot(l);
-
-    if (d.NbJointsMin == 0)
-        d.NbJointsMin = DefautNbJointsMin;
-    if (d.NbPtsPassage == 0)
-        d.NbPtsPassage = DefautNbPtsPassage;
-    if (d.NbPasEffort == 0)
-        d.NbPasEffort = DefautNbPasEffort;
-    if (d.CoefHSup == 0.0)
-        d.CoefHSup = DefautCoefHSup;
-    if (d.CoefHInf == 0.0)
-        d.CoefHInf = DefautCoefHInf;
+    LireLigneCalque(ExtraireLigne(S), d.DataCalq);
+    NormaliserEntrees(*this);
 
     CalCRC();
 }
@@ -171,6 +130,7 @@ void TDonneesAppli::LireFiche()
 {
     if (IFicheCas *f = FicheCas())
         f->LireFiche(*this);
+    NormaliserEntrees(*this);
     CalCRC();
 }
 

@@ -2,6 +2,7 @@
 list(APPEND ORVANE_SOURCES
   TJoint.cpp
   TDonneesAppli.cpp
+  EntreesCas.cpp
   TDonneesAppliJoints.cpp
   TDonneesAppliCharges.cpp
   ValidationCas.cpp

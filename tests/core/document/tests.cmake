@@ -4,6 +4,7 @@ list(APPEND ORVANE_TESTS
   TFileHeaderTest.cpp
   TFichPbTest.cpp
   TCalculTest.cpp
+  RelectureCalculTest.cpp
   ExemplesTest.cpp
   LigneCommandeTest.cpp
   NomsDocumentTest.cpp

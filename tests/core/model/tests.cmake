@@ -1,5 +1,6 @@
 list(APPEND ORVANE_TESTS
   TDonneesAppliTest.cpp
+  EntreesCasTest.cpp
   JointsTest.cpp
   ChargesTest.cpp
   ValidationTest.cpp

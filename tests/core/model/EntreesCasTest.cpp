@@ -1,0 +1,132 @@
+#include "model/EntreesCas.h"
+#include "model/TDonneesAppli.h"
+#include "model/ValidationCas.h"
+#include "shared/DialoguesScript.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace orvane;
+
+namespace {
+
+struct Entree
+{
+    const char *nom;
+    std::function<void(TData &, double)> ecrire;
+    std::function<double(const TData &)> lire;
+    double tape;   // what the engineer typed
+    double stocke; // what the text image stores, after the zero rules
+};
+
+#define REEL(champ) #champ, [](TData &d, double v) { d.champ = v; }, [](const TData &d) { return d.champ; }
+#define ENTIER(champ) #champ, [](TData &d, double v) { d.champ = int(v); }, [](const TData &d) { return double(d.champ); }
+
+// Every input of the image: one value with more decimals than written, and
+// one that the image turns into zero (or, through the zero rules, a default).
+const Entree Entrees[] = {
+    {REEL(NivSolFini), 6.4937, 6.49},
+    {REEL(NivSolFini), -0.004, 0.0},
+    {REEL(PoiVolRempl), 1800.126, 1800.13},
+    {REEL(PoiVolRempl), 0.004, 0.0},
+    {REEL(PoiVolArc), 2199.994, 2199.99},
+    {REEL(PoiVolArc), 0.003, 0.0},
+    {REEL(LargeurArc), 3.14159, 3.14},
+    {REEL(LargeurArc), 0.001, 0.0},
+    {REEL(CreuxJoint), 0.0149, 0.01},
+    {REEL(CreuxJoint), 0.004, 0.0},
+    {REEL(SigMacoELUMPa), 2.5049, 2.5},
+    {REEL(SigMacoELUMPa), 0.004, 0.0}, // the validation then announces 1 MPa
+    {REEL(CoefPondG), 1.3549, 1.35},
+    {REEL(CoefPondG), 0.004, 0.0},
+    {REEL(CoefPondQ), 1.5051, 1.51},
+    {REEL(CoefPondQ), 0.004, 0.0},
+    {REEL(CoefHSup), 1.1234, 1.12},
+    {REEL(CoefHSup), 0.001, 1.1},
+    {REEL(CoefHInf), 0.8765, 0.88},
+    {REEL(CoefHInf), 0.004, 0.9},
+    {REEL(AngFrottMaxDeg), 30.456, 30.46},
+    {REEL(AngFrottMaxDeg), 0.003, 35.0},
+    {REEL(DataCalq.NiveauPtRef), 1.2345678901234567, 1.23456789012346}, // 15 digits
+    {ENTIER(NbJointsMin), 0, 7},
+    {ENTIER(NbPtsPassage), 0, 7},
+    {ENTIER(NbPasEffort), 0, 50},
+    {ENTIER(NbPasEffort), -3, -3}, // negative values are kept
+    {ENTIER(NbClavBloqGD[1]), 2, 2},
+    {ENTIER(DataCalq.NbPixParM), 0, 0},
+};
+
+#undef REEL
+#undef ENTIER
+
+void Saisir(TDonneesAppli &da, const Entree &e)
+{
+    da.InitDA();
+    da.Repere = QStringLiteral("C1");
+    e.ecrire(da.Data, e.tape);
+}
+
+} // namespace
+
+TEST(EntreesCas, CeQuiEstCalculeEstCeQueLImageStocke)
+{
+    for (const Entree &e : Entrees) {
+        SCOPED_TRACE(testing::Message() << e.nom << " = " << e.tape);
+
+        // Typed then read back by the frame.
+        TDonneesAppli saisi;
+        Saisir(saisi, e);
+        NormaliserEntrees(saisi);
+        EXPECT_EQ(e.lire(saisi.Data), e.stocke);
+
+        // Written then read, from the case as typed and from the case entered.
+        TDonneesAppli brut;
+        Saisir(brut, e);
+        for (const TDonneesAppli *source : {&brut, &saisi}) {
+            TDonneesAppli relu;
+            relu.InitDA();
+            QString image = source->DAToStr();
+            relu.StrToDA(image);
+            EXPECT_EQ(e.lire(relu.Data), e.stocke);
+            EXPECT_EQ(relu.DAToStr(), saisi.DAToStr());
+
+            TDonneesAppli copie;
+            copie.InitDA();
+            copie.CopierDA(*source);
+            EXPECT_EQ(e.lire(copie.Data), e.stocke);
+            EXPECT_EQ(copie.DAToStr(), saisi.DAToStr());
+        }
+
+        // Entering again changes nothing.
+        NormaliserEntrees(saisi);
+        EXPECT_EQ(e.lire(saisi.Data), e.stocke);
+    }
+}
+
+TEST(EntreesCas, UnDefautAuDelaDesDecimalesEcritesEstArrondi)
+{
+    const double ancien = DefautCoefHInf;
+    DefautCoefHInf = 0.8765; // as a parameter file may set it
+    TDonneesAppli da;
+    da.InitDA();
+    da.Data.CoefHInf = 0;
+    NormaliserEntrees(da);
+    DefautCoefHInf = ancien;
+    EXPECT_EQ(da.Data.CoefHInf, 0.88);
+}
+
+TEST(EntreesCas, UneResistanceArrondieAZeroEstAnnonceeDesLaSaisie)
+{
+    TDialoguesScriptPortee dlg;
+    TDonneesAppli da;
+    da.InitDA();
+    da.Repere = QStringLiteral("C1");
+    da.Data.NbJointsMin = 2;
+    da.Data.JointsTxt = QStringLiteral("0 0 0 1\r\n1 0 1 1\r\n2 0 2 1\r\n");
+    da.Data.SigMacoELUMPa = 0.004;
+    NormaliserEntrees(da);
+    EXPECT_TRUE(ValiderCas(da));
+    EXPECT_EQ(dlg.Messages, QStringList{QStringLiteral("la résistance du joint a été fixée à 1 MPa")});
+    EXPECT_EQ(da.Data.SigMacoELUMPa, 1.0);
+}
