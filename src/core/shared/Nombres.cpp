@@ -82,6 +82,60 @@ bool TexteVersEntier(const QString &s, int &v)
     return true;
 }
 
+namespace {
+
+// End of the run of hexadecimal digits from debut whose value stays within
+// 32 bits, as TexteVersEntier reads them.
+qsizetype FinHex(QStringView s, qsizetype debut)
+{
+    std::uint64_t valeur = 0;
+    qsizetype k = debut;
+    for (; k < s.size(); ++k) {
+        const int d = ValeurHex(s[k]);
+        if (d < 0)
+            break;
+        valeur = valeur * 16 + std::uint64_t(d);
+        if (valeur > 0xFFFFFFFFull)
+            break;
+    }
+    return k;
+}
+
+} // namespace
+
+qsizetype LongueurEntierEnTete(QStringView s)
+{
+    // Mirrors TexteVersEntier: every prefix up to the last digit it accepts
+    // before a foreign character or an overflow converts, and none longer.
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    while (i < n && s[i] == u' ')
+        ++i;
+    bool negatif = false;
+    if (i < n && (s[i] == u'+' || s[i] == u'-')) {
+        negatif = s[i] == u'-';
+        ++i;
+    }
+    if (i < n && (s[i] == u'$' || s[i] == u'x' || s[i] == u'X')) {
+        const qsizetype fin = FinHex(s, i + 1);
+        return fin > i + 1 ? fin : 0;
+    }
+    if (i + 1 < n && s[i] == u'0' && s[i + 1] == u'x') {
+        // "0" alone is decimal; the "x" makes the rest hexadecimal.
+        const qsizetype fin = FinHex(s, i + 2);
+        return fin > i + 2 ? fin : i + 1;
+    }
+    const std::uint64_t limite = negatif ? 0x80000000ull : 0x7FFFFFFFull;
+    std::uint64_t valeur = 0;
+    qsizetype k = i;
+    for (; k < n && EstChiffre(s[k]); ++k) {
+        valeur = valeur * 10 + std::uint64_t(s[k].unicode() - '0');
+        if (valeur > limite)
+            break;
+    }
+    return k > i ? k : 0;
+}
+
 int EntierDef(const QString &s, int defaut)
 {
     int v = defaut;

@@ -13,6 +13,9 @@ namespace orvane {
 // the 32-bit signed range. False (v unchanged) when the text does not convert.
 bool TexteVersEntier(const QString &s, int &v);
 int EntierDef(const QString &s, int defaut);
+// Length of the longest leading text of s that TexteVersEntier converts, found
+// in one pass; 0 when none does.
+qsizetype LongueurEntierEnTete(QStringView s);
 
 // Decimal text conversion: blanks (U+0020) around, optional sign, digits with at
 // most one '.', at least one digit, optional exponent. False (v unchanged) when

@@ -18,23 +18,13 @@ bool ExtraireEntier(QString &s, int &v)
         return true;
     }
     // The conversion stops at some character: keep the longest prefix that
-    // still converts and carries at least one digit. No integer text reaches
-    // past blanks, a sign, a radix mark and a run of (hex) digits.
-    qsizetype fin = 0;
-    while (fin < s.size() && s.at(fin) == u' ')
-        ++fin;
-    if (fin < s.size() && (s.at(fin) == u'+' || s.at(fin) == u'-'))
-        ++fin;
-    while (fin < s.size() && (s.at(fin) == u'$' || s.at(fin) == u'x' || s.at(fin) == u'X'))
-        ++fin;
-    while (fin < s.size() && s.at(fin).isLetterOrNumber() && s.at(fin).unicode() < 128)
-        ++fin;
-    for (qsizetype k = std::min(fin, s.size() - 1); k > 0; --k) {
-        const QString debut = s.left(k);
-        bool chiffre = false;
-        for (QChar c : debut)
-            chiffre = chiffre || c.isDigit();
-        if (chiffre && TexteVersEntier(debut, n)) {
+    // still converts and carries at least one digit. Shorter prefixes hold
+    // fewer digits, so when the longest has none, none has.
+    const qsizetype k = LongueurEntierEnTete(s);
+    if (k > 0 && k < s.size()) {
+        const QStringView debut = QStringView(s).left(k);
+        const bool chiffre = std::any_of(debut.begin(), debut.end(), [](QChar c) { return c.isDigit(); });
+        if (chiffre && TexteVersEntier(debut.toString(), n)) {
             v = n;
             s.remove(0, k);
             return true;

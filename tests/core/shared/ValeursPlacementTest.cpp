@@ -1,3 +1,4 @@
+#include "shared/Nombres.h"
 #include "shared/Placement.h"
 #include "shared/Valeurs.h"
 
@@ -6,6 +7,45 @@
 #include <vector>
 
 using namespace orvane;
+
+namespace {
+
+// The rule as first written: try every prefix from the longest down.
+bool ExtraireEntierReference(QString &s, int &v)
+{
+    int n = 0;
+    if (TexteVersEntier(s, n)) {
+        v = n;
+        s.clear();
+        return true;
+    }
+    for (qsizetype k = s.size() - 1; k > 0; --k) {
+        const QString debut = s.left(k);
+        bool chiffre = false;
+        for (QChar c : debut)
+            chiffre = chiffre || c.isDigit();
+        if (chiffre && TexteVersEntier(debut, n)) {
+            v = n;
+            s.remove(0, k);
+            return true;
+        }
+    }
+    v = 0;
+    return false;
+}
+
+void ComparerALaReference(const QString &texte)
+{
+    QString a = texte, b = texte;
+    int va = 99, vb = 99;
+    const bool ra = ExtraireEntier(a, va);
+    const bool rb = ExtraireEntierReference(b, vb);
+    EXPECT_EQ(ra, rb) << qPrintable(texte);
+    EXPECT_EQ(va, vb) << qPrintable(texte);
+    EXPECT_EQ(a, b) << qPrintable(texte);
+}
+
+} // namespace
 
 TEST(ExtraireEntier, TakesLeadingIntegersOneAfterAnother)
 {
@@ -39,6 +79,53 @@ TEST(ExtraireEntier, StopsAtTheFirstForeignCharacterOrRefuses)
         EXPECT_EQ(v, c.v) << c.texte;
         EXPECT_EQ(s, QString::fromLatin1(c.reste)) << c.texte;
     }
+}
+
+TEST(ExtraireEntier, SameResultsAsTryingEveryPrefix)
+{
+    // Every text of up to four characters over blanks, signs, radix marks,
+    // digits, hexadecimal and other letters and a separator.
+    const QString alphabet = QStringLiteral(" +-$xX07aF;g");
+    QString t;
+    const auto parcourir = [&](auto &&self, int reste) -> void {
+        ComparerALaReference(t);
+        if (reste == 0)
+            return;
+        for (QChar c : alphabet) {
+            t.append(c);
+            self(self, reste - 1);
+            t.chop(1);
+        }
+    };
+    parcourir(parcourir, 4);
+    // Around the limits of 32 bits and long leading zeros.
+    for (const char *texte : {"2147483647;", "2147483648;", "21474836470 1", "-2147483648;",
+                              "-2147483649;", "$FFFFFFFF;", "$100000000;", "x0000000FFFFFFFF0;",
+                              "0x1F;", "0x;", "0X1F", " -0x7FFFFFFF;", "xAB;", "$AB9;",
+                              "000000000000000000012 5", "+-1;", "12.5"})
+        ComparerALaReference(QString::fromLatin1(texte));
+}
+
+TEST(ExtraireEntier, AMillionDigitsAreReadInOnePass)
+{
+    // Leading zeros: the whole run is one integer.
+    QString s = QString(1000000, u'0') + QStringLiteral("12 5");
+    int v = 0;
+    ASSERT_TRUE(ExtraireEntier(s, v));
+    EXPECT_EQ(v, 12);
+    EXPECT_EQ(s, QStringLiteral(" 5"));
+
+    // Significant digits: the longest prefix within 32 bits, again and again.
+    s = QString(1000000, u'9') + QStringLiteral(" 2");
+    ASSERT_TRUE(ExtraireEntier(s, v));
+    EXPECT_EQ(v, 999999999);
+    EXPECT_EQ(s.size(), 1000000 - 9 + 2);
+
+    // A damaged window placement is read, not frozen on.
+    const TWinLTWHLu lu = LireWinLTWH(QStringLiteral("A") + QString(1000000, u'1') + QStringLiteral(" 2 3 4"));
+    EXPECT_TRUE(lu.Maximisee);
+    EXPECT_TRUE(lu.BornesLues);
+    EXPECT_EQ(lu.Bornes, QRect(1 << 24, 1 << 24, 1 << 24, 1 << 24));
 }
 
 TEST(DateCourte, TwoDigitFieldsWithTheSeparator)
