@@ -27,18 +27,6 @@ using namespace orvane;
 
 namespace {
 
-void Application()
-{
-    static std::unique_ptr<QGuiApplication> app;
-    if (!app) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char nom[] = "DessinBench";
-        static char *argv[] = { nom, nullptr };
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    }
-}
-
 // The semicircular bridge of the examples with the default search (7 start
 // points, 51 thrusts), every tried line recorded.
 std::unique_ptr<TDonneesAppli> Exemple()
@@ -134,7 +122,6 @@ void BM_Ecrire(benchmark::State &st)
 
 void BM_LireEtPeindre(benchmark::State &st)
 {
-    Application();
     const Dessin d = Tracer(st);
     QImage im(575, 376, QImage::Format_RGB32);
     for (auto _ : st) {
@@ -146,7 +133,6 @@ void BM_LireEtPeindre(benchmark::State &st)
 // A repaint of the frame (pan, zoom, exposure): the script is read already.
 void BM_Repeindre(benchmark::State &st)
 {
-    Application();
     const Dessin d = Tracer(st);
     const TScriptTrace s(d.script);
     QImage im(575, 376, QImage::Format_RGB32);
@@ -159,3 +145,18 @@ void BM_Repeindre(benchmark::State &st)
 BENCHMARK(BM_Ecrire)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LireEtPeindre)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Repeindre)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Painting text needs a GUI application. It lives on main's stack so that it
+// is destroyed before Qt's own statics.
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argcQt = 1;
+    QGuiApplication app(argcQt, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

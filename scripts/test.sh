@@ -11,6 +11,17 @@ echo "== build and tests =="
 bash "$racine/scripts/build.sh" "$racine/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ctest --test-dir "$racine/build-test" --output-on-failure -j "$jobs"
 
+echo "== benchmarks, each run once briefly so that a crash fails =="
+benches="$racine/build-test/benches.txt"
+if [ ! -s "$benches" ]; then
+  echo "no benchmark was built (Google Benchmark missing?)" >&2
+  exit 1
+fi
+while IFS= read -r b; do
+  [ -n "$b" ] || continue
+  "$b" --benchmark_min_time=0.01
+done < "$benches"
+
 echo "== sanitized build and tests =="
 bash "$racine/scripts/build.sh" "$racine/build-asan" -DCMAKE_BUILD_TYPE=Debug \
   -DORVANE_SANITIZE=ON -DORVANE_BUILD_BENCH=OFF
