@@ -1,4 +1,5 @@
 #include "DocFichFixture.h"
+#include "SansPrivileges.h"
 
 #include "shared/Verrous.h"
 
@@ -128,8 +129,9 @@ TEST_F(DocFich, AReadOnlyFileOpensOnlyWhenTheUserAgrees)
 {
     Ecrire(Chemin("ro.OVR"), "r");
     QFile::setPermissions(Chemin("ro.OVR"), QFile::ReadOwner);
-    if (QFileInfo(Chemin("ro.OVR")).isWritable())
-        GTEST_SKIP() << "file permissions are not enforced for this user";
+    const TSansPrivileges utilisateur(Dir.path());
+    ASSERT_TRUE(utilisateur.Ok());
+    ASSERT_FALSE(QFileInfo(Chemin("ro.OVR")).isWritable());
 
     Dlg.ReponsesConfirmer = {false};
     EXPECT_FALSE(DF.Ouvrir(Chemin("ro.OVR")));

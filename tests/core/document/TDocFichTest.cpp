@@ -1,4 +1,5 @@
 #include "DocFichFixture.h"
+#include "SansPrivileges.h"
 
 #include "shared/Verrous.h"
 
@@ -119,12 +120,9 @@ TEST_F(DocFich, ASaveIntoAReadOnlyFolderFailsAndLeavesTheOldFile)
     const QString doc = Chemin("ro/pont.OVR");
     OuvrirModifie(doc, "v1", QStringLiteral("v2"));
     QFile::setPermissions(Chemin("ro"), QFile::ReadOwner | QFile::ExeOwner);
-    QFile probe(Chemin("ro/essai"));
-    if (probe.open(QIODevice::WriteOnly)) {
-        probe.remove();
-        QFile::setPermissions(Chemin("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        GTEST_SKIP() << "folder permissions are not enforced for this user";
-    }
+    const TSansPrivileges utilisateur(Dir.path());
+    ASSERT_TRUE(utilisateur.Ok());
+    ASSERT_FALSE(QFile(Chemin("ro/essai")).open(QIODevice::WriteOnly));
     EXPECT_FALSE(DF.Enregistrer());
     QFile::setPermissions(Chemin("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ASSERT_EQ(Dlg.Messages.size(), 2); // the backup, then the write

@@ -1,3 +1,4 @@
+#include "SansPrivileges.h"
 #include "shared/Erreur.h"
 #include "shared/FichiersTexte.h"
 
@@ -108,8 +109,9 @@ TEST(FichiersTexte, FichierIllisibleEchoueAussitot)
     const QString chemin = dossier.filePath(QStringLiteral("secret.txt"));
     Ecrire(chemin, "abc");
     QFile::setPermissions(chemin, QFileDevice::Permissions());
-    if (QFileInfo(chemin).isReadable())
-        GTEST_SKIP() << "permissions are not enforced for this user";
+    const test::TSansPrivileges utilisateur(dossier.path());
+    ASSERT_TRUE(utilisateur.Ok());
+    ASSERT_FALSE(QFile(chemin).open(QIODevice::ReadOnly));
     QElapsedTimer chrono;
     chrono.start();
     QString texte;
