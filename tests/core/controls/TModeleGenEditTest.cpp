@@ -92,6 +92,37 @@ TEST(TModeleGenEdit, DoubleLimitsAreInShownUnits)
     EXPECT_DOUBLE_EQ(m.ValeurD(), 2.5);
 }
 
+TEST(TModeleGenEdit, UpperLimitItselfIsValidAndOneStepAboveIsNot)
+{
+    struct Cas
+    {
+        TTypeVal type;
+        double coef;
+        const char *max;
+        const char *texte;
+        bool valide;
+    };
+    const Cas cas[] = {
+        {_integer, 1, "10", "10", true},
+        {_integer, 1, "10", "11", false},
+        {_integer, 1, "-3", "-3", true},
+        {_integer, 1, "-3", "-2", false},
+        {_double, 1, "2.5", "2.5", true},
+        {_double, 1, "2.5", "2.5000000000000004", false}, // the next double
+        {_double, 100, "250", "250", true},                // shown in cm, kept in m
+        {_double, 100, "250", "250.00000000000003", false},
+    };
+    for (const Cas &c : cas) {
+        TModeleGenEdit m = Champ(c.type, QString::fromLatin1(c.texte));
+        m.SetCoefAff(c.coef);
+        m.SetValMin(QStringLiteral("-1000"));
+        m.SetValMax(QString::fromLatin1(c.max));
+        EXPECT_EQ(m.Couleur(false), c.valide ? TModeleGenEdit::ecOk : TModeleGenEdit::ecErr)
+            << c.max << " / " << c.texte;
+        EXPECT_EQ(m.ValOK(true), c.valide) << c.max << " / " << c.texte;
+    }
+}
+
 TEST(TModeleGenEdit, StringLimitsAreLengths)
 {
     TModeleGenEdit m = Champ(_string);

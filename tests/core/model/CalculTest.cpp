@@ -3,6 +3,7 @@
 #include "model/TDonneesAppli.h"
 #include "model/TRechercheFuniculaires.h"
 #include "shared/DialoguesScript.h"
+#include "shared/StringUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -385,4 +386,71 @@ TEST(Calcul, SansFicheLeCasSeCalculeSeul)
     da.Calculer();
     EXPECT_EQ(da.ResultatCalcul(), 1);
     EXPECT_TRUE(da.DonneesValides);
+}
+
+// The default sweep (several trials side by side) admits a line whose
+// greatest stress equals the strength exactly, and refuses it a hair below.
+TEST(Calcul, LeBalayageAdmetUneContrainteEgaleALaResistance)
+{
+    TDialoguesScriptPortee dlg;
+    TDonneesAppli da;
+    ArcPleinCintreEssai(da, 21);
+    ASSERT_TRUE(CalculerCas(da, mfRetenu).Termine);
+    const int admises = da.Data.NbFuniOk;
+    const double pic = da.Data.CtrMax; // greatest stress along an admissible line
+    ASSERT_GT(admises, 0);
+
+    da.Data.SigMacoELUMPa = pic;
+    ASSERT_TRUE(CalculerCas(da, mfRetenu).Termine);
+    EXPECT_EQ(da.Data.NbFuniOk, admises);
+    EXPECT_EQ(da.Data.CtrMax, pic);
+
+    da.Data.SigMacoELUMPa = std::nextafter(pic, 0.0);
+    ASSERT_TRUE(CalculerCas(da, mfRetenu).Termine);
+    EXPECT_LT(da.Data.NbFuniOk, admises);
+}
+
+// Voussoirs neutralised at the left end take no part: the case calculates as
+// the same arch whose first joints are left out, thrust bounds included (they
+// are taken at the middle joint of the used range).
+TEST(Calcul, VoussoirsNeutralisesAGaucheCommeSansLeursJoints)
+{
+    TDialoguesScriptPortee dlg;
+    constexpr int neutres = 3;
+    TDonneesAppli n, c;
+    ArcPleinCintreEssai(n, 21);
+    n.Data.NbClavBloqGD = {neutres, 0};
+    ArcPleinCintreEssai(c, 21);
+    for (int i = 0; i < neutres; ++i)
+        ExtraireLigne(c.Data.JointsTxt);
+    ASSERT_TRUE(CalculerCas(n, mfRetenu).Termine);
+    ASSERT_TRUE(CalculerCas(c, mfRetenu).Termine);
+
+    const TData &a = n.Data, &b = c.Data;
+    ASSERT_EQ(a.LoJtClavCal, neutres);
+    ASSERT_EQ(a.HiJointsCal - a.LoJtClavCal, b.HiJointsCal);
+    EXPECT_EQ(a.ReacVG, b.ReacVG);
+    EXPECT_EQ(a.ReacVD, b.ReacVD);
+    EXPECT_EQ(a.ReacHsup, b.ReacHsup);
+    EXPECT_EQ(a.ReacHinf, b.ReacHinf);
+    EXPECT_EQ(a.NbFuniTentes, b.NbFuniTentes);
+    EXPECT_EQ(a.NbFuniOk, b.NbFuniOk);
+    EXPECT_EQ(a.NbFuniNOk1, b.NbFuniNOk1);
+    EXPECT_EQ(a.NbFuniNOk2, b.NbFuniNOk2);
+    EXPECT_EQ(a.ReacHmin, b.ReacHmin);
+    EXPECT_EQ(a.ReacHmax, b.ReacHmax);
+    EXPECT_EQ(a.EffHGFuniOptim, b.EffHGFuniOptim);
+    EXPECT_EQ(a.EnerFuniOptim, b.EnerFuniOptim);
+    ASSERT_EQ(a.IxFuniOptim0, b.IxFuniOptim0);
+    ASSERT_GT(b.NbFuniOk, 0);
+    ASSERT_GT(b.NbFuniNOk1 + b.NbFuniNOk2, 0);
+    const auto ix = std::size_t(b.IxFuniOptim0);
+    for (int k = 0; k <= b.HiJointsCal; ++k) {
+        SCOPED_TRACE(k);
+        const TJoint &ja = a.Joints[std::size_t(k + neutres)], &jb = b.Joints[std::size_t(k)];
+        ASSERT_GT(jb.CdPs.size(), ix);
+        EXPECT_EQ(ja.CdPs.at(ix), jb.CdPs[ix]);
+        EXPECT_EQ(ja.CtrOptim.SigMPa, jb.CtrOptim.SigMPa);
+        EXPECT_EQ(ja.CtrOptim.htcomp, jb.CtrOptim.htcomp);
+    }
 }
