@@ -1,5 +1,5 @@
-// Reading the leading integer of a damaged window-placement text: a run of
-// n digits that no 32-bit integer holds, then the other bounds.
+// Reading the leading integer of a damaged window-placement text: a run of n
+// digits (leading zeros, so the whole run is read), then the other bounds.
 #include "shared/Placement.h"
 #include "shared/Valeurs.h"
 
@@ -11,14 +11,13 @@ namespace {
 
 void BM_ExtraireEntier(benchmark::State &st)
 {
-    const QString texte = QString(st.range(0), u'7') + QStringLiteral(" 2 3 4");
+    const QString texte = QString(st.range(0), u'0') + QStringLiteral("7 2 3 4");
     for (auto _ : st) {
         QString s = texte;
         int v = 0;
         benchmark::DoNotOptimize(ExtraireEntier(s, v));
         benchmark::DoNotOptimize(v);
     }
-    st.SetComplexityN(st.range(0));
 }
 
 void BM_LireWinLTWH(benchmark::State &st)
@@ -30,5 +29,5 @@ void BM_LireWinLTWH(benchmark::State &st)
 
 } // namespace
 
-BENCHMARK(BM_ExtraireEntier)->RangeMultiplier(10)->Range(1000, 1000000)->Complexity()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ExtraireEntier)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LireWinLTWH)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
