@@ -8,30 +8,16 @@
 #include "app/TVueDecalq.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <unistd.h>
 
 using namespace orvane;
 
 namespace {
-
-void Application()
-{
-    static std::unique_ptr<QGuiApplication> app;
-    if (!app) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char nom[] = "DecalqBench";
-        static char *argv[] = {nom, nullptr};
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    }
-}
 
 const QImage &Scan()
 {
@@ -58,7 +44,6 @@ double RssMo()
 
 void BM_RepeindreDecalq(benchmark::State &state)
 {
-    Application();
     const QImage &scan = Scan();
     TDataCalq calq;
     calq.NbPixParM = 100;

@@ -15,7 +15,6 @@
 #include "shared/DialoguesScript.h"
 #include "shared/Format.h"
 
-#include <QGuiApplication>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
@@ -145,18 +144,3 @@ void BM_Repeindre(benchmark::State &st)
 BENCHMARK(BM_Ecrire)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LireEtPeindre)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Repeindre)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-// Painting text needs a GUI application. It lives on main's stack so that it
-// is destroyed before Qt's own statics.
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argcQt = 1;
-    QGuiApplication app(argcQt, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

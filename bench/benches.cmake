@@ -5,7 +5,9 @@ list(APPEND ORVANE_BENCHES
   DecalqBench.cpp
   ExtraireEntierBench.cpp
 )
-# Programs that write their own main (a Qt application must outlive the run).
-list(APPEND ORVANE_BENCHES_MAIN_PROPRE
+# Programs that paint: they run under the GUI application of MainApplication.cpp
+# (never one of their own, which would outlive Qt's statics).
+list(APPEND ORVANE_BENCHES_QT
   DessinBench.cpp
+  DecalqBench.cpp
 )
