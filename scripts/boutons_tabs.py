@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the four navigation-button pictures of the tab strip into resources/.
+"""Draws the button pictures of the tab strip and of the undo panel into resources/.
 
 Each picture holds two 16x16 glyphs side by side: normal, then disabled.
 Standard library only, so it runs anywhere.
@@ -25,11 +25,39 @@ def barre(px, x):
         px.add((x + 1, y))
 
 
+def crochet(px, vers_gauche):
+    # A U-turn arrow: upper shaft with its head, the bend, the lower shaft.
+    def pose(x, y):
+        px.add((15 - x if not vers_gauche else x, y))
+    for x in range(5, 12):
+        pose(x, 4)
+        pose(x, 5)
+    for y in range(4, 12):
+        pose(11, y)
+        pose(12, y)
+    for x in range(5, 13):
+        pose(x, 10)
+        pose(x, 11)
+    for i in range(4):
+        for dy in range(-i, i + 2):
+            pose(1 + i, 4 + dy)
+
+
+def liste(px):
+    # A small downward triangle.
+    for i in range(4):
+        for x in range(4 + i, 11 - i):
+            px.add((x, 6 + i))
+
+
 GLYPHES = {
     'TABSZQ_DEB': lambda px: (barre(px, 3), triangle(px, 6, True)),
     'TABSZQ_PREC': lambda px: triangle(px, 5, True),
     'TABSZQ_SVT': lambda px: triangle(px, 6, False),
     'TABSZQ_FIN': lambda px: (triangle(px, 4, False), barre(px, 11)),
+    'UR_UNDO': lambda px: crochet(px, True),
+    'UR_REDO': lambda px: crochet(px, False),
+    'UR_LISTE': liste,
 }
 
 

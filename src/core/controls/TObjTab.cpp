@@ -1,6 +1,13 @@
 #include "controls/TObjTab.h"
 
+#include "shared/RegistreIds.h"
+
 namespace orvane {
+
+TObjTab::~TObjTab()
+{
+    OublierObjet(this);
+}
 
 void TObjTab::Assign(const TObjTab &src)
 {

@@ -12,7 +12,8 @@ public:
     QString nomtab;
 
     TObjTab() = default;
-    virtual ~TObjTab() = default;
+    // Its identity (in tab texts and undo records) resolves to null once gone.
+    virtual ~TObjTab();
     TObjTab(const TObjTab &) = delete;
     TObjTab &operator=(const TObjTab &) = delete;
 

@@ -3,4 +3,12 @@ list(APPEND ORVANE_SOURCES
   TObjTab.cpp
   TModeleTabsZQ.cpp
   TModeleGenEdit.cpp
+  EnregistrementUR.cpp
+  THistoriqueUR.cpp
+  TdcBaseRelais.cpp
+  TModeleDataControl.cpp
+  TModeleDataControlUR.cpp
+  TModeleDcTabControl.cpp
+  TModeleDcTabControlOps.cpp
+  TModeleDcTabControlUR.cpp
 )

@@ -1,17 +1,10 @@
 #include "controls/TTabsNavButton.h"
 
+#include "controls/IconeBouton.h"
 #include "shared/Garde.h"
 
-#include <QIcon>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QTimer>
-
-// Resources of a static library must be registered by hand.
-static void InitRessourcesControles()
-{
-    Q_INIT_RESOURCE(controls);
-}
 
 namespace orvane {
 
@@ -19,26 +12,12 @@ namespace {
 
 const char *const NomsBoutons[] = {"DEB", "PREC", "SVT", "FIN"};
 
-// Each picture holds the normal glyph, then the disabled one.
-QIcon IconeBouton(const QString &ressource)
-{
-    QIcon icone;
-    const QPixmap image(QStringLiteral(":/") + ressource);
-    if (image.isNull())
-        return icone;
-    const int l = image.width() / 2;
-    icone.addPixmap(image.copy(0, 0, l, image.height()), QIcon::Normal);
-    icone.addPixmap(image.copy(l, 0, l, image.height()), QIcon::Disabled);
-    return icone;
-}
-
 } // namespace
 
 TTabsNavButton::TTabsNavButton(int index, QWidget *parent)
     : QToolButton(parent)
     , FIndex(index)
 {
-    InitRessourcesControles();
     const QString suffixe = QString::fromLatin1(NomsBoutons[qBound(1, index, 4) - 1]);
     setObjectName(QStringLiteral("TABSNAVBUTTON_") + suffixe);
     setIcon(IconeBouton(QStringLiteral("TABSZQ_") + suffixe));

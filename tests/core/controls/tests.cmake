@@ -1,4 +1,7 @@
 list(APPEND ORVANE_TESTS
   TModeleTabsZQTest.cpp
   TModeleGenEditTest.cpp
+  THistoriqueURTest.cpp
+  TModeleDataControlTest.cpp
+  TModeleDcTabControlTest.cpp
 )

@@ -1,4 +1,5 @@
 list(APPEND ORVANE_TESTS
   TCustomTabsZQTest.cpp
   TGenEditTest.cpp
+  TDataControlTest.cpp
 )

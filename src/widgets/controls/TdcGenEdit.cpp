@@ -1,0 +1,235 @@
+#include "controls/TdcGenEdit.h"
+
+#include "controls/TModeleDataControl.h"
+#include "shared/Erreur.h"
+#include "shared/Format.h"
+#include "shared/Garde.h"
+#include "shared/Nombres.h"
+#include "shared/StringUtils.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+
+namespace orvane {
+
+namespace {
+
+QString TexteEntier(int v)
+{
+    return Formater(QStringLiteral("%d"), v);
+}
+
+EErreur ErreurConversion(const QString &texte, const QString &attendu)
+{
+    return EErreur(QStringLiteral("« %1 » n'est pas %2.").arg(texte, attendu));
+}
+
+} // namespace
+
+TdcGenEdit::TdcGenEdit(QWidget *parent)
+    : TCustomGenEdit(parent)
+{
+    FBRel = std::make_unique<TdcBaseRelais>(
+        [this](bool multiaff, const QString &valeur, bool) { Montrer(multiaff, valeur); },
+        [this](QString &valeur) { valeur = ReadText(); },
+        [this](bool &change) { change = ReadText() != savAff; });
+    FBRel->NomCdS = [this] { return objectName(); };
+    FBRel->CdSActif = [this] { return isEnabled(); };
+    FBRel->VerifierCdS = [this](QString &raison) { return Verifier(raison); };
+    connect(this, &QObject::objectNameChanged, this, [this](const QString &nom) {
+        if (FBRel->URtext.isEmpty())
+            FBRel->URtext = nom;
+    });
+}
+
+TdcGenEdit::~TdcGenEdit() = default;
+
+TModeleDataControl *TdcGenEdit::DataControl() const
+{
+    return FBRel->DataControl();
+}
+
+void TdcGenEdit::SetDataControl(TModeleDataControl *dc)
+{
+    FBRel->SetDataControl(dc);
+}
+
+QString TdcGenEdit::URtext() const
+{
+    return FBRel->URtext;
+}
+
+void TdcGenEdit::SetURtext(const QString &t)
+{
+    FBRel->URtext = t;
+}
+
+void TdcGenEdit::SetOndcAfficher(TdcBaseRelais::TNotifyEvent f)
+{
+    FBRel->OnAfficher = std::move(f);
+}
+
+void TdcGenEdit::Montrer(bool multiaff, const QString &valeur)
+{
+    TCustomGenEdit::TypeText(valeur);
+    savAff = ReadText();
+    setModified(false);
+    setReadOnly(multiaff && FRefuserSaisieMult);
+}
+
+void TdcGenEdit::AfficherTexte(const QString &texte)
+{
+    FBRel->AfficherValeur(texte);
+    if (hasFocus())
+        selectAll();
+}
+
+void TdcGenEdit::AfficherValeurI(int valeur)
+{
+    AfficherTexte(TexteEntier(valeur));
+}
+
+void TdcGenEdit::AfficherValeurD(double valeur)
+{
+    AfficherTexte(FormaterD(valeur));
+}
+
+void TdcGenEdit::AfficherValeurS(const QString &valeur)
+{
+    AfficherTexte(valeur);
+}
+
+void TdcGenEdit::AfficherValeurDT(double valeur)
+{
+    AfficherTexte(ReelVersTexte(valeur));
+}
+
+bool TdcGenEdit::LireTexte(QString &texte)
+{
+    return FBRel->LireValeur(texte);
+}
+
+void TdcGenEdit::LireValeurI(int &valeur)
+{
+    QString t = TexteEntier(valeur);
+    if (!LireTexte(t))
+        return;
+    int v = 0;
+    if (!TexteVersEntier(t, v))
+        throw ErreurConversion(t, QStringLiteral("un nombre entier"));
+    valeur = v;
+}
+
+void TdcGenEdit::LireValeurD(double &valeur)
+{
+    // The previous value is kept at full precision (in display units), so that
+    // undo gives the object back exactly what it held, not its rounded text.
+    QString t = ReelVersTexte(valeur * GE_CoefAff());
+    if (!LireTexte(t))
+        return;
+    double v = 0.0;
+    if (!TexteVersReel(SupprimerEspaces(t), v))
+        throw ErreurConversion(t, QStringLiteral("un nombre"));
+    valeur = v / GE_CoefAff();
+}
+
+void TdcGenEdit::LireValeurS(QString &valeur)
+{
+    LireTexte(valeur);
+}
+
+void TdcGenEdit::LireValeurDT(double &valeur)
+{
+    QString t = ReelVersTexte(valeur);
+    if (!LireTexte(t))
+        return;
+    double v = 0.0;
+    if (!TexteVersReel(t, v))
+        throw ErreurConversion(t, QStringLiteral("un nombre"));
+    valeur = v;
+}
+
+bool TdcGenEdit::Verifier(QString &raison)
+{
+    const QString t = ReadText();
+    bool ok = true;
+    switch (GE_TypeVal()) {
+    case _integer: {
+        int v = 0;
+        ok = TexteVersEntier(t, v);
+        if (!ok)
+            raison = ErreurConversion(t, QStringLiteral("un nombre entier")).Message();
+        break;
+    }
+    case _double:
+    case _date: {
+        double v = 0.0;
+        ok = TexteVersReel(SupprimerEspaces(t), v);
+        if (!ok)
+            raison = ErreurConversion(t, QStringLiteral("un nombre")).Message();
+        break;
+    }
+    case _string:
+        break;
+    }
+    if (!ok)
+        Recolorer();
+    return ok;
+}
+
+bool TdcGenEdit::AffichageMultiple() const
+{
+    return FBRel->AffichageMultiple();
+}
+
+bool TdcGenEdit::ValOK()
+{
+    return AffichageMultiple() || TCustomGenEdit::ValOK();
+}
+
+const QString &TdcGenEdit::Text() const
+{
+    throw EErreur(objectName() + QStringLiteral(" : l'accès à la propriété Text est interdit"));
+}
+
+void TdcGenEdit::SetText(const QString &)
+{
+    throw EErreur(objectName() + QStringLiteral(" : l'accès à la propriété Text est interdit"));
+}
+
+void TdcGenEdit::ApresCollage()
+{
+    if (FBRel->DataControl())
+        FBRel->DataControl()->EnregistrerChangements();
+}
+
+void TdcGenEdit::keyPressEvent(QKeyEvent *e)
+{
+    const bool collage = e->matches(QKeySequence::Paste)
+                         || ((e->modifiers() & Qt::ControlModifier) && e->key() == Qt::Key_V);
+    TCustomGenEdit::keyPressEvent(e);
+    if (collage && !isReadOnly())
+        Garder([this] { ApresCollage(); });
+}
+
+void TdcGenEdit::mouseReleaseEvent(QMouseEvent *e)
+{
+    const bool milieu = e->button() == Qt::MiddleButton;
+    TCustomGenEdit::mouseReleaseEvent(e);
+    if (milieu && !isReadOnly())
+        Garder([this] { ApresCollage(); });
+}
+
+void TdcGenEdit::contextMenuEvent(QContextMenuEvent *e)
+{
+    QMenu *menu = createStandardContextMenu();
+    for (QAction *a : menu->actions())
+        if (a->objectName() == QLatin1String("edit-paste"))
+            connect(a, &QAction::triggered, this, Garde([this] { ApresCollage(); }));
+    menu->exec(e->globalPos());
+    delete menu;
+}
+
+} // namespace orvane

@@ -1,0 +1,127 @@
+#include "controls/TdcMemo.h"
+
+#include "controls/TModeleDataControl.h"
+#include "shared/Erreur.h"
+#include "shared/Garde.h"
+
+#include <QApplication>
+
+namespace orvane {
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+QString VersLignesEcran(const QString &s)
+{
+    QString t = s;
+    t.replace(CRLF, QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+} // namespace
+
+TdcMemo::TdcMemo(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    FBRel = std::make_unique<TdcBaseRelais>(
+        [this](bool multiaff, const QString &valeur, bool) { Montrer(multiaff, valeur); },
+        [this](QString &valeur) { valeur = TexteCRLF(); },
+        [this](bool &change) { change = TexteCRLF() != savAff; });
+    FBRel->NomCdS = [this] { return objectName(); };
+    FBRel->CdSActif = [this] { return isEnabled(); };
+    connect(this, &QObject::objectNameChanged, this, [this](const QString &nom) {
+        if (FBRel->URtext.isEmpty())
+            FBRel->URtext = nom;
+    });
+}
+
+TdcMemo::~TdcMemo() = default;
+
+TModeleDataControl *TdcMemo::DataControl() const
+{
+    return FBRel->DataControl();
+}
+
+void TdcMemo::SetDataControl(TModeleDataControl *dc)
+{
+    FBRel->SetDataControl(dc);
+}
+
+QString TdcMemo::URtext() const
+{
+    return FBRel->URtext;
+}
+
+void TdcMemo::SetURtext(const QString &t)
+{
+    FBRel->URtext = t;
+}
+
+QString TdcMemo::TexteCRLF() const
+{
+    QString t = toPlainText();
+    t.replace(QLatin1Char('\n'), CRLF);
+    return t;
+}
+
+void TdcMemo::Montrer(bool multiaff, const QString &valeur)
+{
+    setPlainText(VersLignesEcran(valeur));
+    // What the memo gives back for the value shown: an untouched memo never
+    // counts as changed, whatever line ends the value had.
+    savAff = TexteCRLF();
+    setReadOnly(multiaff && FRefuserSaisieMult);
+    QPalette p = palette();
+    p.setColor(QPalette::Base, multiaff ? QColor(0xFF, 0x00, 0x00)
+                                        : QApplication::palette(this).color(QPalette::Base));
+    setPalette(p);
+}
+
+void TdcMemo::AfficherValeur(const QString &valeur)
+{
+    FBRel->AfficherValeur(valeur);
+}
+
+void TdcMemo::LireValeur(QString &valeur)
+{
+    FBRel->LireValeur(valeur);
+}
+
+void TdcMemo::TypeText(const QString &texte)
+{
+    setPlainText(VersLignesEcran(texte));
+    if (FBRel->DataControl())
+        FBRel->DataControl()->EnregistrerChangements();
+}
+
+bool TdcMemo::AffichageMultiple() const
+{
+    return FBRel->AffichageMultiple();
+}
+
+QString TdcMemo::Text() const
+{
+    throw EErreur(objectName() + QStringLiteral(" : l'accès à la propriété Lines est interdit"));
+}
+
+void TdcMemo::SetText(const QString &)
+{
+    throw EErreur(objectName() + QStringLiteral(" : l'accès à la propriété Lines est interdit"));
+}
+
+QStringList TdcMemo::Lines() const
+{
+    throw EErreur(objectName() + QStringLiteral(" : l'accès à la propriété Lines est interdit"));
+}
+
+// Every way of pasting (keys, menu, middle click, drop) ends here.
+void TdcMemo::insertFromMimeData(const QMimeData *source)
+{
+    QPlainTextEdit::insertFromMimeData(source);
+    if (FBRel->DataControl())
+        Garder([this] { FBRel->DataControl()->EnregistrerChangements(); });
+}
+
+} // namespace orvane

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "controls/TdcBaseRelais.h"
+
+#include <QPlainTextEdit>
+
+#include <memory>
+
+namespace orvane {
+
+class TModeleDataControl;
+
+// A multi-line text bound to a data-binding panel (the lists of a case, the
+// document memo). Values are texts with CR LF line ends; the memo shows them
+// with the platform's line ends and gives them back with CR LF. A paste
+// (keys, context menu, middle click, drop) is captured at once.
+class TdcMemo : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit TdcMemo(QWidget *parent = nullptr);
+    ~TdcMemo() override;
+
+    TModeleDataControl *DataControl() const;
+    void SetDataControl(TModeleDataControl *dc);
+    QString URtext() const;
+    void SetURtext(const QString &t);
+    bool RefuserSaisieMult() const { return FRefuserSaisieMult; }
+    void SetRefuserSaisieMult(bool v) { FRefuserSaisieMult = v; }
+
+    void AfficherValeur(const QString &valeur);
+    void LireValeur(QString &valeur);
+    // Sets the text by program and captures the change at once; used between
+    // DebutModifParBouton and FinModifParBouton of the panel.
+    void TypeText(const QString &texte);
+    bool AffichageMultiple() const;
+
+    // Forbidden: the panel alone writes and reads the memo.
+    QString Text() const;
+    void SetText(const QString &t);
+    QStringList Lines() const;
+
+    // The memo's text with CR LF line ends.
+    QString TexteCRLF() const;
+
+    TdcBaseRelais &Relais() { return *FBRel; }
+
+protected:
+    void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    void Montrer(bool multiaff, const QString &valeur);
+
+    std::unique_ptr<TdcBaseRelais> FBRel;
+    QString savAff;
+    bool FRefuserSaisieMult = false;
+};
+
+} // namespace orvane

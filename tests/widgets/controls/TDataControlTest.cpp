@@ -1,0 +1,388 @@
+#include "controls/TDataControl.h"
+#include "controls/TFSelUR.h"
+#include "controls/TdcGenEdit.h"
+#include "controls/TdcMemo.h"
+#include "controls/TdcTabControl.h"
+#include "controls/TObjTab.h"
+#include "shared/DialoguesScript.h"
+#include "shared/Erreur.h"
+#include "shared/RepartiteurRepos.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QToolButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace orvane;
+
+namespace {
+
+struct TCasW : TObjTab
+{
+    double L = 0.0;
+    QString Liste;
+};
+
+void Taper(QWidget *w, const QString &s)
+{
+    for (QChar c : s) {
+        QKeyEvent press(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, c.unicode(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+void SourisTabs(QWidget *w, QEvent::Type type, int x)
+{
+    const QPointF p(x, w->height() / 2);
+    QMouseEvent e(type, p, w->mapToGlobal(p), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void Relacher(QWidget *w, const QPoint &p)
+{
+    QMouseEvent e(QEvent::MouseButtonRelease, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::LeftButton,
+                  Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+// A window with the panel, the case strip, one bound number field, one bound
+// memo and a plain field to move the focus to; two cases A and B.
+class Liaison : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        fenetre = std::make_unique<QWidget>();
+        auto *disposition = new QVBoxLayout(fenetre.get());
+        dc = new TDataControl(fenetre.get());
+        dc->setObjectName(QStringLiteral("DC"));
+        dc->SetDC_listes(true);
+        dc->setFixedSize(84, 24);
+        tc = new TdcTabControl(fenetre.get());
+        tc->setMinimumWidth(400);
+        ed = new TdcGenEdit(fenetre.get());
+        ed->setObjectName(QStringLiteral("GEdL"));
+        ed->SetGE_TypeVal(_double);
+        ed->SetGE_ChnFrmt(QStringLiteral("%.2f"));
+        ed->SetURtext(QStringLiteral("longueur"));
+        ed->SetDataControl(dc);
+        memo = new TdcMemo(fenetre.get());
+        memo->setObjectName(QStringLiteral("MemoListe"));
+        memo->SetRefuserSaisieMult(true);
+        memo->SetDataControl(dc);
+        autre = new QLineEdit(fenetre.get());
+        for (QWidget *w : {static_cast<QWidget *>(dc), static_cast<QWidget *>(tc), static_cast<QWidget *>(ed),
+                           static_cast<QWidget *>(memo), static_cast<QWidget *>(autre)})
+            disposition->addWidget(w);
+
+        tc->SetDataControl(dc);
+        dc->SetTabControl(tc);
+        tc->OndcGetNouvelObjet = [](TObjTab *&ot) { ot = new TCasW; };
+        tc->InitPG();
+        QObject::connect(tc, &TCustomTabsZQ::OnChange, [this] { ++changesOnglets; });
+        dc->OnAfficher = [this](void *p) {
+            if (!p || p == tc->ObjetPG())
+                return;
+            auto *c = static_cast<TCasW *>(p);
+            ed->AfficherValeurD(c->L);
+            memo->AfficherValeur(c->Liste);
+        };
+        dc->OnLireFiche = [this](void *p) {
+            if (!p || p == tc->ObjetPG())
+                return;
+            auto *c = static_cast<TCasW *>(p);
+            ed->LireValeurD(c->L);
+            memo->LireValeur(c->Liste);
+        };
+        a = new TCasW;
+        a->nomtab = QStringLiteral("A");
+        a->L = 1;
+        a->Liste = QStringLiteral("1 2\r\n");
+        b = new TCasW;
+        b->nomtab = QStringLiteral("B");
+        b->L = 2;
+        tc->AddTOs({a, b});
+
+        fenetre->resize(500, 300);
+        fenetre->show();
+        fenetre->activateWindow();
+        for (int i = 0; i < 5 && QApplication::activeWindow() != fenetre.get(); ++i)
+            QApplication::processEvents();
+    }
+
+    void TearDown() override
+    {
+        fenetre.reset();
+        TRepartiteurRepos::Instance().Executer();
+    }
+
+    void Selectionner(std::initializer_list<int> ix)
+    {
+        tc->Modele().DeSelect();
+        for (int i : ix)
+            tc->SetSelection(i, true);
+        dc->Afficher();
+        Afficher();
+    }
+
+    static void Afficher() { TRepartiteurRepos::Instance().Executer(); }
+
+    // Focus into the field, its whole text selected, typed over, then left.
+    void Saisir(const QString &texte)
+    {
+        ed->setFocus();
+        ed->selectAll();
+        Taper(ed, texte);
+        autre->setFocus();
+    }
+
+    QString Noms() const
+    {
+        QStringList l;
+        for (int i = 0; i < tc->TabsCount(); ++i)
+            l << tc->GetTab(i);
+        return l.join(QLatin1Char(','));
+    }
+
+    TDialoguesScriptPortee dlg;
+    std::unique_ptr<QWidget> fenetre;
+    TDataControl *dc = nullptr;
+    TdcTabControl *tc = nullptr;
+    TdcGenEdit *ed = nullptr;
+    TdcMemo *memo = nullptr;
+    QLineEdit *autre = nullptr;
+    TCasW *a = nullptr;
+    TCasW *b = nullptr;
+    int changesOnglets = 0;
+};
+
+} // namespace
+
+TEST_F(Liaison, TypingThenLeavingMakesOneRecordAndTheUndoButtonRestoresIt)
+{
+    ASSERT_EQ(QApplication::activeWindow(), fenetre.get());
+    Selectionner({1});
+    EXPECT_EQ(ed->text(), QStringLiteral("1.00"));
+    Saisir(QStringLiteral("3.5"));
+    EXPECT_EQ(a->L, 3.5);
+    EXPECT_EQ(a->Liste, QStringLiteral("1 2\r\n"));
+    EXPECT_EQ(dc->TexteListeUR(TModeleDataControl::URundo), QStringLiteral("longueur"));
+    EXPECT_TRUE(dc->BoutonUR(1)->isEnabled());
+    EXPECT_FALSE(dc->BoutonUR(3)->isEnabled());
+
+    // Moving the focus again records nothing more.
+    ed->setFocus();
+    autre->setFocus();
+    EXPECT_EQ(dc->Historique().Libelles(TModeleDataControl::URundo).size(), 1);
+
+    dc->BoutonUR(1)->click();
+    Afficher();
+    EXPECT_EQ(a->L, 1.0);
+    EXPECT_EQ(ed->text(), QStringLiteral("1.00"));
+    EXPECT_TRUE(dc->BoutonUR(3)->isEnabled());
+    EXPECT_FALSE(dc->BoutonUR(1)->isEnabled());
+}
+
+TEST_F(Liaison, TheUndoButtonRecordsTheFieldBeingTypedInFirst)
+{
+    Selectionner({1});
+    Saisir(QStringLiteral("4"));
+    Afficher();
+    ed->setFocus();
+    ed->selectAll();
+    Taper(ed, QStringLiteral("5"));
+    dc->BoutonUR(1)->click();
+    Afficher();
+    EXPECT_EQ(a->L, 4.0);
+    EXPECT_EQ(ed->text(), QStringLiteral("4.00"));
+    dc->BoutonUR(3)->click();
+    Afficher();
+    EXPECT_EQ(a->L, 5.0);
+}
+
+TEST_F(Liaison, AValueThatDoesNotConvertStaysInItsFieldAndNothingIsWritten)
+{
+    Selectionner({1});
+    Saisir(QStringLiteral("1-2"));
+    Afficher();
+    EXPECT_EQ(a->L, 1.0);
+    EXPECT_FALSE(dc->CanUndo());
+    EXPECT_EQ(ed->text(), QStringLiteral("1-2"));
+    EXPECT_EQ(ed->palette().color(QPalette::Base), QColor(0xFF, 0x00, 0x00));
+    ASSERT_EQ(dlg.Messages.size(), 1);
+    EXPECT_TRUE(dlg.Messages[0].contains(QStringLiteral("longueur")));
+    EXPECT_FALSE(dc->TerminerSaisie());
+}
+
+TEST_F(Liaison, APasteInTheMemoRecordsWithoutAFocusMove)
+{
+    Selectionner({1});
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::End);
+    QApplication::clipboard()->setText(QStringLiteral("3 4"));
+    memo->paste();
+    EXPECT_EQ(a->Liste, QStringLiteral("1 2\r\n3 4"));
+    EXPECT_EQ(dc->TexteListeUR(TModeleDataControl::URundo), QStringLiteral("MemoListe"));
+}
+
+TEST_F(Liaison, SeveralCasesShowTheMultipleStateAndTakeTheTypedValue)
+{
+    Selectionner({1, 2});
+    EXPECT_TRUE(memo->AffichageMultiple());
+    EXPECT_TRUE(memo->toPlainText().isEmpty());
+    EXPECT_TRUE(memo->isReadOnly());
+    EXPECT_EQ(memo->palette().color(QPalette::Base), QColor(0xFF, 0x00, 0x00));
+    EXPECT_TRUE(ed->text().isEmpty());
+    Saisir(QStringLiteral("7"));
+    EXPECT_EQ(a->L, 7.0);
+    EXPECT_EQ(b->L, 7.0);
+    // The untouched multiple-values memo left both lists alone.
+    EXPECT_EQ(a->Liste, QStringLiteral("1 2\r\n"));
+    EXPECT_TRUE(b->Liste.isEmpty());
+}
+
+TEST_F(Liaison, TheFieldsTextIsReachedOnlyThroughThePanel)
+{
+    try {
+        ed->Text();
+        FAIL();
+    } catch (const EErreur &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("GEdL : l'accès à la propriété Text est interdit"));
+    }
+    try {
+        memo->Lines();
+        FAIL();
+    } catch (const EErreur &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("MemoListe : l'accès à la propriété Lines est interdit"));
+    }
+}
+
+TEST_F(Liaison, ADragInTheStripReordersRecordsAndNotifies)
+{
+    auto milieu = [this](int ix) {
+        int x = 0;
+        for (int i = tc->Modele().PremierTab(); i < ix; ++i)
+            x += tc->Modele().LargeurTab(i);
+        return x + tc->Modele().LargeurTab(ix) / 2;
+    };
+    const int x0 = milieu(1);
+    SourisTabs(tc, QEvent::MouseButtonPress, x0);
+    SourisTabs(tc, QEvent::MouseMove, milieu(2) + 5);
+    const int avant = changesOnglets;
+    SourisTabs(tc, QEvent::MouseButtonRelease, milieu(2) + 5);
+    EXPECT_EQ(Noms(), QStringLiteral("PG,B,A"));
+    EXPECT_GT(changesOnglets, avant);
+    EXPECT_EQ(dc->TexteListeUR(TModeleDataControl::URundo), QStringLiteral("Couper-coller les onglets"));
+    dc->Undo();
+    EXPECT_EQ(Noms(), QStringLiteral("PG,A,B"));
+}
+
+TEST_F(Liaison, ThePopupListUndoesUpToTheEntryClicked)
+{
+    Selectionner({1});
+    for (const char *v : {"2", "3", "4", "5"}) {
+        Saisir(QString::fromLatin1(v));
+        Afficher();
+    }
+    EXPECT_EQ(a->L, 5.0);
+    QTimer::singleShot(0, [] {
+        auto *f = qobject_cast<TFSelUR *>(QApplication::activePopupWidget());
+        ASSERT_NE(f, nullptr);
+        const QRect r = f->LB()->visualItemRect(f->LB()->item(2));
+        Relacher(f->LB()->viewport(), r.center());
+    });
+    dc->BoutonUR(2)->click();
+    Afficher();
+    EXPECT_EQ(a->L, 2.0);
+    EXPECT_EQ(dc->Historique().Libelles(TModeleDataControl::URredo).size(), 3);
+}
+
+TEST(SelUR, RowsHeightAndWidthClamps)
+{
+    QStringList dix;
+    for (int i = 0; i < 10; ++i)
+        dix << QStringLiteral("action %1").arg(i);
+    TFSelUR f;
+    f.Preparer(nullptr, 50, 60, dix.join(QStringLiteral("\r\n")), 100, 100, 500);
+    EXPECT_EQ(f.LB()->count(), 10);
+    EXPECT_EQ(f.height(), 100);
+    EXPECT_EQ(f.width(), 100);
+    EXPECT_EQ(f.pos(), QPoint(49, 59));
+    f.show();
+    EXPECT_GT(f.LB()->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(f.LB()->visualItemRect(f.LB()->item(1)).height(), TFSelUR::HauteurLigne);
+
+    TFSelUR large;
+    large.Preparer(nullptr, 0, 0, QString(300, QLatin1Char('m')), 100, 100, 500);
+    EXPECT_EQ(large.width(), 500);
+
+    EXPECT_EQ(TFSelUR::LargeurPopup(150, 20, 100, 500), 175);
+    EXPECT_EQ(TFSelUR::LargeurPopup(10, 20, 100, 0), 100);
+    EXPECT_EQ(TFSelUR::LargeurPopup(900, 20, 100, 0), 925);
+}
+
+TEST(SelUR, ReleasingOutsideTheListChoosesNothing)
+{
+    TFSelUR f;
+    f.Preparer(nullptr, 50, 60, QStringLiteral("a\r\nb"), 100, 100, 500);
+    f.show();
+    Relacher(f.LB()->viewport(), QPoint(10, f.LB()->viewport()->height() + 40));
+    EXPECT_EQ(f.Fnbsel, -1);
+    f.show();
+    Relacher(f.LB()->viewport(), QPoint(10, f.LB()->viewport()->height() - 2));
+    EXPECT_EQ(f.Fnbsel, 2);
+}
+
+// Two cases, a field edited in both, undo, redo, a tab deleted and brought back.
+TEST_F(Liaison, Scenario)
+{
+    Selectionner({1});
+    Saisir(QStringLiteral("10"));
+    Selectionner({2});
+    Saisir(QStringLiteral("20"));
+    Afficher();
+    EXPECT_EQ(a->L, 10.0);
+    EXPECT_EQ(b->L, 20.0);
+
+    dc->Undo();
+    Afficher();
+    EXPECT_EQ(b->L, 2.0);
+    EXPECT_EQ(a->L, 10.0);
+    EXPECT_EQ(ed->text(), QStringLiteral("2.00"));
+    dc->Redo();
+    Afficher();
+    EXPECT_EQ(b->L, 20.0);
+    EXPECT_EQ(ed->text(), QStringLiteral("20.00"));
+
+    tc->Modele().DeSelect();
+    tc->SetSelection(2, true);
+    const int avant = changesOnglets;
+    tc->Supprimer();
+    EXPECT_EQ(Noms(), QStringLiteral("PG,A"));
+    EXPECT_EQ(tc->ExclurePG(tc->ObjTabs()), ArrayOfPointer{a});
+
+    dc->Undo();
+    Afficher();
+    EXPECT_EQ(Noms(), QStringLiteral("PG,A,B"));
+    EXPECT_EQ(tc->ExclurePG(tc->ObjTabs()), (ArrayOfPointer{a, b}));
+    EXPECT_GT(changesOnglets, avant + 1);
+    EXPECT_EQ(b->L, 20.0);
+    // The history goes on past the tab operations.
+    dc->Undo();
+    dc->Undo();
+    EXPECT_EQ(b->L, 2.0);
+    EXPECT_EQ(a->L, 1.0);
+}
