@@ -341,6 +341,25 @@ QString ExtraireDernierCar(QString &s, QChar c)
     return ExtraireDernier(s, QString(c));
 }
 
+QString LignesCRLF(const QString &s)
+{
+    QString r;
+    r.reserve(s.size() + s.size() / 16);
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (c == u'\r') {
+            r += QStringLiteral("\r\n");
+            if (i + 1 < s.size() && s[i + 1] == u'\n')
+                ++i;
+        } else if (c == u'\n') {
+            r += QStringLiteral("\r\n");
+        } else {
+            r += c;
+        }
+    }
+    return r;
+}
+
 QString SupprimerEspaces(const QString &s)
 {
     QString r;

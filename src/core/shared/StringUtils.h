@@ -88,6 +88,9 @@ QString ExtraireDernierCar(QString &s, QChar c);
 
 // --- Small conversions -----------------------------------------------------------
 
+// Every line end (CR LF, LF or CR alone) made CR LF, as the line readers
+// expect; for texts from the clipboard or a window.
+QString LignesCRLF(const QString &s);
 // Removes every U+0020 and U+00A0.
 QString SupprimerEspaces(const QString &s);
 // Lower case for A-Z only.

@@ -1,5 +1,7 @@
 #include "shared/PressePapiers.h"
 
+#include "shared/StringUtils.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -62,6 +64,11 @@ void TEcrivainPressePapiers::Publier()
     // the clipboard takes ownership
     QGuiApplication::clipboard()->setMimeData(FDonnees);
     FDonnees = new QMimeData;
+}
+
+QString TextePressePapiers()
+{
+    return LignesCRLF(QGuiApplication::clipboard()->text());
 }
 
 void CopierDansPressePapiers(const QString &format, const QByteArray &s, bool vider)

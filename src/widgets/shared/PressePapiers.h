@@ -37,6 +37,10 @@ private:
     QMimeData *FDonnees;
 };
 
+// The clipboard's plain text with its line ends made CR LF ("" when it holds
+// none), for the lists pasted into the program.
+QString TextePressePapiers();
+
 // Puts s and a zero byte under format; the clipboard is emptied first when
 // vider, else its other contents stay.
 void CopierDansPressePapiers(const QString &format, const QByteArray &s, bool vider);

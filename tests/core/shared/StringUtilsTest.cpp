@@ -214,6 +214,8 @@ TEST(StringUtils, LecteursDeNombres)
 TEST(StringUtils, PetitesConversions)
 {
     EXPECT_EQ(SupprimerEspaces(T(u" 1\u00A0234 ,5\t")), T(u"1234,5\t"));
+    EXPECT_EQ(LignesCRLF(T(u"a\nb\r\nc\rd\n\n")), T(u"a\r\nb\r\nc\r\nd\r\n\r\n"));
+    EXPECT_EQ(LignesCRLF(T(u"\r\r\n")), T(u"\r\n\r\n"));
     EXPECT_EQ(MinusculeCar(u'A'), QChar(u'a'));
     EXPECT_EQ(MinusculeCar(u'Z'), QChar(u'z'));
     EXPECT_EQ(MinusculeCar(u'É'), QChar(u'É'));
