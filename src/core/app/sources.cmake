@@ -3,4 +3,6 @@ list(APPEND ORVANE_SOURCES
   TModeleDecalq.cpp
   TVueDecalq.cpp
   CheminImageDecalq.cpp
+  TGenerateurArc.cpp
+  TImportListes.cpp
 )

@@ -3,4 +3,7 @@ list(APPEND ORVANE_SOURCES
   LectureImage.cpp
   TPBxDecalq.cpp
   TFDecalqarc.cpp
+  TFGenArc.cpp
+  TFImportListes.cpp
+  TFsynthese.cpp
 )

@@ -2,4 +2,6 @@ list(APPEND ORVANE_TESTS
   TModeleDecalqTest.cpp
   TVueDecalqTest.cpp
   CheminImageDecalqTest.cpp
+  TGenerateurArcTest.cpp
+  TImportListesTest.cpp
 )

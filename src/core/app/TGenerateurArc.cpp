@@ -1,0 +1,73 @@
+#include "app/TGenerateurArc.h"
+
+#include "shared/Format.h"
+
+#include <cmath>
+
+namespace orvane {
+
+const QString TGenerateurArc::MsgFlecheExcessive =
+    QStringLiteral("la flèche ne doit pas excéder la moitié de la portée");
+const QString TGenerateurArc::MsgCoupolePaire =
+    QStringLiteral("une coupole demande un nombre impair de claveaux");
+const QString TGenerateurArc::AvisCoupole = QStringLiteral("génération d'un quartier de coupole");
+
+double TGenerateurArc::Rayon() const
+{
+    const double a = lg / 2;
+    return (fl * fl + a * a) / (2 * fl);
+}
+
+QString TGenerateurArc::Controle() const
+{
+    // Negated comparisons so that a NaN is refused too.
+    if (!(lg > 0) || !std::isfinite(lg))
+        return QStringLiteral("la portée doit être positive");
+    if (!(fl > 0) || !std::isfinite(fl))
+        return QStringLiteral("la flèche doit être positive");
+    if (lg < 2 * fl)
+        return MsgFlecheExcessive;
+    if (nbclav < 1)
+        return QStringLiteral("il faut au moins un claveau");
+    if (nbclav > NbClavMax)
+        return Formater(QStringLiteral("le nombre de claveaux ne doit pas excéder %d"), NbClavMax);
+    // Past twice the radius the intrados would turn inside out.
+    const double R = Rayon();
+    if (!std::isfinite(R))
+        return QStringLiteral("les dimensions de l'arc sont hors limites");
+    if (!(hclav > 0) || !(hclav < 2 * R))
+        return Formater(QStringLiteral("la hauteur des claveaux doit être positive et inférieure "
+                                       "au diamètre de l'arc (%.3f m)"),
+            2 * R);
+    if (!(lrgpied >= 0) || !std::isfinite(lrgpied))
+        return QStringLiteral("la largeur en pied ne doit pas être négative");
+    if (EstCoupole() && nbclav % 2 == 0)
+        return MsgCoupolePaire;
+    return QString();
+}
+
+QString TGenerateurArc::Generer() const
+{
+    const double a = lg / 2;
+    const double R = Rayon();
+    // a / R never exceeds 1 but by rounding, which would give no angle at all.
+    const double alpha = std::asin(std::fmin(1.0, a / R));
+    const double delta = 2 * alpha / nbclav;
+    const double Ri = R - hclav / 2;
+    const double Re = R + hclav / 2;
+    const double yc = fl - R;
+    QString r;
+    for (std::int32_t i = 0; i <= nbclav; ++i) {
+        const double t = -alpha + i * delta;
+        const double s = std::sin(t);
+        const double c = std::cos(t);
+        const QString largeur =
+            EstCoupole() ? Formater(QStringLiteral(" %8.3f"), std::fabs(s) * lrgpied) : QString();
+        r += Formater(QStringLiteral("%8.3f %8.3f %8.3f %8.3f%s"), Ri * s, Ri * c + yc, Re * s,
+            Re * c + yc, largeur);
+        r += QStringLiteral("\r\n");
+    }
+    return r;
+}
+
+} // namespace orvane

@@ -1,0 +1,107 @@
+#include "app/TGenerateurArc.h"
+#include <QStringList>
+
+#include <limits>
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+
+namespace {
+
+TGenerateurArc Arc(double lg, double fl, double hclav, int nbclav, double lrgpied = 0)
+{
+    TGenerateurArc g;
+    g.lg = lg;
+    g.fl = fl;
+    g.hclav = hclav;
+    g.nbclav = nbclav;
+    g.lrgpied = lrgpied;
+    return g;
+}
+
+QStringList Lignes(const QString &t)
+{
+    QStringList l = t.split(QStringLiteral("\r\n"));
+    EXPECT_EQ(l.takeLast(), QString()); // every line ends with CR LF
+    return l;
+}
+
+TEST(GenerateurArc, HalfCircleGivesTheJointsOfTheMeanCircle)
+{
+    const TGenerateurArc g = Arc(10, 5, 0.5, 4);
+    ASSERT_EQ(g.Controle(), QString());
+    const QStringList l = Lignes(g.Generer());
+    ASSERT_EQ(l.size(), 5);
+    EXPECT_EQ(l[0], QStringLiteral("  -4.750    0.000   -5.250    0.000"));
+    EXPECT_EQ(l[2], QStringLiteral("   0.000    4.750    0.000    5.250"));
+    EXPECT_EQ(l[4], QStringLiteral("   4.750    0.000    5.250    0.000"));
+    // 45 degrees: 4.75 / sqrt(2) and 5.25 / sqrt(2)
+    EXPECT_EQ(l[1], QStringLiteral("  -3.359    3.359   -3.712    3.712"));
+}
+
+TEST(GenerateurArc, SegmentalArchKeepsSpanAndRiseOnTheMeanLine)
+{
+    // span 8, rise 2: R = 5, centre at y = -3; the mean line passes the
+    // springings at (+-4, 0) and the crown at (0, 2).
+    const TGenerateurArc g = Arc(8, 2, 1, 3);
+    ASSERT_EQ(g.Controle(), QString());
+    EXPECT_DOUBLE_EQ(g.Rayon(), 5);
+    const QStringList l = Lignes(g.Generer());
+    ASSERT_EQ(l.size(), 4);
+    // intrados 4.5 and extrados 5.5 along (-0.8, 0.6) from the centre
+    EXPECT_EQ(l[0], QStringLiteral("  -3.600   -0.300   -4.400    0.300"));
+    EXPECT_EQ(l[3], QStringLiteral("   3.600   -0.300    4.400    0.300"));
+}
+
+TEST(GenerateurArc, DomeQuarterEndsEachJointWithItsWidth)
+{
+    const TGenerateurArc g = Arc(10, 5, 0.5, 5, 2);
+    ASSERT_EQ(g.Controle(), QString());
+    const QStringList l = Lignes(g.Generer());
+    ASSERT_EQ(l.size(), 6);
+    const QStringList largeurs = {"2.000", "1.618", "0.618", "0.618", "1.618", "2.000"};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(l[i].size(), 44) << l[i].toStdString();
+        EXPECT_EQ(l[i].right(9), QStringLiteral("    ") + largeurs[i]);
+    }
+}
+
+TEST(GenerateurArc, RefusedDataGiveTheirMessage)
+{
+    struct Cas
+    {
+        TGenerateurArc g;
+        QString debut;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Cas cas[] = {
+        {Arc(10, 5.01, 0.5, 4), TGenerateurArc::MsgFlecheExcessive},
+        {Arc(10, 5, 0.5, 4, 2), TGenerateurArc::MsgCoupolePaire},
+        {Arc(0, 0, 0.5, 4), QStringLiteral("la portée doit être positive")},
+        {Arc(-10, -5, 0.5, 4), QStringLiteral("la portée doit être positive")},
+        {Arc(nan, 2, 0.5, 4), QStringLiteral("la portée doit être positive")},
+        {Arc(10, 0, 0.5, 4), QStringLiteral("la flèche doit être positive")},
+        {Arc(10, -1, 0.5, 4), QStringLiteral("la flèche doit être positive")},
+        {Arc(10, 5, 0.5, 0), QStringLiteral("il faut au moins un claveau")},
+        {Arc(10, 5, 0.5, -3), QStringLiteral("il faut au moins un claveau")},
+        {Arc(10, 5, 0.5, 1001), QStringLiteral("le nombre de claveaux ne doit pas excéder 1000")},
+        {Arc(10, 5, 0, 4), QStringLiteral("la hauteur des claveaux doit être positive")},
+        // R = 5: a height of 10 leaves no intrados
+        {Arc(10, 5, 10, 4), QStringLiteral("la hauteur des claveaux doit être positive et inférieure au "
+                                           "diamètre de l'arc (10.000 m)")},
+        {Arc(10, 5, 0.5, 5, -2), QStringLiteral("la largeur en pied ne doit pas être négative")},
+        {Arc(1e300, 1, 0.5, 4), QStringLiteral("les dimensions de l'arc sont hors limites")},
+    };
+    for (const Cas &c : cas)
+        EXPECT_TRUE(c.g.Controle().startsWith(c.debut)) << c.g.Controle().toStdString();
+}
+
+TEST(GenerateurArc, OddDomeAndOneVoussoirAreAccepted)
+{
+    EXPECT_EQ(Arc(10, 5, 0.5, 1).Controle(), QString());
+    EXPECT_EQ(Lignes(Arc(10, 5, 0.5, 1).Generer()).size(), 2);
+    EXPECT_EQ(Arc(10, 5, 9.99, 3, 1).Controle(), QString());
+}
+
+} // namespace

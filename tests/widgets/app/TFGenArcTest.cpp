@@ -1,0 +1,88 @@
+#include "app/TFGenArc.h"
+#include "app/TGenerateurArc.h"
+#include "controls/TGenEdit.h"
+#include "shared/DialoguesScript.h"
+
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+
+namespace {
+
+class GenArc : public ::testing::Test
+{
+protected:
+    TDialoguesScriptPortee Dlg;
+    TFGenArc F;
+
+    void Remplir(const QString &portee, const QString &fleche, const QString &hclav,
+                 const QString &nclav, const QString &pied)
+    {
+        F.GEdPortee->setText(portee);
+        F.GEdFleche->setText(fleche);
+        F.GEdHClav->setText(hclav);
+        F.GEdNClav->setText(nclav);
+        F.GEdLargeurPied->setText(pied);
+    }
+
+    // Runs the dialog with what the user does once it is shown.
+    QString Executer(std::function<void()> action)
+    {
+        QTimer::singleShot(0, &F, std::move(action));
+        return F.executer();
+    }
+};
+
+TEST_F(GenArc, OkGivesTheJointLines)
+{
+    EXPECT_EQ(FGenArc, &F);
+    const QString r = Executer([this] {
+        Remplir("10", "5", "0.5", "4", "0");
+        F.BBOK->click();
+    });
+    EXPECT_TRUE(Dlg.Messages.isEmpty());
+    EXPECT_EQ(r.count(QStringLiteral("\r\n")), 5);
+    EXPECT_TRUE(r.startsWith(QStringLiteral("  -4.750    0.000   -5.250    0.000\r\n")));
+}
+
+TEST_F(GenArc, RefusalKeepsTheDialogOpenUntilCancel)
+{
+    bool ouvert = false;
+    const QString r = Executer([this, &ouvert] {
+        Remplir("10", "5.01", "0.5", "4", "0");
+        F.BBOK->click();
+        ouvert = F.isVisible();
+        // a text that is no number is not read as 0
+        Remplir("10", "5", "0.5", "4", "2,5");
+        F.BBOK->click();
+        F.BBAnnuler->click();
+    });
+    EXPECT_TRUE(ouvert);
+    EXPECT_EQ(r, QString());
+    EXPECT_EQ(Dlg.Messages, (QStringList{TGenerateurArc::MsgFlecheExcessive,
+                                         QStringLiteral("Largeur en pied (si coupole) (m) : valeur incorrecte")}));
+}
+
+TEST_F(GenArc, DomeIsAnnouncedThenGenerated)
+{
+    const QString r = Executer([this] {
+        Remplir("10", "5", "0.5", "4", "2");
+        F.BBOK->click();
+        F.GEdNClav->setText("5");
+        F.BBOK->click();
+    });
+    EXPECT_EQ(Dlg.Messages, (QStringList{TGenerateurArc::MsgCoupolePaire, TGenerateurArc::AvisCoupole}));
+    EXPECT_EQ(r.count(QStringLiteral("\r\n")), 6);
+    EXPECT_TRUE(r.endsWith(QStringLiteral("   2.000\r\n")));
+}
+
+TEST_F(GenArc, ClosingTheWindowReturnsNothing)
+{
+    EXPECT_EQ(Executer([this] { F.close(); }), QString());
+    EXPECT_TRUE(Dlg.Messages.isEmpty());
+}
+
+} // namespace
