@@ -12,4 +12,5 @@ list(APPEND ORVANE_SOURCES
   PressePapiers.cpp
   TListeur.cpp
   NoteCalcul.cpp
+  Synthese.cpp
 )

@@ -7,4 +7,5 @@ list(APPEND ORVANE_TESTS
   HtmlTableTest.cpp
   ListeurTest.cpp
   NoteCalculTest.cpp
+  SyntheseTest.cpp
 )

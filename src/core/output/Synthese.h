@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace orvane {
+
+class TCalcul;
+
+// The summary of the cases of a document, one row per case in the order of
+// the tabs: trial counts, range of the greatest stress and of the thrust
+// over the accepted trials. A case that accepted no trial has no range: it
+// shows "-" there.
+
+// Boxed fixed-width text, 101 characters wide, lines ended by CR LF.
+QString TexteSynthese(const QList<TCalcul *> &cas);
+// TAB-separated table for a spreadsheet, lines ended by CR LF.
+QString TableauSynthese(const QList<TCalcul *> &cas);
+
+} // namespace orvane

@@ -1,0 +1,96 @@
+#include "app/TFsynthese.h"
+
+#include "document/TFichPb.h"
+#include "output/PressePapiers.h"
+#include "output/Synthese.h"
+#include "shared/Garde.h"
+#include "shared/StringUtils.h"
+#include "shared/WinRegFiche.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace orvane {
+
+TFsynthese *Fsynthese = nullptr;
+
+TFsynthese::TFsynthese(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Fsynthese"));
+    setWindowTitle(QStringLiteral("Synthèse des résultats"));
+    QFont police(QStringLiteral("Arial"));
+    police.setStyleHint(QFont::SansSerif);
+    setFont(police);
+
+    MM = new QPlainTextEdit(this);
+    MM->setObjectName(QStringLiteral("MM"));
+    // Fixed pitch, so that the columns line up whatever font stands in.
+    QFont fixe(QStringLiteral("Courier New"));
+    fixe.setStyleHint(QFont::TypeWriter);
+    fixe.setFixedPitch(true);
+    fixe.setPixelSize(11);
+    MM->setFont(fixe);
+    MM->setLineWrapMode(QPlainTextEdit::NoWrap);
+    MM->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    MM->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    PnBas = new QWidget(this);
+    PnBas->setFixedHeight(25);
+    BtCopier = new QPushButton(QStringLiteral("Copier dans le presse-papiers"), PnBas);
+    BtCopier->setMinimumSize(150, 23);
+    CkBxTabul = new QCheckBox(QStringLiteral("Copie Tabulée"), PnBas);
+    BBOK = new QPushButton(QStringLiteral("OK"), PnBas);
+    auto *bas = new QHBoxLayout(PnBas);
+    bas->setContentsMargins(2, 1, 2, 1);
+    bas->addWidget(BtCopier);
+    bas->addSpacing(12);
+    bas->addWidget(CkBxTabul);
+    bas->addStretch();
+    bas->addWidget(BBOK);
+
+    auto *l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    l->addWidget(MM);
+    l->addWidget(PnBas);
+    resize(567, 383);
+
+    connect(BtCopier, &QPushButton::clicked, this, Garde([this] { BtCopierClick(); }));
+    connect(BBOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    WR = std::make_unique<TWinRegFiche>(this);
+    Fsynthese = this;
+}
+
+TFsynthese::~TFsynthese()
+{
+    if (Fsynthese == this)
+        Fsynthese = nullptr;
+}
+
+void TFsynthese::executer()
+{
+    if (!FichPbActif)
+        return;
+    MM->setPlainText(TexteSynthese(FichPbActif->Calculs).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    exec();
+}
+
+void TFsynthese::BtCopierClick()
+{
+    TContenuPressePapiers c;
+    if (CkBxTabul->isChecked()) {
+        if (!FichPbActif)
+            return;
+        c.Texte = TableauSynthese(FichPbActif->Calculs);
+    } else {
+        c.Texte = LignesCRLF(MM->toPlainText());
+    }
+    PressePapiers().Ecrire(c, true);
+}
+
+} // namespace orvane

@@ -1,0 +1,100 @@
+#include "app/TFsynthese.h"
+#include "document/TCalcul.h"
+#include "document/TFichPb.h"
+#include "model/TDonneesAppli.h"
+#include "output/PressePapiers.h"
+
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace orvane;
+
+namespace {
+
+class Synthese : public ::testing::Test
+{
+protected:
+    TPressePapiersMemoire PP;
+    TFichPb Doc;
+    std::vector<std::unique_ptr<TCalcul>> Cas;
+    TFsynthese F;
+
+    void SetUp() override
+    {
+        DefinirPressePapiers(&PP);
+        for (int i = 1; i <= 2; ++i) {
+            Cas.push_back(std::make_unique<TCalcul>());
+            Cas.back()->nomtab = QStringLiteral("Cas %1").arg(i);
+            TData &d = Cas.back()->DAP->Data;
+            d.NbFuniOk = 12 * (i - 1);
+            d.CtrMin = d.CtrMax = 1.5;
+            d.ReacHmin = d.ReacHmax = 12345.6;
+            Doc.AddCalcul(Cas.back().get());
+        }
+        FichPbActif = &Doc;
+    }
+    void TearDown() override
+    {
+        FichPbActif = nullptr;
+        DefinirPressePapiers(nullptr);
+    }
+
+    void Executer(std::function<void()> action)
+    {
+        QTimer::singleShot(0, &F, std::move(action));
+        F.executer();
+    }
+};
+
+TEST_F(Synthese, ShowsTheBoxedTextAndCopiesEitherForm)
+{
+    EXPECT_EQ(Fsynthese, &F);
+    EXPECT_TRUE(QFontInfo(F.MM->font()).fixedPitch());
+    QString montre, tabule, edite;
+    Executer([&] {
+        montre = F.MM->toPlainText();
+        F.CkBxTabul->setChecked(true);
+        F.BtCopier->click();
+        tabule = *PP.Contenu.Texte;
+        // the memo's own text, edits included, when not ticked
+        F.MM->moveCursor(QTextCursor::End);
+        F.MM->insertPlainText(QStringLiteral("note"));
+        F.CkBxTabul->setChecked(false);
+        F.BtCopier->click();
+        edite = *PP.Contenu.Texte;
+        F.BBOK->click();
+    });
+    const QStringList lignes = montre.split(u'\n');
+    ASSERT_EQ(lignes.size(), 2 + 2 * 2 + 1 + 1); // the last line break ends an empty line
+    EXPECT_EQ(lignes[3], QStringLiteral("|           Cas 1 |        0  |        0  |        0  |        - |        - |         - |         - |"));
+    EXPECT_EQ(lignes[5], QStringLiteral("|           Cas 2 |        0  |       12  |        0  |     1.50 |     1.50 |     12346 |     12346 |"));
+    EXPECT_EQ(tabule, QStringLiteral("onglet\téchecs inf.\tréussis\téchecs sup.\tctr.min.\tctr.max.\teff.H min\teff.H max\r\n"
+                                     "Cas 1\t0\t0\t0\t-\t-\t-\t-\r\n"
+                                     "Cas 2\t0\t12\t0\t1.50\t1.50\t12346\t12346\r\n"));
+    EXPECT_TRUE(edite.startsWith(QStringLiteral("+---")));
+    EXPECT_TRUE(edite.endsWith(QStringLiteral("---+\r\nnote")));
+    EXPECT_EQ(edite.count(QStringLiteral("\r\n")), 7);
+
+    // the next showing is filled anew; the tick stays as left
+    Executer([&] {
+        EXPECT_FALSE(F.MM->toPlainText().contains(QStringLiteral("note")));
+        F.close();
+    });
+}
+
+TEST_F(Synthese, NothingWithoutADocument)
+{
+    FichPbActif = nullptr;
+    F.executer(); // returns at once: no modal loop to end
+    EXPECT_FALSE(F.isVisible());
+}
+
+} // namespace
