@@ -12,7 +12,7 @@ using namespace orvane;
 
 namespace {
 
-class GenArc : public ::testing::Test
+class FenGenArc : public ::testing::Test
 {
 protected:
     TDialoguesScriptPortee Dlg;
@@ -36,7 +36,7 @@ protected:
     }
 };
 
-TEST_F(GenArc, OkGivesTheJointLines)
+TEST_F(FenGenArc, OkGivesTheJointLines)
 {
     EXPECT_EQ(FGenArc, &F);
     const QString r = Executer([this] {
@@ -48,7 +48,7 @@ TEST_F(GenArc, OkGivesTheJointLines)
     EXPECT_TRUE(r.startsWith(QStringLiteral("  -4.750    0.000   -5.250    0.000\r\n")));
 }
 
-TEST_F(GenArc, RefusalKeepsTheDialogOpenUntilCancel)
+TEST_F(FenGenArc, RefusalKeepsTheDialogOpenUntilCancel)
 {
     bool ouvert = false;
     const QString r = Executer([this, &ouvert] {
@@ -66,7 +66,7 @@ TEST_F(GenArc, RefusalKeepsTheDialogOpenUntilCancel)
                                          QStringLiteral("Largeur en pied (si coupole) (m) : valeur incorrecte")}));
 }
 
-TEST_F(GenArc, DomeIsAnnouncedThenGenerated)
+TEST_F(FenGenArc, DomeIsAnnouncedThenGenerated)
 {
     const QString r = Executer([this] {
         Remplir("10", "5", "0.5", "4", "2");
@@ -79,7 +79,7 @@ TEST_F(GenArc, DomeIsAnnouncedThenGenerated)
     EXPECT_TRUE(r.endsWith(QStringLiteral("   2.000\r\n")));
 }
 
-TEST_F(GenArc, ClosingTheWindowReturnsNothing)
+TEST_F(FenGenArc, ClosingTheWindowReturnsNothing)
 {
     EXPECT_EQ(Executer([this] { F.close(); }), QString());
     EXPECT_TRUE(Dlg.Messages.isEmpty());

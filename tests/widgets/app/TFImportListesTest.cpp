@@ -14,7 +14,7 @@ using namespace orvane;
 
 namespace {
 
-class ImportListes : public ::testing::Test
+class FenImportListes : public ::testing::Test
 {
 protected:
     TFImportListes F;
@@ -27,7 +27,7 @@ protected:
     static void PressePapiers(const QString &t) { QGuiApplication::clipboard()->setText(t); }
 };
 
-TEST_F(ImportListes, PastedListsInMillimetresBecomeJoints)
+TEST_F(FenImportListes, PastedListsInMillimetresBecomeJoints)
 {
     EXPECT_EQ(FImportListes, &F);
     EXPECT_EQ(F.CmBxUnites->currentText(), QStringLiteral("mm"));
@@ -45,7 +45,7 @@ TEST_F(ImportListes, PastedListsInMillimetresBecomeJoints)
     EXPECT_EQ(r, QStringLiteral("0.00 0.00 0.00 0.00 \r\n1.00 0.50 0.00 0.00 \r\n"));
 }
 
-TEST_F(ImportListes, TabsKeepTheirListsAndTheUnitStays)
+TEST_F(FenImportListes, TabsKeepTheirListsAndTheUnitStays)
 {
     const QString r = Executer([this] {
         F.LEdCoX->setText("1 2");
@@ -73,7 +73,7 @@ TEST_F(ImportListes, TabsKeepTheirListsAndTheUnitStays)
     EXPECT_EQ(encore, r);
 }
 
-TEST_F(ImportListes, CancelReturnsNothingAndKeepsWhatWasTyped)
+TEST_F(FenImportListes, CancelReturnsNothingAndKeepsWhatWasTyped)
 {
     EXPECT_EQ(Executer([this] {
         F.LEdCoX->setText("12");

@@ -19,7 +19,7 @@ using namespace orvane;
 
 namespace {
 
-class Synthese : public ::testing::Test
+class FenSynthese : public ::testing::Test
 {
 protected:
     TPressePapiersMemoire PP;
@@ -54,7 +54,7 @@ protected:
     }
 };
 
-TEST_F(Synthese, ShowsTheBoxedTextAndCopiesEitherForm)
+TEST_F(FenSynthese, ShowsTheBoxedTextAndCopiesEitherForm)
 {
     EXPECT_EQ(Fsynthese, &F);
     EXPECT_TRUE(QFontInfo(F.MM->font()).fixedPitch());
@@ -90,7 +90,7 @@ TEST_F(Synthese, ShowsTheBoxedTextAndCopiesEitherForm)
     });
 }
 
-TEST_F(Synthese, NothingWithoutADocument)
+TEST_F(FenSynthese, NothingWithoutADocument)
 {
     FichPbActif = nullptr;
     F.executer(); // returns at once: no modal loop to end
