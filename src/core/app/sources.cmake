@@ -1,8 +1,12 @@
 # Files of this folder, relative to it.
 list(APPEND ORVANE_SOURCES
-  TModeleDecalq.cpp
-  TVueDecalq.cpp
+  AidePerso.cpp
   CheminImageDecalq.cpp
+  EtatCommandes.cpp
+  ParametresConfig.cpp
   TGenerateurArc.cpp
   TImportListes.cpp
+  TModeleDecalq.cpp
+  TVueDecalq.cpp
+  TextesNdC.cpp
 )

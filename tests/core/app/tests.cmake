@@ -1,7 +1,11 @@
 list(APPEND ORVANE_TESTS
-  TModeleDecalqTest.cpp
-  TVueDecalqTest.cpp
+  AidePersoTest.cpp
   CheminImageDecalqTest.cpp
+  EtatCommandesTest.cpp
+  ParametresConfigTest.cpp
   TGenerateurArcTest.cpp
   TImportListesTest.cpp
+  TModeleDecalqTest.cpp
+  TVueDecalqTest.cpp
+  TextesNdCTest.cpp
 )

@@ -1,4 +1,5 @@
 list(APPEND ORVANE_TESTS
+  DialoguesAppliTest.cpp
   LectureImageTest.cpp
   TFDecalqarcTest.cpp
   TFGenArcTest.cpp

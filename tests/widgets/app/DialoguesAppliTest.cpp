@@ -1,0 +1,94 @@
+#include "app/TFConfig.h"
+#include "app/TFSelListe.h"
+
+#include "shared/DialoguesScript.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+
+namespace {
+
+// Runs f on the modal dialog of type T once it shows (the settings load
+// processes events before the dialog's own loop starts).
+template<typename T>
+void SurDialogue(std::function<void(T *)> f)
+{
+    auto *t = new QTimer;
+    t->setInterval(5);
+    QObject::connect(t, &QTimer::timeout, [t, f] {
+        if (auto *d = dynamic_cast<T *>(QApplication::activeModalWidget())) {
+            t->stop();
+            t->deleteLater();
+            f(d);
+        }
+    });
+    t->start();
+}
+
+const QChar S(1);
+
+} // namespace
+
+TEST(TFConfig, CancelKeepsTheValuesOkReturnsTheEdits)
+{
+    TDialoguesScriptPortee d;
+    const QString spec = QStringLiteral("0") + S + QStringLiteral("titre") + "\r\n" + QStringLiteral("1") + S
+        + QStringLiteral("dossier par défaut");
+    QString valeurs = S + QStringLiteral("/ancien");
+
+    d.ReponsesSaisie = {QStringLiteral("/nouveau")};
+    SurDialogue<TFConfig>([](TFConfig *f) {
+        EXPECT_FALSE(f->BtModifier->isEnabled());
+        f->LbParams->setCurrentRow(0);
+        EXPECT_TRUE(f->BtModifier->isEnabled());
+        EXPECT_FALSE(f->BtRechercher->isEnabled());
+        f->LbParams->setCurrentRow(1);
+        EXPECT_TRUE(f->BtRechercher->isEnabled());
+        f->BtModifier->click();
+        EXPECT_EQ(f->valtxt(), S + QStringLiteral("/nouveau"));
+        f->BBann->click();
+    });
+    EXPECT_FALSE(ConfigurerParametres(QStringLiteral("Configuration Orvane"), spec, valeurs));
+    EXPECT_EQ(valeurs, S + QStringLiteral("/ancien"));
+
+    d.ReponsesSaisie = {QStringLiteral("/nouveau")};
+    SurDialogue<TFConfig>([](TFConfig *f) {
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Configuration Orvane"));
+        f->LbParams->setCurrentRow(1);
+        f->BtModifier->click();
+        f->BBok->click();
+    });
+    EXPECT_TRUE(ConfigurerParametres(QStringLiteral("Configuration Orvane"), spec, valeurs));
+    EXPECT_EQ(valeurs, S + QStringLiteral("/nouveau"));
+}
+
+TEST(TFSelListe, ChoiceAndCancel)
+{
+    int index = 5;
+    QString choix = QStringLiteral("x");
+    SurDialogue<TFSelListe>([](TFSelListe *f) {
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("choisir l'imprimante"));
+        f->LBx->setCurrentRow(1);
+        f->accept();
+    });
+    EXPECT_TRUE(SelectionnerDansListe(index, {QStringLiteral("a"), QStringLiteral("b")},
+        QStringLiteral("choisir l'imprimante"), choix));
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(choix, QStringLiteral("b"));
+
+    SurDialogue<TFSelListe>([](TFSelListe *f) {
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Sélectionner un répertoire"));
+        f->reject();
+    });
+    EXPECT_FALSE(SelectionnerDansListe(index, {QStringLiteral("a")}, QString(), choix));
+    EXPECT_EQ(index, 1);
+    EXPECT_TRUE(choix.isEmpty());
+}
