@@ -13,4 +13,6 @@ list(APPEND ORVANE_SOURCES
   TListeur.cpp
   NoteCalcul.cpp
   Synthese.cpp
+  ReglesCss.cpp
+  CellulesHtml.cpp
 )

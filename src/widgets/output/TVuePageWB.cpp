@@ -1,6 +1,7 @@
 #include "output/TVuePageWB.h"
 
 #include "output/PressePapiers.h"
+#include "output/StyleTablesVue.h"
 #include "output/TexteDePageHtml.h"
 
 #include <QRegularExpression>
@@ -29,8 +30,10 @@ void TVuePageWB::Recharger()
     static const QRegularExpression style(QStringLiteral("<style[^>]*>(.*)</style>"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch m = style.match(Page.Html());
-    document()->setDefaultStyleSheet(m.hasMatch() ? m.captured(1) : QString());
+    const QString regles = m.hasMatch() ? m.captured(1) : QString();
+    document()->setDefaultStyleSheet(regles);
     setHtml(Page.Html());
+    AppliquerStyleTables(document(), Page.Html(), regles);
     document()->setModified(false);
     setReadOnly(!Page.ModeEdition);
     setEnabled(true);

@@ -5,6 +5,7 @@ list(APPEND ORVANE_SOURCES
   TFrmPbx.cpp
   TFParamsClrs.cpp
   TVuePageWB.cpp
+  StyleTablesVue.cpp
   TRichEditQt.cpp
   DessinerCas.cpp
 )

@@ -8,4 +8,6 @@ list(APPEND ORVANE_TESTS
   ListeurTest.cpp
   NoteCalculTest.cpp
   SyntheseTest.cpp
+  ReglesCssTest.cpp
+  CellulesHtmlTest.cpp
 )
