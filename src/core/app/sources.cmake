@@ -9,4 +9,9 @@ list(APPEND ORVANE_SOURCES
   TModeleDecalq.cpp
   TVueDecalq.cpp
   TextesNdC.cpp
+  ChampsFiche.cpp
+  InterfaceAppli.cpp
+  LectureFiche.cpp
+  ParametresAppli.cpp
+  TextesFiche.cpp
 )

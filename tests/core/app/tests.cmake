@@ -8,4 +8,6 @@ list(APPEND ORVANE_TESTS
   TModeleDecalqTest.cpp
   TVueDecalqTest.cpp
   TextesNdCTest.cpp
+  ChampsFicheTest.cpp
+  ParametresAppliTest.cpp
 )

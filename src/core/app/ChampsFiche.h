@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace orvane {
+
+class TDonneesAppli;
+
+// Kinds of the case frame's bound fields.
+enum TTypeChampFiche { tcTexte, tcReel, tcEntier, tcMemo };
+
+// One bound field of the case frame: what it shows, where its value lives in
+// a case and how it checks and formats it. Exactly one accessor is set, the
+// one of its kind.
+struct TChampFiche
+{
+    QString Nom;       // control name
+    QString Libelle;   // caption of its label; empty for the memos
+    QString Membre;    // the case value it edits
+    TTypeChampFiche Type;
+    QString Format;    // display format of decimals
+    QString ValMin;    // limits as the typed field takes them (a text: its
+                       // least length)
+    QString ValMax;
+    QString URtext;    // undo label of a change of the field
+    QString Bulle;     // hint of its label
+    QString *(*Texte)(TDonneesAppli &) = nullptr;
+    double *(*Reel)(TDonneesAppli &) = nullptr;
+    std::int32_t *(*Entier)(TDonneesAppli &) = nullptr;
+};
+
+// The case frame's 17 typed fields, then its two memos, in screen order.
+const std::vector<TChampFiche> &ChampsFiche();
+// The field of that control name, or null.
+const TChampFiche *ChampFiche(const QString &nom);
+
+// Characters a decimal or an integer field accepts (upper-cased, no blank).
+extern const QString CaracteresReel;   // "-+.0123456789E"
+extern const QString CaracteresEntier; // "-+0123456789"
+
+} // namespace orvane
