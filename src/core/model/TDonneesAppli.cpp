@@ -5,6 +5,7 @@
 #include "model/IFicheCas.h"
 #include "model/ValidationCas.h"
 #include "shared/Crc32.h"
+#include "shared/RegistreIds.h"
 #include "shared/StringUtils.h"
 
 namespace orvane {
@@ -30,6 +31,11 @@ IFicheCas *FicheCas()
 void DefinirFicheCas(IFicheCas *f)
 {
     gFiche = f;
+}
+
+TDonneesAppli::~TDonneesAppli()
+{
+    OublierObjet(this);
 }
 
 void TDonneesAppli::InitDA()

@@ -25,6 +25,8 @@ class TDonneesAppli
 {
 public:
     TDonneesAppli() = default;
+    // Its identity (RegistreIds.h) resolves to null once the case is gone.
+    ~TDonneesAppli();
     TDonneesAppli(const TDonneesAppli &) = delete;
     TDonneesAppli &operator=(const TDonneesAppli &) = delete;
 
