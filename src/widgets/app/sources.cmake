@@ -11,4 +11,8 @@ list(APPEND ORVANE_SOURCES
   TFinfoRev.cpp
   TFsynthese.cpp
   TPBxDecalq.cpp
+  InitialiserAppli.cpp
+  TFOrvane.cpp
+  TFOrvaneBoutons.cpp
+  TFOrvaneCas.cpp
 )

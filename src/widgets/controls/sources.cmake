@@ -11,4 +11,5 @@ list(APPEND ORVANE_SOURCES
   TDataControl.cpp
   TdcTabControl.cpp
   TFSelUR.cpp
+  TPageControl.cpp
 )

@@ -13,6 +13,8 @@
 
 namespace orvane {
 
+QPointer<TFParamsClrs> FParamsClrs;
+
 const QString TFParamsClrs::NomValeur = QStringLiteral("paramsclrs");
 
 namespace {

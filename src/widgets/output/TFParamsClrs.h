@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -40,5 +41,8 @@ public:
 private:
     void Selection(int ligne);
 };
+
+// The one colour dialog of the program; null once it is gone.
+extern QPointer<TFParamsClrs> FParamsClrs;
 
 } // namespace orvane

@@ -5,4 +5,5 @@ list(APPEND ORVANE_TESTS
   TFGenArcTest.cpp
   TFImportListesTest.cpp
   TFsyntheseTest.cpp
+  TFOrvaneTest.cpp
 )

@@ -1,0 +1,17 @@
+#include "app/InitialiserAppli.h"
+
+#include "app/ParametresAppli.h"
+#include "app/TFOrvane.h"
+#include "output/TFrmPbx.h"
+
+namespace orvane {
+
+void InitialiserAppli(QWidget *fichePrincipale, QWidget *panneau)
+{
+    TFOrvane *f = CreerFrameAppli(fichePrincipale, panneau);
+    if (FrmPbx)
+        FrmPbx->SetParents(fichePrincipale, f->PnDessin);
+    ChargerParametresAppli();
+}
+
+} // namespace orvane

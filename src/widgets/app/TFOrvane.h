@@ -1,0 +1,135 @@
+#pragma once
+
+#include "model/IFicheCas.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdint>
+#include <vector>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollBar;
+class QSplitter;
+
+namespace orvane {
+
+class TDonneesAppli;
+class TGenEdit;
+class TPageControl;
+class TVuePageWB;
+
+// The case data-entry frame: the data of the current case in typed fields
+// and two lists (page "Données"), its drawing ("Dessin") and its calculation
+// note ("Résultats"). The cases reach it through IFicheCas.
+class TFOrvane : public QWidget, public IFicheCas
+{
+    Q_OBJECT
+
+public:
+    enum { PageDonnees = 0, PageDessin = 1, PageResultats = 2 };
+
+    TFOrvane(QWidget *proprietaire, QWidget *parent);
+    ~TFOrvane() override;
+
+    QWidget *Fownerform;
+    TPageControl *PC;
+    QWidget *TSdata;
+    QWidget *TSefforts;
+    QWidget *TSresultats;
+    QWidget *PnDataH;
+    QGroupBox *GBxParams;
+    QComboBox *CmBxAffiFuni;
+    QSplitter *SplJointsCharges;
+    QLabel *PnInfoJ;
+    QPlainTextEdit *MmJoints;
+    QPushButton *BtCollerJoints;
+    QPushButton *BtGenArc;
+    QPushButton *BtCopierJ;
+    QPushButton *BtDecalquer;
+    QPushButton *BtImportListes;
+    QLabel *PnInfoCh;
+    QPlainTextEdit *MmCharges;
+    QPushButton *BtCollerCharges;
+    QPushButton *BtCopierCh;
+    QWidget *PnDessin;
+    QScrollBar *SBechCharges;
+    QPushButton *BtCouleurs;
+    QLabel *PnStatutCalcul;
+    QPushButton *BtPlusDInfos;
+    TVuePageWB *WB;
+    QPushButton *BtResulPP;
+    QPushButton *BtSynthese;
+    // The typed fields, in the order of ChampsFiche().
+    std::vector<TGenEdit *> GEd;
+    int PagePrecedente = PageDonnees;
+
+    // The typed field of that control name, or null.
+    TGenEdit *Champ(const QString &nom) const;
+
+    // IFicheCas
+    void AfficherDonnees(TDonneesAppli &DA) override;
+    void LireFiche(TDonneesAppli &DA) override;
+    bool ValiderDonnees(TDonneesAppli &DA) override;
+    void Calculer(TDonneesAppli &DA) override;
+
+    void Dessiner(TDonneesAppli *DA);
+    void ReDessiner();
+    void AfficherNdC(TDonneesAppli *DA);
+
+    // The case last shown, read back, validated, calculated or drawn; null
+    // at start and once that case is gone.
+    TDonneesAppli *DACourant() const;
+
+    // Number of cases edited together (the selected ones).
+    int NbObjets() const;
+
+    bool PCChanging();
+    void PCChange(int index);
+    void PnInfoChClick();
+    void BtCollerJointsClick();
+    void BtCollerChargesClick();
+    void BtCopierJClick();
+    void BtCopierChClick();
+    void BtCouleursClick();
+    void BtResulPPClick();
+    void BtPlusDInfosClick();
+    void SBechChargesChange();
+    // The commands that depend on the selection.
+    void MajBoutons();
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void Construire();
+    QWidget *ConstruirePageDonnees();
+    QWidget *ConstruirePageDessin();
+    QWidget *ConstruirePageResultats();
+    void Connecter();
+    void SetDACourant(TDonneesAppli *DA);
+    // Replaces a list's text as one undo step labelled texteUR.
+    void RemplacerListe(QPlainTextEdit *memo, const QString &texte, const QString &texteUR);
+    void MontrerStatut(const QString &texte, bool succes);
+    // Whether the cases of this display pass differ from those last shown.
+    bool NoterCasAffiche(const TDonneesAppli &DA);
+
+    std::uint32_t FDACourant = 0;
+    int FPageCourante = PageDonnees;
+    bool FChangementParProgramme = false;
+    std::vector<std::uint32_t> FCasAffiches;
+    std::vector<std::uint32_t> FCasPasse;
+};
+
+// The one case frame of the program; null once it is gone.
+extern QPointer<TFOrvane> FOrvane;
+
+// Creates FOrvane in parent, filling it, and installs it as the frame the
+// cases forward to.
+TFOrvane *CreerFrameAppli(QWidget *proprietaire, QWidget *parent);
+
+} // namespace orvane
