@@ -1,6 +1,7 @@
-// The main of the benchmarks that paint: one GUI application for the whole
-// run, on main's stack so that it is destroyed before Qt's own statics.
-#include <QGuiApplication>
+// The main of the benchmarks that paint: one application for the whole run
+// (with widgets, for those that drive a window), on main's stack so that it
+// is destroyed before Qt's own statics.
+#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -8,7 +9,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int argcQt = 1;
-    QGuiApplication app(argcQt, argv);
+    QApplication app(argcQt, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
