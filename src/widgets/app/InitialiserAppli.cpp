@@ -6,9 +6,10 @@
 
 namespace orvane {
 
-void InitialiserAppli(QWidget *fichePrincipale, QWidget *panneau)
+void InitialiserAppli(QWidget *fichePrincipale, QWidget *panneau, TModeleDataControl *DC)
 {
     TFOrvane *f = CreerFrameAppli(fichePrincipale, panneau);
+    f->Lier(DC);
     if (FrmPbx)
         FrmPbx->SetParents(fichePrincipale, f->PnDessin);
     ChargerParametresAppli();

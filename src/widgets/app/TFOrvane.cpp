@@ -2,8 +2,10 @@
 
 #include "app/ChampsFiche.h"
 #include "app/TextesFiche.h"
-#include "controls/TGenEdit.h"
+#include "controls/TModeleDataControl.h"
 #include "controls/TPageControl.h"
+#include "controls/TdcGenEdit.h"
+#include "controls/TdcMemo.h"
 #include "output/ColonnesListages.h"
 #include "output/NoteCalcul.h"
 #include "output/TFrmPbx.h"
@@ -18,7 +20,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
@@ -40,10 +41,11 @@ QLabel *Libelle(const TChampFiche &c, QWidget *parent)
     return l;
 }
 
-QPlainTextEdit *Memo(const QString &nom, QWidget *parent)
+TdcMemo *Memo(const QString &nom, QWidget *parent)
 {
-    auto *m = new QPlainTextEdit(parent);
+    auto *m = new TdcMemo(parent);
     m->setObjectName(nom);
+    m->SetURtext(ChampFiche(nom)->URtext);
     m->setLineWrapMode(QPlainTextEdit::NoWrap);
     m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -85,12 +87,26 @@ TFOrvane::~TFOrvane()
         DefinirFicheCas(nullptr);
 }
 
-TGenEdit *TFOrvane::Champ(const QString &nom) const
+TdcGenEdit *TFOrvane::Champ(const QString &nom) const
 {
-    for (TGenEdit *g : GEd)
+    for (TdcGenEdit *g : GEd)
         if (g->objectName() == nom)
             return g;
     return nullptr;
+}
+
+void TFOrvane::Lier(TModeleDataControl *DC)
+{
+    FDC = DC;
+    for (TdcGenEdit *g : GEd)
+        g->SetDataControl(DC);
+    MmJoints->SetDataControl(DC);
+    MmCharges->SetDataControl(DC);
+}
+
+TModeleDataControl *TFOrvane::DataControl() const
+{
+    return FDC && TModeleDataControl::Panneaux().contains(FDC) ? FDC : nullptr;
 }
 
 void TFOrvane::Construire()
@@ -138,8 +154,9 @@ QWidget *TFOrvane::ConstruirePageDonnees()
             || c.Nom == QLatin1String("GEdNbPasEffNor") || c.Nom == QLatin1String("GEdAmpEffNor")
             || c.Nom == QLatin1String("GEdRedEffNor");
         QWidget *hote = parametre ? static_cast<QWidget *>(GBxParams) : PnDataH;
-        auto *g = new TGenEdit(hote);
+        auto *g = new TdcGenEdit(hote);
         g->setObjectName(c.Nom);
+        g->SetURtext(c.URtext);
         g->Modele().Nom = c.Nom;
         switch (c.Type) {
         case tcReel:
@@ -318,9 +335,11 @@ void TFOrvane::Connecter()
     connect(BtResulPP, &QPushButton::clicked, this, Garde([this] { BtResulPPClick(); }));
     connect(BtPlusDInfos, &QPushButton::clicked, this, Garde([this] { BtPlusDInfosClick(); }));
     connect(SBechCharges, &QScrollBar::valueChanged, this, Garde([this] { SBechChargesChange(); }));
-    // The tools not yet in the program stay disabled.
-    for (QPushButton *b : {BtGenArc, BtDecalquer, BtImportListes, BtSynthese})
-        b->setEnabled(false);
+    connect(BtDecalquer, &QPushButton::clicked, this, Garde([this] { BtDecalquerClick(); }));
+    connect(BtGenArc, &QPushButton::clicked, this, Garde([this] { BtGenArcClick(); }));
+    connect(BtImportListes, &QPushButton::clicked, this, Garde([this] { BtImportListesClick(); }));
+    connect(BtSynthese, &QPushButton::clicked, this, Garde([this] { BtSyntheseClick(); }));
+    BtDecalquer->setEnabled(false);
 }
 
 bool TFOrvane::eventFilter(QObject *o, QEvent *e)

@@ -11,7 +11,6 @@
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
 class QSplitter;
@@ -19,9 +18,11 @@ class QSplitter;
 namespace orvane {
 
 class TDonneesAppli;
-class TGenEdit;
+class TModeleDataControl;
 class TPageControl;
 class TVuePageWB;
+class TdcGenEdit;
+class TdcMemo;
 
 // The case data-entry frame: the data of the current case in typed fields
 // and two lists (page "Données"), its drawing ("Dessin") and its calculation
@@ -46,14 +47,14 @@ public:
     QComboBox *CmBxAffiFuni;
     QSplitter *SplJointsCharges;
     QLabel *PnInfoJ;
-    QPlainTextEdit *MmJoints;
+    TdcMemo *MmJoints;
     QPushButton *BtCollerJoints;
     QPushButton *BtGenArc;
     QPushButton *BtCopierJ;
     QPushButton *BtDecalquer;
     QPushButton *BtImportListes;
     QLabel *PnInfoCh;
-    QPlainTextEdit *MmCharges;
+    TdcMemo *MmCharges;
     QPushButton *BtCollerCharges;
     QPushButton *BtCopierCh;
     QWidget *PnDessin;
@@ -65,11 +66,16 @@ public:
     QPushButton *BtResulPP;
     QPushButton *BtSynthese;
     // The typed fields, in the order of ChampsFiche().
-    std::vector<TGenEdit *> GEd;
+    std::vector<TdcGenEdit *> GEd;
     int PagePrecedente = PageDonnees;
 
     // The typed field of that control name, or null.
-    TGenEdit *Champ(const QString &nom) const;
+    TdcGenEdit *Champ(const QString &nom) const;
+
+    // Binds every field to the data-binding panel (the main window's).
+    void Lier(TModeleDataControl *DC);
+    // The panel the fields are bound to; null when none or once it is gone.
+    TModeleDataControl *DataControl() const;
 
     // IFicheCas
     void AfficherDonnees(TDonneesAppli &DA) override;
@@ -95,7 +101,11 @@ public:
     void BtCollerChargesClick();
     void BtCopierJClick();
     void BtCopierChClick();
+    void BtDecalquerClick();
+    void BtGenArcClick();
+    void BtImportListesClick();
     void BtCouleursClick();
+    void BtSyntheseClick();
     void BtResulPPClick();
     void BtPlusDInfosClick();
     void SBechChargesChange();
@@ -113,11 +123,12 @@ private:
     void Connecter();
     void SetDACourant(TDonneesAppli *DA);
     // Replaces a list's text as one undo step labelled texteUR.
-    void RemplacerListe(QPlainTextEdit *memo, const QString &texte, const QString &texteUR);
+    void RemplacerListe(TdcMemo *memo, const QString &texte, const QString &texteUR);
     void MontrerStatut(const QString &texte, bool succes);
     // Whether the cases of this display pass differ from those last shown.
     bool NoterCasAffiche(const TDonneesAppli &DA);
 
+    TModeleDataControl *FDC = nullptr;
     std::uint32_t FDACourant = 0;
     int FPageCourante = PageDonnees;
     bool FChangementParProgramme = false;

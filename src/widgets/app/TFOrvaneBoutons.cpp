@@ -1,33 +1,29 @@
 #include "app/TFOrvane.h"
 
 #include "app/LectureFiche.h"
+#include "app/TFDecalqarc.h"
+#include "app/TFGenArc.h"
+#include "app/TFImportListes.h"
+#include "app/TFsynthese.h"
 #include "app/TextesFiche.h"
+#include "controls/TModeleDataControl.h"
+#include "controls/TdcMemo.h"
+#include "document/TFichPb.h"
 #include "model/TDonneesAppli.h"
 #include "output/PressePapiers.h"
 #include "output/TFParamsClrs.h"
 #include "output/TVuePageWB.h"
 #include "shared/Dialogues.h"
+#include "shared/PressePapiers.h"
 
-#include <QClipboard>
 #include <QCursor>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolTip>
 
 namespace orvane {
 
 namespace {
-
-QString TexteDuPressePapiers()
-{
-    QString t = QGuiApplication::clipboard()->text();
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return t;
-}
 
 void CopierTexte(const QString &texte)
 {
@@ -36,32 +32,81 @@ void CopierTexte(const QString &texte)
     PressePapiers().Ecrire(c, true);
 }
 
+// The memo's value as its binding gives it: nothing while it shows
+// several cases' differing lists.
+QString ValeurMemo(const TdcMemo *memo)
+{
+    return memo->AffichageMultiple() ? QString() : memo->TexteCRLF();
+}
+
 } // namespace
 
-void TFOrvane::RemplacerListe(QPlainTextEdit *memo, const QString &texte, const QString &texteUR)
+void TFOrvane::RemplacerListe(TdcMemo *memo, const QString &texte, const QString &texteUR)
 {
-    Q_UNUSED(texteUR);
-    memo->setPlainText(texte);
+    TModeleDataControl *dc = DataControl();
+    if (!dc)
+        return;
+    dc->DebutModifParBouton(texteUR);
+    struct Fin
+    {
+        TModeleDataControl *dc;
+        ~Fin() { dc->FinModifParBouton(); }
+    } fin{dc};
+    memo->TypeText(QString());
+    memo->TypeText(texte);
 }
 
 void TFOrvane::BtCollerJointsClick()
 {
-    RemplacerListe(MmJoints, TexteColle(TexteDuPressePapiers()), QStringLiteral("coller les joints"));
+    RemplacerListe(MmJoints, TexteColle(TextePressePapiers()), QStringLiteral("coller les joints"));
 }
 
 void TFOrvane::BtCollerChargesClick()
 {
-    RemplacerListe(MmCharges, TexteColle(TexteDuPressePapiers()), QStringLiteral("coller les charges"));
+    RemplacerListe(MmCharges, TexteColle(TextePressePapiers()), QStringLiteral("coller les charges"));
 }
 
 void TFOrvane::BtCopierJClick()
 {
-    CopierTexte(MmJoints->toPlainText());
+    CopierTexte(ValeurMemo(MmJoints));
 }
 
 void TFOrvane::BtCopierChClick()
 {
-    CopierTexte(MmCharges->toPlainText());
+    CopierTexte(ValeurMemo(MmCharges));
+}
+
+void TFOrvane::BtDecalquerClick()
+{
+    TDonneesAppli *DA = DACourant();
+    if (!DA || NbObjets() != 1)
+        return;
+    // The tracing works on the case itself: what is typed goes in first.
+    if (!TModeleDataControl::EnregistrerTousChangements())
+        return;
+    if (!FDecalqarc)
+        CreerFDecalqarc(window());
+    QString joints;
+    if (FDecalqarc->executer(*DA, joints))
+        RemplacerListe(MmJoints, joints, QStringLiteral("décalquer les joints"));
+}
+
+void TFOrvane::BtGenArcClick()
+{
+    if (!FGenArc)
+        new TFGenArc(window());
+    const QString joints = FGenArc->executer();
+    if (!joints.isEmpty())
+        RemplacerListe(MmJoints, joints, QStringLiteral("générer arc"));
+}
+
+void TFOrvane::BtImportListesClick()
+{
+    if (!FImportListes)
+        new TFImportListes(window());
+    const QString joints = FImportListes->executer();
+    if (!joints.isEmpty())
+        RemplacerListe(MmJoints, joints, QStringLiteral("importer les joints"));
 }
 
 void TFOrvane::PnInfoChClick()
@@ -82,6 +127,18 @@ void TFOrvane::BtCouleursClick()
     FParamsClrs->executer();
 }
 
+void TFOrvane::BtSyntheseClick()
+{
+    if (!FichPbActif)
+        return;
+    if (!TModeleDataControl::EnregistrerTousChangements())
+        return;
+    FichPbActif->CalculerTout();
+    if (!Fsynthese)
+        new TFsynthese(window());
+    Fsynthese->executer();
+}
+
 void TFOrvane::BtResulPPClick()
 {
     WB->CopierPage();
@@ -100,6 +157,7 @@ void TFOrvane::SBechChargesChange()
 
 void TFOrvane::MajBoutons()
 {
+    BtDecalquer->setEnabled(NbObjets() == 1);
 }
 
 } // namespace orvane

@@ -3,8 +3,10 @@
 #include "app/ChampsFiche.h"
 #include "app/InterfaceAppli.h"
 #include "app/LectureFiche.h"
-#include "controls/TGenEdit.h"
+#include "controls/TModeleDataControl.h"
 #include "controls/TPageControl.h"
+#include "controls/TdcGenEdit.h"
+#include "controls/TdcMemo.h"
 #include "document/TFichPb.h"
 #include "model/CalculCas.h"
 #include "model/TDonneesAppli.h"
@@ -18,7 +20,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 
 namespace orvane {
@@ -48,14 +49,17 @@ void TFOrvane::SetDACourant(TDonneesAppli *DA)
 
 int TFOrvane::NbObjets() const
 {
-    return FichPbActif ? int(FichPbActif->CalculsSel.size()) : 0;
+    const TModeleDataControl *dc = DataControl();
+    return dc ? dc->NbObjets() : 0;
 }
 
 bool TFOrvane::NoterCasAffiche(const TDonneesAppli &DA)
 {
     // Only one case can be shown outside "Données", so a pass whose cases so
     // far are the start of those last shown shows the same cases.
-    FCasPasse.clear();
+    const TModeleDataControl *dc = DataControl();
+    if (!dc || dc->DebutAffichage())
+        FCasPasse.clear();
     FCasPasse.push_back(IdentiteObjet(&DA));
     const bool change = FCasPasse.size() > FCasAffiches.size()
         || !std::equal(FCasPasse.begin(), FCasPasse.end(), FCasAffiches.begin());
@@ -72,22 +76,20 @@ void TFOrvane::AfficherDonnees(TDonneesAppli &DA)
         FChangementParProgramme = false;
         FPageCourante = PageDonnees;
     }
-    const std::vector<TChampFiche> &champs = ChampsFiche();
     size_t ix = 0;
-    for (const TChampFiche &c : champs) {
+    for (const TChampFiche &c : ChampsFiche()) {
         switch (c.Type) {
         case tcTexte:
-            GEd[ix++]->SetValeurS(*c.Texte(DA));
+            GEd[ix++]->AfficherValeurS(*c.Texte(DA));
             break;
         case tcReel:
-            GEd[ix++]->SetValeurD(*c.Reel(DA));
+            GEd[ix++]->AfficherValeurD(*c.Reel(DA));
             break;
         case tcEntier:
-            GEd[ix++]->SetValeurI(*c.Entier(DA));
+            GEd[ix++]->AfficherValeurI(*c.Entier(DA));
             break;
         case tcMemo:
-            (c.Nom == QLatin1String("MmJoints") ? MmJoints : MmCharges)
-                ->setPlainText(QString(*c.Texte(DA)).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+            (c.Nom == QLatin1String("MmJoints") ? MmJoints : MmCharges)->AfficherValeur(*c.Texte(DA));
             break;
         }
     }
@@ -101,18 +103,19 @@ void TFOrvane::LireFiche(TDonneesAppli &DA)
     for (const TChampFiche &c : ChampsFiche()) {
         switch (c.Type) {
         case tcTexte:
-            *c.Texte(DA) = GEd[ix++]->ValeurS();
+            GEd[ix++]->LireValeurS(*c.Texte(DA));
             break;
         case tcReel:
-            *c.Reel(DA) = GEd[ix++]->ValeurD();
+            GEd[ix++]->LireValeurD(*c.Reel(DA));
             break;
-        case tcEntier:
-            *c.Entier(DA) = GEd[ix++]->ValeurI();
+        case tcEntier: {
+            int v = *c.Entier(DA);
+            GEd[ix++]->LireValeurI(v);
+            *c.Entier(DA) = v;
             break;
+        }
         case tcMemo:
-            *c.Texte(DA) = (c.Nom == QLatin1String("MmJoints") ? MmJoints : MmCharges)
-                               ->toPlainText()
-                               .replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+            (c.Nom == QLatin1String("MmJoints") ? MmJoints : MmCharges)->LireValeur(*c.Texte(DA));
             break;
         }
     }
@@ -123,7 +126,7 @@ bool TFOrvane::ValiderDonnees(TDonneesAppli &DA)
 {
     SetDACourant(&DA);
     DA.DonneesValides = false;
-    if (TGenEdit *g = Champ(QStringLiteral("GEdRepere")); g && !g->ValOK())
+    if (TdcGenEdit *g = Champ(QStringLiteral("GEdRepere")); g && !g->ValOK())
         return false;
     return ValiderCas(DA);
 }
@@ -168,6 +171,10 @@ void TFOrvane::AfficherNdC(TDonneesAppli *DA)
 bool TFOrvane::PCChanging()
 {
     PagePrecedente = PC->currentIndex();
+    // What is being typed belongs to the case about to be calculated; a text
+    // that does not convert keeps the frame on it (the user was told).
+    if (!TModeleDataControl::EnregistrerTousChangements())
+        return false;
     return NbObjets() <= 1;
 }
 

@@ -1,14 +1,19 @@
 #include "app/TFOrvane.h"
 
 #include "ArcsEssai.h"
-#include "controls/TGenEdit.h"
+#include "app/TFGenArc.h"
+#include "controls/TDataControl.h"
 #include "controls/TPageControl.h"
+#include "controls/TdcGenEdit.h"
+#include "controls/TdcMemo.h"
 #include "document/TCalcul.h"
 #include "document/TFichPb.h"
 #include "model/TDonneesAppli.h"
+#include "output/PressePapiers.h"
 #include "output/TFrmPbx.h"
 #include "output/TVuePageWB.h"
 #include "shared/DialoguesScript.h"
+#include "shared/RepartiteurRepos.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -26,13 +32,14 @@ using namespace orvane;
 
 namespace {
 
-// The frame in a window of its own, over a document whose cases the test
-// selects.
+// The frame in a window of its own with a binding panel, over a document
+// whose cases the test selects.
 class FrameOrvane : public ::testing::Test
 {
 protected:
     QWidget fenetre;
     QWidget *panneau = new QWidget(&fenetre);
+    TDataControl *DC = new TDataControl(&fenetre);
     TFOrvane *frame = nullptr;
     TFichPb doc;
     std::vector<std::unique_ptr<TCalcul>> cas;
@@ -41,7 +48,22 @@ protected:
     void SetUp() override
     {
         FichPbActif = &doc;
+        DC->OnGetObjetsAEditer = [this] {
+            ArrayOfPointer r;
+            for (TCalcul *c : std::as_const(doc.CalculsSel))
+                r.append(c);
+            return r;
+        };
+        DC->OnAfficher = [](void *p) {
+            if (p)
+                static_cast<TCalcul *>(p)->AfficherDonnees();
+        };
+        DC->OnLireFiche = [](void *p) {
+            if (p)
+                static_cast<TCalcul *>(p)->LireFiche();
+        };
         frame = CreerFrameAppli(&fenetre, panneau);
+        frame->Lier(DC);
         fenetre.resize(1000, 760);
         panneau->resize(1000, 760);
         fenetre.show();
@@ -51,6 +73,7 @@ protected:
         cas.clear();
         delete frame;
         FichPbActif = nullptr;
+        TRepartiteurRepos::Instance().Executer();
     }
 
     TCalcul *AjouterCas(int nbJoints = 11)
@@ -65,13 +88,20 @@ protected:
         doc.Calculs.append(c);
         return c;
     }
-    // What the panel's display pass does for the selected cases.
+    // A new selection of cases, then the panel's display pass.
     void Selectionner(std::initializer_list<TCalcul *> sel)
     {
         doc.CalculsSel = sel;
-        for (TCalcul *c : sel)
-            c->AfficherDonnees();
+        DC->Afficher();
+        TRepartiteurRepos::Instance().Executer();
     }
+    QString Texte(const char *champ) { return frame->Champ(QString::fromLatin1(champ))->text(); }
+    // What the user types in a field (captured later).
+    void Saisir(const char *champ, const QString &texte)
+    {
+        frame->Champ(QString::fromLatin1(champ))->TypeText(texte);
+    }
+    QString ListeUndo() { return DC->TexteListeUR(TModeleDataControl::URundo); }
     void CliquerOnglet(int index)
     {
         QTabBar *barre = frame->PC->tabBar();
@@ -192,24 +222,106 @@ TEST_F(FrameOrvane, LectureDesChamps)
 {
     TCalcul *c = AjouterCas();
     Selectionner({c});
-    frame->Champ(QStringLiteral("GEdSigMacoELU"))->SetText(QStringLiteral("3.5"));
-    frame->MmJoints->setPlainText(QStringLiteral("0\t0\t0\t1\n1\t1\t1\t2\n2\t0\t2\t1\n"));
-    c->LireFiche();
+    Saisir("GEdSigMacoELU", QStringLiteral("3.5"));
+    frame->MmJoints->TypeText(QStringLiteral("0\t0\t0\t1\r\n1\t1\t1\t2\r\n2\t0\t2\t1\r\n"));
+    TRepartiteurRepos::Instance().Executer();
     const TData &d = c->DAP->Data;
     EXPECT_EQ(d.SigMacoELUMPa, 3.5);
     EXPECT_EQ(d.SigJtELUui, 350000);
     EXPECT_EQ(d.JointsTxt, QStringLiteral("0 0 0 1\r\n1 1 1 2\r\n2 0 2 1\r\n"));
     EXPECT_EQ(d.Joints.size(), 3u);
     EXPECT_TRUE(c->DAP->Modified());
+    // The panel shows the case again: the list as stored.
+    EXPECT_EQ(frame->MmJoints->TexteCRLF(), d.JointsTxt);
+    EXPECT_EQ(Texte("GEdSigMacoELU"), QStringLiteral("3.50"));
 }
 
-TEST_F(FrameOrvane, CollerLesJoints)
+// Two cases edited together: common values shown, differing ones blank; a
+// change of one field reaches both and leaves the other fields alone.
+TEST_F(FrameOrvane, DeuxCasFusionnes)
+{
+    TCalcul *a = AjouterCas();
+    TCalcul *b = AjouterCas();
+    a->DAP->Data.NivSolFini = 6.5;
+    b->DAP->Data.NivSolFini = 7;
+    Selectionner({a, b});
+    EXPECT_EQ(Texte("GEdNivSolFini"), QString());
+    EXPECT_EQ(Texte("GEdPoiRempl"), QStringLiteral("1800"));
+    EXPECT_FALSE(frame->BtDecalquer->isEnabled());
+    Saisir("GEdPoiArc", QStringLiteral("2500"));
+    ASSERT_TRUE(DC->EnregistrerChangements());
+    EXPECT_EQ(a->DAP->Data.PoiVolArc, 2500);
+    EXPECT_EQ(b->DAP->Data.PoiVolArc, 2500);
+    EXPECT_EQ(a->DAP->Data.NivSolFini, 6.5);
+    EXPECT_EQ(b->DAP->Data.NivSolFini, 7);
+    EXPECT_EQ(ListeUndo(), QStringLiteral("Poids Vol.Arc"));
+    Selectionner({a});
+    EXPECT_TRUE(frame->BtDecalquer->isEnabled());
+}
+
+// A value typed, then a click on "Dessin": the value is taken, calculated
+// and drawn; the display pass that follows leaves the drawing shown.
+TEST_F(FrameOrvane, ValeurTapeePuisDessin)
 {
     TCalcul *c = AjouterCas();
     Selectionner({c});
+    Saisir("GEdNivSolFini", QStringLiteral("6.8"));
+    CliquerOnglet(TFOrvane::PageDessin);
+    EXPECT_EQ(c->DAP->Data.NivSolFini, 6.8);
+    EXPECT_EQ(c->EtatCalcul(), 1);
+    TRepartiteurRepos::Instance().Executer();
+    EXPECT_EQ(frame->PC->currentIndex(), TFOrvane::PageDessin);
+    EXPECT_GT(PixelsFuniculaire(), 20);
+}
+
+// A text that does not convert keeps the frame on its data.
+TEST_F(FrameOrvane, ValeurIllisibleGardeLesDonnees)
+{
+    TCalcul *c = AjouterCas();
+    Selectionner({c});
+    Saisir("GEdNivSolFini", QStringLiteral("6..8"));
+    CliquerOnglet(TFOrvane::PageDessin);
+    EXPECT_EQ(frame->PC->currentIndex(), TFOrvane::PageDonnees);
+    EXPECT_EQ(c->EtatCalcul(), 0);
+    EXPECT_EQ(Texte("GEdNivSolFini"), QStringLiteral("6..8"));
+    EXPECT_FALSE(dialogues.Messages.isEmpty());
+}
+
+TEST_F(FrameOrvane, CollerLesJointsEnUneEtape)
+{
+    TCalcul *c = AjouterCas();
+    Selectionner({c});
+    const QString avant = c->DAP->Data.JointsTxt;
     QGuiApplication::clipboard()->setText(QStringLiteral("1\t2\t3\t4\n5\t6\t7\t8\n"));
     frame->BtCollerJoints->click();
-    EXPECT_EQ(frame->MmJoints->toPlainText(), QStringLiteral("1  2  3  4\n5  6  7  8\n"));
+    EXPECT_EQ(c->DAP->Data.JointsTxt, QStringLiteral("1  2  3  4\r\n5  6  7  8\r\n"));
+    EXPECT_EQ(ListeUndo(), QStringLiteral("coller les joints"));
+    DC->Undo();
+    EXPECT_EQ(c->DAP->Data.JointsTxt, avant);
+}
+
+TEST_F(FrameOrvane, CopierLesCharges)
+{
+    TCalcul *c = AjouterCas();
+    c->DAP->Data.ChargesTxt = QStringLiteral("R G U 0 100 2\r\n");
+    Selectionner({c});
+    TPressePapiersMemoire pp;
+    DefinirPressePapiers(&pp);
+    frame->BtCopierCh->click();
+    DefinirPressePapiers(nullptr);
+    EXPECT_EQ(pp.Contenu.Texte.value_or(QString()), QStringLiteral("R G U 0 100 2\r\n"));
+}
+
+TEST_F(FrameOrvane, GenerateurAnnuleSansEffet)
+{
+    TCalcul *c = AjouterCas();
+    Selectionner({c});
+    const QString avant = c->DAP->Data.JointsTxt;
+    TFGenArc gen(&fenetre);
+    QTimer::singleShot(0, &gen, [&gen] { gen.BBAnnuler->click(); });
+    frame->BtGenArc->click();
+    EXPECT_EQ(c->DAP->Data.JointsTxt, avant);
+    EXPECT_EQ(ListeUndo(), QString());
 }
 
 } // namespace
