@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
@@ -99,9 +100,14 @@ void TFSelUR::Preparer(QWidget *ctl, int x, int y, const QString &texte, int hau
         FLB->setFont(ctl->font());
     const QStringList entrees = texte.isEmpty() ? QStringList() : texte.split(QStringLiteral("\r\n"));
     FLB->addItems(entrees);
+    // Marked entries are bold italic: the widest form sets the width.
+    QFont marque = FLB->font();
+    marque.setBold(true);
+    marque.setItalic(true);
+    const QFontMetrics fm(marque);
     int largeurTexte = 0;
     for (const QString &e : entrees)
-        largeurTexte = qMax(largeurTexte, FLB->fontMetrics().horizontalAdvance(e));
+        largeurTexte = qMax(largeurTexte, fm.horizontalAdvance(e));
     const int cadre = style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * FLB->frameWidth() + 4;
     const int h = hauteur > 0 ? hauteur : qMax(1, int(entrees.size())) * HauteurLigne + HauteurMarge;
     setGeometry(x - 1, y - 1, LargeurPopup(largeurTexte, cadre, largMin, largMax), h);
