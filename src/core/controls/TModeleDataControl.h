@@ -94,6 +94,8 @@ public:
     void Init();
     bool CanUndo() const { return FHistorique.CanUndo(); }
     bool CanRedo() const { return FHistorique.CanRedo(); }
+    // Both capture the pending changes first; nothing is replayed when a
+    // changed field does not convert.
     void Undo();
     void Redo();
     const THistoriqueUR &Historique() const { return FHistorique; }

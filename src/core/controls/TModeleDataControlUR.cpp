@@ -47,14 +47,20 @@ void TModeleDataControl::Init()
     InitFiche();
 }
 
+// A field being typed in is recorded first, whatever command asks (menus
+// take no focus); a text that does not convert stops the undo.
 void TModeleDataControl::Undo()
 {
+    if (!EnregistrerChangements())
+        return;
     AppliquerEnregistrementUR(URundo);
     Afficher();
 }
 
 void TModeleDataControl::Redo()
 {
+    if (!EnregistrerChangements())
+        return;
     AppliquerEnregistrementUR(URredo);
     Afficher();
 }

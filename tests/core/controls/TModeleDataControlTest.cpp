@@ -380,3 +380,24 @@ TEST(DataControl, CapturesBeforeTheNextDisplayPassRecordNothingMore)
     b.dc.SurInactivite();
     EXPECT_EQ(b.FL->texte, QStringLiteral("0.00"));
 }
+
+TEST(DataControl, UndoRecordsThePendingEditFirstAndStopsOnAWrongText)
+{
+    TDialoguesScriptPortee dlg;
+    TBanc b(1);
+    b.Selectionner({0});
+    b.Afficher();
+    b.FL->texte = QStringLiteral("1");
+    b.dc.Undo();
+    EXPECT_EQ(b.cas[0]->L, 0.0);
+    EXPECT_TRUE(b.dc.CanRedo());
+    b.dc.Redo();
+    EXPECT_EQ(b.cas[0]->L, 1.0);
+
+    b.Afficher();
+    b.FL->texte = QStringLiteral("x");
+    b.dc.Undo();
+    EXPECT_EQ(b.cas[0]->L, 1.0);
+    EXPECT_EQ(b.FL->texte, QStringLiteral("x"));
+    EXPECT_EQ(dlg.Messages.size(), 1);
+}
