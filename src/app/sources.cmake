@@ -1,4 +1,3 @@
 list(APPEND ORVANE_SOURCES
   main.cpp
-  MainWindow.cpp
 )

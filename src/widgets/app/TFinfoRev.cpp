@@ -51,8 +51,10 @@ TFinfoRev::~TFinfoRev()
 
 void TFinfoRev::InitialShow()
 {
+    // Modal, but the start goes on beneath it (the document named on the
+    // command line opens behind it).
     if (initial && !CkBxNoAffi->isChecked())
-        exec();
+        open();
     initial = false;
 }
 

@@ -1,7 +1,12 @@
 # Files of this folder, relative to it.
 list(APPEND ORVANE_SOURCES
   Aide.cpp
+  DemarrageAppli.cpp
   LectureImage.cpp
+  TFBaseM2.cpp
+  TFBaseM2Demarrage.cpp
+  TFBaseM2Document.cpp
+  TFBaseM2Onglets.cpp
   TFConfig.cpp
   TFDecalqarc.cpp
   TFGenArc.cpp

@@ -1,5 +1,6 @@
 list(APPEND ORVANE_TESTS
   DialoguesAppliTest.cpp
+  FenetrePrincipaleTest.cpp
   LectureImageTest.cpp
   TFDecalqarcTest.cpp
   TFGenArcTest.cpp

@@ -1,0 +1,189 @@
+// The main window's answers to the document component and the panel.
+#include "app/TFBaseM2.h"
+
+#include "controls/TDataControl.h"
+#include "controls/TdcMemo.h"
+#include "controls/TdcTabControl.h"
+#include "document/TCalcul.h"
+#include "document/TDocFich.h"
+#include "document/TFichPb.h"
+#include "shared/Garde.h"
+
+#include <memory>
+
+namespace orvane {
+
+namespace {
+
+// Frees the open document, leaving none.
+void LibererDocument()
+{
+    TFichPb *pb = FichPbActif;
+    FichPbActif = nullptr;
+    delete pb;
+}
+
+} // namespace
+
+void TFBaseM2::DFNouveau(const QString &, QString &PF, void *HF, TDoUndo *&DU, bool &ok)
+{
+    ok = false;
+    try {
+        LibererDocument();
+        FichPbActif = new TFichPb;
+        FichPbActif->OnEtatOnglets = [this] { return TC->TCtoStr(false); };
+        FichPbActif->pathF = PF;
+        FichPbActif->HF = HF;
+        DU = &FichPbActif->DU;
+        DU->ClearActions();
+        ok = true;
+        DC->Clear();
+        TC->Init();
+        TC->SetSelection(0, true);
+        AfficherPanneau(u'T');
+        FichPbActif->CalCRCTabs();
+        FichPbActif->pbCRCdsk = FichPbActif->pbCRC;
+        DC->Afficher();
+        MajEtatCommandes();
+        MemoFich->setFocus();
+    } catch (...) {
+        LibererDocument();
+        DU = nullptr;
+        ok = false;
+    }
+}
+
+void TFBaseM2::DFLire(const QString &S, void *HF, int, TDoUndo *&DU, bool &ok, bool &modif)
+{
+    ok = false;
+    // What the panel holds refers to the cases about to go.
+    DC->Clear();
+    TC->Init();
+    LibererDocument();
+    auto *pb = new TFichPb;
+    FichPbActif = pb;
+    pb->OnEtatOnglets = [this] { return TC->TCtoStr(false); };
+    pb->HF = HF;
+    DU = &pb->DU;
+    bool lu = false;
+    pb->Lire(S, lu, modif);
+    bool confies = false;
+    if (lu) {
+        try {
+            ArrayOfPointer ap;
+            for (TCalcul *c : std::as_const(pb->Calculs))
+                ap << static_cast<TObjTab *>(c);
+            // The strip owns the cases from here on.
+            confies = true;
+            TC->AddTOs(ap);
+            TC->DeSelect();
+            TC->SetSelection(0, true);
+            TC->ChangeSel();
+            ok = true;
+        } catch (...) {
+            lu = false;
+        }
+    }
+    if (!lu) {
+        // The component shows why the document did not open; it closed the
+        // previous one already, so nothing else is closed from here.
+        if (!confies)
+            qDeleteAll(pb->Calculs);
+        TC->Init();
+        LibererDocument();
+        DU = nullptr;
+        AfficherPanneau(u' ');
+    }
+    AfficherTitre();
+    if (FichPbActif) {
+        FichPbActif->CalCRCTabs();
+        FichPbActif->pbCRCdsk = FichPbActif->pbCRC;
+    }
+    DC->Clear();
+    TC->RendreVisible(0);
+    MajEtatCommandes();
+}
+
+void TFBaseM2::DFEcrire(const QString &S, void *, int mode, TDoUndo *&, bool &ok, bool &)
+{
+    ok = false;
+    if (!FichPbActif)
+        return;
+    TFichPb &pb = *FichPbActif;
+    // The cases listed are those of the strip, whatever changed it last.
+    MajObjetsOnglets();
+    pb.CalCRCTabs();
+    if (mode == TDocFich::ModeCopieSvgAuto) {
+        // A copy is no save: the document keeps its saved state and the
+        // engineer keeps the undo history.
+        const auto dsk = pb.pbCRCdsk;
+        try {
+            pb.Ecrire(S);
+        } catch (...) {
+            pb.pbCRCdsk = dsk;
+            throw;
+        }
+        pb.pbCRCdsk = dsk;
+        ok = true;
+        MajEtatCommandes();
+        return;
+    }
+    // The component shows the reason of a failed write.
+    pb.Ecrire(S);
+    DC->Clear();
+    ok = true;
+    if (mode == TDocFich::ModeEnregistrerSous) {
+        pb.pathF = S;
+        AfficherTitre();
+    }
+    MajEtatCommandes();
+}
+
+void TFBaseM2::DFInit()
+{
+    LibererDocument();
+    DC->Init();
+    TC->Init();
+    TC->update();
+    MemoFich->AfficherValeur(QString());
+    Garder([this] {
+        if (QWidget *w = focusWidget())
+            w->clearFocus();
+    });
+    AfficherPanneau(u' ');
+    MajEtatCommandes();
+}
+
+void TFBaseM2::DFMaj()
+{
+    MajEtatCommandes();
+}
+
+void TFBaseM2::DCAfficher(void *Pdata)
+{
+    if (!FichPbActif)
+        return;
+    if (!Pdata) {
+        AfficherPanneau(u' ');
+    } else if (Pdata == TC->ObjetPG()) {
+        AfficherPanneau(u'T');
+        MemoFich->AfficherValeur(FichPbActif->MemoFich);
+    } else if (auto *c = dynamic_cast<TCalcul *>(static_cast<TObjTab *>(Pdata))) {
+        AfficherPanneau(u'F');
+        c->AfficherDonnees();
+    }
+}
+
+void TFBaseM2::DCLireFiche(void *Pdata)
+{
+    if (!FichPbActif || !Pdata)
+        return;
+    if (Pdata == TC->ObjetPG()) {
+        MemoFich->LireValeur(FichPbActif->MemoFich);
+        FichPbActif->CalCRC();
+    } else if (auto *c = dynamic_cast<TCalcul *>(static_cast<TObjTab *>(Pdata))) {
+        c->LireFiche();
+    }
+}
+
+} // namespace orvane

@@ -1,0 +1,338 @@
+// The application as an engineer meets it: the real main window built as
+// main() builds it, on real files in a temporary folder.
+#include "app/DemarrageAppli.h"
+#include "app/TFBaseM2.h"
+#include "app/TFinfoRev.h"
+
+#include "controls/TDataControl.h"
+#include "controls/TdcMemo.h"
+#include "controls/TdcTabControl.h"
+#include "document/TCalcul.h"
+#include "document/TDocFich.h"
+#include "document/TFichPb.h"
+#include "shared/DialoguesScript.h"
+#include "shared/RepartiteurRepos.h"
+#include "shared/WinRegFiche.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+
+namespace {
+
+class FenetrePrincipale : public testing::Test
+{
+protected:
+    QTemporaryDir Dir;
+    TDialoguesScriptPortee D;
+    std::unique_ptr<TFBaseM2> F;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(Dir.isValid()) << Dir.errorString().toStdString();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Dir.filePath(QStringLiteral("reglages")));
+    }
+
+    void TearDown() override
+    {
+        if (F) {
+            // Quit without saving whatever is left.
+            D.ReponsesQuestion = {IDialogues::Non};
+            F->close();
+            F.reset();
+        }
+        DefinirFichePrincipale(nullptr);
+        TRepartiteurRepos::Instance().Executer();
+    }
+
+    QString Copier(const QString &nom)
+    {
+        const QString cible = Dir.filePath(nom);
+        QFile::remove(cible);
+        EXPECT_TRUE(QFile::copy(QStringLiteral(ORVANE_EXAMPLES "/") + nom, cible));
+        QFile(cible).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return cible;
+    }
+
+    void Demarrer(const QStringList &args = {})
+    {
+        F.reset(DemarrerAppli(args));
+        if (FInfoRev)
+            FInfoRev->reject();
+        F->activateWindow();
+        for (int i = 0; i < 5 && QApplication::activeWindow() != F.get(); ++i)
+            QApplication::processEvents();
+        Repos();
+    }
+
+    static void Repos()
+    {
+        QApplication::processEvents();
+        TRepartiteurRepos::Instance().Executer();
+        QApplication::processEvents();
+    }
+
+    void Ouvrir(const QString &chemin)
+    {
+        D.ReponsesFichier = {chemin};
+        F->AcFichOuv->trigger();
+        Repos();
+    }
+
+    static void Taper(QWidget *w, const QString &texte)
+    {
+        w->setFocus();
+        if (auto *m = qobject_cast<QPlainTextEdit *>(w))
+            m->moveCursor(QTextCursor::End);
+        for (QChar c : texte) {
+            QKeyEvent p(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w, &p);
+            QKeyEvent r(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w, &r);
+        }
+        QApplication::processEvents();
+    }
+
+    void SelectionnerOnglet(int ix)
+    {
+        F->TC->DeSelect();
+        F->TC->SetSelection(ix, true);
+        F->TC->ChangeSel();
+        Repos();
+    }
+
+    QStringList Images() const
+    {
+        QStringList l;
+        for (TCalcul *c : FichPbActif->Calculs)
+            l << c->nomtab + u'\n' + c->CalcToStr(false);
+        return l;
+    }
+};
+
+} // namespace
+
+TEST_F(FenetrePrincipale, StartsWithoutADocumentAndOpensOneWithItsTabs)
+{
+    Demarrer();
+    EXPECT_EQ(F->windowTitle(), QStringLiteral("Orvane"));
+    EXPECT_FALSE(F->TC->isEnabled());
+    for (QAction *a : {F->AcFichEnr, F->AcFichEnrSous, F->AcFichFerm, F->MIproprietes, F->MiCalcul,
+                       F->AcEditUndo, F->AcEditRedo})
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+    EXPECT_TRUE(F->AcFichNv->isEnabled());
+    EXPECT_TRUE(F->AcFichOuv->isEnabled());
+
+    const QString doc = Copier(QStringLiteral("PlusieursCas.OVR"));
+    Ouvrir(doc);
+    ASSERT_NE(FichPbActif, nullptr);
+    EXPECT_EQ(F->windowTitle(), QStringLiteral("Orvane : ") + doc);
+    EXPECT_EQ(F->TC->TabsCount(), 4);
+    EXPECT_EQ(FichPbActif->Calculs.size(), 3);
+    EXPECT_TRUE(F->PnPG->isVisible());
+    EXPECT_FALSE(F->PnData->isVisible());
+    EXPECT_FALSE(F->AcFichEnr->isEnabled());
+    EXPECT_TRUE(F->TC->isEnabled());
+    EXPECT_FALSE(F->DC->CanUndo());
+
+    // Only case tabs: the data panel.
+    SelectionnerOnglet(2);
+    EXPECT_TRUE(F->PnData->isVisible());
+    EXPECT_FALSE(F->PnPG->isVisible());
+    EXPECT_EQ(FichPbActif->CalculsSel.size(), 1);
+
+    // "Calcul" colours the tabs by their states.
+    F->MiCalcul->trigger();
+    Repos();
+    EXPECT_EQ(FichPbActif->Calculs.at(0)->EtatCalcul(), 1);
+    EXPECT_EQ(FichPbActif->Calculs.at(1)->EtatCalcul(), -1);
+
+    // Close: no document, the title kept.
+    F->AcFichFerm->trigger();
+    Repos();
+    EXPECT_EQ(FichPbActif, nullptr);
+    EXPECT_EQ(F->TC->TabsCount(), 1);
+    EXPECT_FALSE(F->PnPG->isVisible() || F->PnData->isVisible());
+    EXPECT_EQ(F->windowTitle(), QStringLiteral("Orvane : ") + doc);
+}
+
+TEST_F(FenetrePrincipale, ATypedMemoCountsAtOnceAndIsNeverLost)
+{
+    Demarrer();
+    const QString doc = Copier(QStringLiteral("PontPleinCintre.OVR"));
+    Ouvrir(doc);
+    ASSERT_NE(FichPbActif, nullptr);
+    const QString avant = FichPbActif->MemoFich;
+    Taper(F->MemoFich, QStringLiteral(" Revu."));
+    // Typed, not left: the save button follows at once.
+    EXPECT_TRUE(F->AcFichEnr->isEnabled());
+    // Saving without leaving the memo writes what was typed.
+    F->AcFichEnr->trigger();
+    Repos();
+    EXPECT_FALSE(F->AcFichEnr->isEnabled());
+    EXPECT_TRUE(FichPbActif->MemoFich.endsWith(QStringLiteral(" Revu.")));
+    // A save empties the history.
+    EXPECT_FALSE(F->AcEditUndo->isEnabled());
+
+    Taper(F->MemoFich, QStringLiteral("!"));
+    F->MiCalcul->trigger();
+    Repos();
+    EXPECT_TRUE(FichPbActif->MemoFich.endsWith(QStringLiteral("Revu.!")));
+    ASSERT_TRUE(F->AcEditUndo->isEnabled());
+    F->AcEditUndo->trigger();
+    Repos();
+    EXPECT_TRUE(FichPbActif->MemoFich.endsWith(QStringLiteral("Revu.")));
+    EXPECT_TRUE(F->AcEditRedo->isEnabled());
+
+    // Reopen: the saved memo.
+    F->AcFichFerm->trigger();
+    Repos();
+    Ouvrir(doc);
+    ASSERT_NE(FichPbActif, nullptr);
+    EXPECT_EQ(FichPbActif->MemoFich, avant + QStringLiteral(" Revu."));
+}
+
+TEST_F(FenetrePrincipale, TabMenuKeepsTheDocumentListsAndSurvivesUndo)
+{
+    Demarrer();
+    const QString doc = Copier(QStringLiteral("PlusieursCas.OVR"));
+    Ouvrir(doc);
+    ASSERT_NE(FichPbActif, nullptr);
+
+    // Memo tab alone: only "Ajouter".
+    F->PPmTabPopup();
+    EXPECT_TRUE(F->MITbAjouter->isEnabled());
+    EXPECT_FALSE(F->MITbSupprimer->isEnabled());
+
+    D.ReponsesSaisie = {QStringLiteral("Nouveau cas")};
+    F->MITbAjouter->trigger();
+    Repos();
+    ASSERT_EQ(F->TC->TabsCount(), 5);
+    EXPECT_EQ(FichPbActif->Calculs.size(), 4);
+    EXPECT_EQ(FichPbActif->Calculs.constLast()->nomtab, QStringLiteral("Nouveau cas"));
+    EXPECT_TRUE(F->AcFichEnr->isEnabled());
+
+    SelectionnerOnglet(4);
+    F->PPmTabPopup();
+    EXPECT_TRUE(F->MITbRenommer->isEnabled());
+    D.ReponsesSaisie = {QStringLiteral("Cas renommé")};
+    F->MITbRenommer->trigger();
+    Repos();
+    EXPECT_EQ(F->TC->GetTab(4), QStringLiteral("Cas renommé"));
+
+    SelectionnerOnglet(1);
+    F->MITbSupprimer->trigger();
+    Repos();
+    EXPECT_EQ(F->TC->TabsCount(), 4);
+    EXPECT_EQ(FichPbActif->Calculs.size(), 3);
+    EXPECT_EQ(FichPbActif->TabToCalcul(QStringLiteral("Base")), nullptr);
+
+    // Undo from the Edition menu brings the case back, in the document too.
+    F->AcEditUndo->trigger();
+    Repos();
+    EXPECT_EQ(F->TC->TabsCount(), 5);
+    EXPECT_EQ(FichPbActif->Calculs.size(), 4);
+    EXPECT_NE(FichPbActif->TabToCalcul(QStringLiteral("Base")), nullptr);
+
+    // Saved and reopened: the same cases, the same text images.
+    const QStringList images = Images();
+    F->AcFichEnr->trigger();
+    Repos();
+    EXPECT_FALSE(F->AcFichEnr->isEnabled());
+    F->AcFichFerm->trigger();
+    Repos();
+    Ouvrir(doc);
+    ASSERT_NE(FichPbActif, nullptr);
+    EXPECT_EQ(Images(), images);
+}
+
+TEST_F(FenetrePrincipale, QuittingAsksAndCancelKeepsEverything)
+{
+    Demarrer();
+    F->show();
+    const QString doc = Copier(QStringLiteral("PontPleinCintre.OVR"));
+    Ouvrir(doc);
+    Taper(F->MemoFich, QStringLiteral("x"));
+    D.Questions.clear();
+    D.ReponsesQuestion = {IDialogues::Annuler};
+    EXPECT_FALSE(F->close());
+    EXPECT_TRUE(F->FermetureRefusee());
+    ASSERT_NE(FichPbActif, nullptr);
+    EXPECT_TRUE(FichPbActif->MemoFich.endsWith(u'x'));
+    EXPECT_EQ(D.Questions.size(), 1) << D.Questions.join(QStringLiteral(" / ")).toStdString();
+    EXPECT_TRUE(F->isVisible());
+
+    // The autosave copy that follows a cancelled quit is no save: the
+    // document stays modified and the history stays.
+    ASSERT_TRUE(F->AcEditUndo->isEnabled());
+    F->DF->TimerSvgAuto();
+    F->DF->PasseSauvegardeAuto();
+    EXPECT_TRUE(QFile::exists(doc + QStringLiteral(".SVG")));
+    Repos();
+    EXPECT_TRUE(F->AcFichEnr->isEnabled());
+    EXPECT_TRUE(F->AcEditUndo->isEnabled());
+    EXPECT_TRUE(FichPbActif->DU.Modified());
+
+    // Without a document the close is immediate.
+    D.ReponsesQuestion = {IDialogues::Non};
+    F->AcFichFerm->trigger();
+    Repos();
+    D.Questions.clear();
+    EXPECT_TRUE(F->close());
+    EXPECT_TRUE(D.Questions.isEmpty());
+    F.reset();
+}
+
+TEST_F(FenetrePrincipale, AFailedSaveSaysWhyAndKeepsTheProgramAndTheOldFile)
+{
+    Demarrer();
+    const QString dossier = Dir.filePath(QStringLiteral("d"));
+    QDir().mkpath(dossier);
+    const QString doc = dossier + QStringLiteral("/Pont.OVR");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ORVANE_EXAMPLES "/PontPleinCintre.OVR"), doc));
+    QFile::setPermissions(doc, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    Ouvrir(doc);
+    ASSERT_NE(FichPbActif, nullptr);
+    Taper(F->MemoFich, QStringLiteral("y"));
+
+    // Save as under a path nobody can write, root included (below a file).
+    QFile bloc(Dir.filePath(QStringLiteral("bloc")));
+    ASSERT_TRUE(bloc.open(QIODevice::WriteOnly));
+    bloc.close();
+    D.ReponsesFichier = {Dir.filePath(QStringLiteral("bloc/Autre.OVR"))};
+    F->AcFichEnrSous->trigger();
+    Repos();
+    ASSERT_FALSE(D.Messages.isEmpty());
+    EXPECT_EQ(F->windowTitle(), QStringLiteral("Orvane : ") + doc);
+    EXPECT_TRUE(F->AcFichEnr->isEnabled());
+
+    // Quit, "save: yes", and the save in place fails: the program stays.
+    const QString ailleurs = Dir.filePath(QStringLiteral("d2"));
+    ASSERT_TRUE(QDir().rename(dossier, ailleurs));
+    QFile(dossier).open(QIODevice::WriteOnly);
+    D.Messages.clear();
+    D.ReponsesQuestion = {IDialogues::Oui};
+    EXPECT_FALSE(F->close());
+    EXPECT_FALSE(D.Messages.isEmpty());
+    ASSERT_NE(FichPbActif, nullptr);
+    EXPECT_TRUE(FichPbActif->MemoFich.endsWith(u'y'));
+    // The old file is untouched.
+    QFile ancien(ailleurs + QStringLiteral("/Pont.OVR"));
+    ASSERT_TRUE(ancien.open(QIODevice::ReadOnly));
+    QFile exemple(QStringLiteral(ORVANE_EXAMPLES "/PontPleinCintre.OVR"));
+    ASSERT_TRUE(exemple.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ancien.readAll(), exemple.readAll());
+    QFile::remove(dossier);
+    QDir().rename(ailleurs, dossier);
+}
