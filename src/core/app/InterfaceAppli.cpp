@@ -1,8 +1,6 @@
 #include "app/InterfaceAppli.h"
 
-#include "document/TDocFich.h"
 #include "document/TFichPb.h"
-#include "shared/Dialogues.h"
 
 namespace orvane {
 
@@ -21,13 +19,6 @@ void CalculerAppli()
     } catch (...) {
         // The later cases stay not calculated, as in the shell's loop.
     }
-}
-
-void ConfigurerAppli(TDocFich &DF)
-{
-    QString dossier = DF.DirDossDefaut();
-    if (Dialogues().ChoisirDossier(QStringLiteral("Configuration Orvane"), dossier))
-        DF.SetDirDossDefaut(dossier);
 }
 
 } // namespace orvane

@@ -18,8 +18,6 @@ extern std::function<void(bool, bool)> CalculerLesResultats;
 // fault stops the loop silently.
 void CalculerAppli();
 
-// Options: asks for the default folder of documents.
-void ConfigurerAppli(TDocFich &DF);
 
 // Moments at which the arch application has nothing to do; kept so that the
 // shell's sequence of calls reads as a whole.

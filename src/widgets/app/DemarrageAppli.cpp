@@ -19,7 +19,7 @@ TFBaseM2 *DemarrerAppli(const QStringList &arguments)
     new TFGenArc(f);
     CreerFDecalqarc(f);
     new TFImportListes(f);
-    new TFParamsClrs(f);
+    FParamsClrs = new TFParamsClrs(f);
     f->DF->Arguments = arguments;
     f->DebutAppli(false);
     f->show();

@@ -131,7 +131,6 @@ private:
     void CreerPanneaux();
     void ConnecterComposants();
     void CommandeOnglets(const std::function<void()> &f, bool majListes);
-    void Options();
     void ChoisirLangueMenu();
     void AfficherCaptionLangue();
 

@@ -2,6 +2,9 @@
 #include "app/TFBaseM2.h"
 
 #include "app/Aide.h"
+#include "app/ConfigurerAppli.h"
+#include "app/InitialiserAppli.h"
+#include "app/InterfaceAppli.h"
 #include "app/TFConfig.h"
 #include "app/TFSelLangue.h"
 #include "app/TFinfoRev.h"
@@ -68,8 +71,7 @@ void TFBaseM2::ConnecterComposants()
     menuOnglets(MITbAjouter, [this] { TC->Ajouter(true); }, true);
     menuOnglets(MITbInserer, [this] { TC->Ajouter(false); }, true);
     menuOnglets(MITbRenommer, [this] { TC->Renommer(); }, true);
-    // Saving a tab as the default has nothing to do in this program.
-    menuOnglets(MIEnregistrerOngletCommeDefaut, [] {}, true);
+    menuOnglets(MIEnregistrerOngletCommeDefaut, [] { EnregistrerDefautAppli(); }, true);
 
     connect(MIproprietes, &QAction::triggered, this, [this] {
         Commande([this] {
@@ -89,17 +91,9 @@ void TFBaseM2::ConnecterComposants()
             DC->Afficher();
         });
     });
-    connect(MIoptions, &QAction::triggered, this, Garde([this] { Options(); }));
+    connect(MIoptions, &QAction::triggered, this, Garde([this] { ConfigurerAppli(*DF); }));
     connect(MILangue, &QAction::triggered, this, Garde([this] { ChoisirLangueMenu(); }));
     connect(MiIndexAide, &QAction::triggered, this, Garde([] { AfficherAide(); }));
-}
-
-void TFBaseM2::Options()
-{
-    QString valeurs = DF->DirDossDefaut();
-    if (ConfigurerParametres(QStringLiteral("Configuration Orvane"),
-            QStringLiteral("1") + QChar(1) + QStringLiteral("dossier par défaut"), valeurs))
-        DF->SetDirDossDefaut(ChampNumCar(0, valeurs, QChar(1)));
 }
 
 void TFBaseM2::AfficherCaptionLangue()
@@ -122,6 +116,7 @@ bool TFBaseM2::DebutAppli(bool dll)
     WR->AutoFile1._1ext = QStringLiteral("OVR");
     WR->AutoFile1.NoAutoAssoc = true;
     NotificationEtatCalcul = [this] { RafraichirOnglets(); };
+    orvane::CalculerLesResultats = [this](bool tout, bool validation) { CalculerLesResultats(tout, validation); };
     DC->SetTabControl(TC);
     TC->InitPG();
 
@@ -154,6 +149,7 @@ void TFBaseM2::DFDebutAppli()
                                               "12/2015 : version 64 bits\n"
                                               "Calcul d'arcs en maçonnerie"));
     CreerFPropEdit();
+    InitialiserAppli(this, PnData, DC);
     // Over the main window once it shows.
     QTimer::singleShot(0, rev, [rev] { rev->InitialShow(); });
 }
@@ -168,6 +164,7 @@ void TFBaseM2::WRRangeReg()
 {
     DF->PutHistoF();
     WR->PutStr(QStringLiteral("DossierParDefaut"), DF->DirDossDefaut());
+    RangerRegAppli();
 }
 
 void TFBaseM2::closeEvent(QCloseEvent *e)
@@ -197,7 +194,10 @@ void TFBaseM2::closeEvent(QCloseEvent *e)
     // No document is left, so a focus change during the rest captures
     // nothing. The settings of every window (the revision window's box
     // included) are stored here, the autosave copies removed.
-    Garder([this] { DF->FinAppli(); });
+    Garder([this] {
+        FermerAppli();
+        DF->FinAppli();
+    });
     e->accept();
 }
 

@@ -1,6 +1,8 @@
 // The main window's answers to the document component and the panel.
 #include "app/TFBaseM2.h"
 
+#include "app/InterfaceAppli.h"
+
 #include "controls/TDataControl.h"
 #include "controls/TdcMemo.h"
 #include "controls/TdcTabControl.h"
@@ -46,6 +48,7 @@ void TFBaseM2::DFNouveau(const QString &, QString &PF, void *HF, TDoUndo *&DU, b
         DC->Afficher();
         MajEtatCommandes();
         MemoFich->setFocus();
+        ApresLectureAppli();
     } catch (...) {
         LibererDocument();
         DU = nullptr;
@@ -101,6 +104,7 @@ void TFBaseM2::DFLire(const QString &S, void *HF, int, TDoUndo *&DU, bool &ok, b
     }
     DC->Clear();
     TC->RendreVisible(0);
+    ApresLectureAppli();
     MajEtatCommandes();
 }
 
@@ -110,6 +114,7 @@ void TFBaseM2::DFEcrire(const QString &S, void *, int mode, TDoUndo *&, bool &ok
     if (!FichPbActif)
         return;
     TFichPb &pb = *FichPbActif;
+    AvantEcritureAppli();
     // The cases listed are those of the strip, whatever changed it last.
     MajObjetsOnglets();
     pb.CalCRCTabs();

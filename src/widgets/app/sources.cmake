@@ -1,6 +1,7 @@
 # Files of this folder, relative to it.
 list(APPEND ORVANE_SOURCES
   Aide.cpp
+  ConfigurerAppli.cpp
   DemarrageAppli.cpp
   LectureImage.cpp
   TFBaseM2.cpp

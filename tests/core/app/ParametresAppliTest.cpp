@@ -107,19 +107,4 @@ TEST_F(ParametresAppli, FichierBesideLeProgrammeSinonDansLaConfiguration)
     EXPECT_EQ(CheminParametresAppli(vide.path(), QString()), QString());
 }
 
-TEST(ConfigurerAppli, DossierParDefaut)
-{
-    TDialoguesScriptPortee dialogues;
-    TDocFich DF;
-    QTemporaryDir d1, d2;
-    DF.SetDirDossDefaut(d1.path());
-    const QString avant = DF.DirDossDefaut();
-    dialogues.ReponsesFichier = {QVariant()};
-    ConfigurerAppli(DF);
-    EXPECT_EQ(DF.DirDossDefaut(), avant);
-    dialogues.ReponsesFichier = {d2.path()};
-    ConfigurerAppli(DF);
-    EXPECT_EQ(QDir(DF.DirDossDefaut()), QDir(d2.path()));
-}
-
 } // namespace

@@ -1,9 +1,13 @@
+#include "app/ConfigurerAppli.h"
 #include "app/TFConfig.h"
 #include "app/TFSelListe.h"
 
+#include "document/TDocFich.h"
 #include "shared/DialoguesScript.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -91,4 +95,29 @@ TEST(TFSelListe, ChoiceAndCancel)
     EXPECT_FALSE(SelectionnerDansListe(index, {QStringLiteral("a")}, QString(), choix));
     EXPECT_EQ(index, 1);
     EXPECT_TRUE(choix.isEmpty());
+}
+
+TEST(ConfigurerAppli, DefaultFolderChangedOnOkOnly)
+{
+    TDialoguesScriptPortee d;
+    TDocFich DF;
+    QTemporaryDir d1, d2;
+    DF.SetDirDossDefaut(d1.path());
+    const QString avant = DF.DirDossDefaut();
+    d.ReponsesFichier = {d2.path()};
+    SurDialogue<TFConfig>([](TFConfig *f) {
+        f->LbParams->setCurrentRow(0);
+        f->BtRechercher->click();
+        f->BBann->click();
+    });
+    ConfigurerAppli(DF);
+    EXPECT_EQ(DF.DirDossDefaut(), avant);
+    d.ReponsesFichier = {d2.path()};
+    SurDialogue<TFConfig>([](TFConfig *f) {
+        f->LbParams->setCurrentRow(0);
+        f->BtRechercher->click();
+        f->BBok->click();
+    });
+    ConfigurerAppli(DF);
+    EXPECT_EQ(QDir(DF.DirDossDefaut()), QDir(d2.path()));
 }
