@@ -22,8 +22,10 @@ void ConnecterFocus()
         return;
     connecte = true;
     QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget *ancien, QWidget *nouveau) {
-        // A window activated or left, or a popup opening: no field was left.
-        if (!ancien || !nouveau || nouveau->window()->windowType() == Qt::Popup)
+        // A window activated or left (a message box opening or closing), or a
+        // popup opening: no field was left.
+        if (!ancien || !nouveau || ancien->window() != nouveau->window()
+            || nouveau->window()->windowType() == Qt::Popup)
             return;
         const QList<TModeleDataControl *> panneaux = TModeleDataControl::Panneaux();
         for (qsizetype i = panneaux.size() - 1; i >= 0; --i) {

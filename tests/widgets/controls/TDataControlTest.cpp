@@ -386,3 +386,26 @@ TEST_F(Liaison, Scenario)
     EXPECT_EQ(b->L, 2.0);
     EXPECT_EQ(a->L, 1.0);
 }
+
+TEST_F(Liaison, FocusGoingToAnotherWindowCapturesNothingUntilAFieldIsLeftHere)
+{
+    Selectionner({1});
+    ed->setFocus();
+    ed->selectAll();
+    Taper(ed, QStringLiteral("9"));
+    QLineEdit ailleurs;
+    ailleurs.show();
+    ailleurs.activateWindow();
+    ailleurs.setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(a->L, 1.0);
+    EXPECT_FALSE(dc->CanUndo());
+
+    // Coming back gives the field its focus again: still nothing left.
+    fenetre->activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), ed);
+    EXPECT_FALSE(dc->CanUndo());
+    autre->setFocus();
+    EXPECT_EQ(a->L, 9.0);
+}
