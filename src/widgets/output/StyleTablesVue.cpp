@@ -166,11 +166,16 @@ void AppliquerStyleTables(QTextDocument *doc, const QString &html, const QString
     // Not an edit of the user's: nothing to undo.
     const bool annulable = doc->isUndoRedoEnabled();
     doc->setUndoRedoEnabled(false);
+    // One edit for the whole page: the view lays the document out once,
+    // not after every cell.
+    QTextCursor bloc(doc);
+    bloc.beginEditBlock();
     for (qsizetype i = 0; i < tables.size(); ++i) {
         const bool lues
             = ecrites.size() == tables.size() && ecrites[i].size() == NbCellules(tables[i]);
         s.Appliquer(tables[i], lues ? &ecrites[i] : nullptr);
     }
+    bloc.endEditBlock();
     doc->setUndoRedoEnabled(annulable);
 }
 
