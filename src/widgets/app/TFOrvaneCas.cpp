@@ -19,6 +19,9 @@
 #include "shared/RegistreIds.h"
 
 #include <QComboBox>
+#include <algorithm>
+#include <functional>
+#include <utility>
 #include <QLabel>
 #include <QScrollBar>
 
@@ -126,7 +129,11 @@ bool TFOrvane::ValiderDonnees(TDonneesAppli &DA)
 {
     SetDACourant(&DA);
     DA.DonneesValides = false;
-    if (TdcGenEdit *g = Champ(QStringLiteral("GEdRepere")); g && !g->ValOK())
+    // The identifier field speaks only for the cases it shows: another
+    // case's empty identifier must not refuse this one without a word.
+    const bool affiche
+        = std::find(FCasAffiches.begin(), FCasAffiches.end(), IdentiteObjet(&DA)) != FCasAffiches.end();
+    if (TdcGenEdit *g = Champ(QStringLiteral("GEdRepere")); g && affiche && !g->ValOK())
         return false;
     return ValiderCas(DA);
 }
@@ -165,6 +172,19 @@ void TFOrvane::AfficherNdC(TDonneesAppli *DA)
         return;
     SetDACourant(DA);
     TCurseurOccupe occupe;
+    // The note is written table by table; the view lays it out once, at the
+    // end, rather than after every table.
+    auto suivi = std::exchange(WB->Page.OnChange, nullptr);
+    struct Fin
+    {
+        TPageWB &page;
+        std::function<void()> &suivi;
+        ~Fin()
+        {
+            page.OnChange = std::move(suivi);
+            page.Charger(QString(page.Html()));
+        }
+    } fin{WB->Page, suivi};
     orvane::AfficherNdC(&WB->Page, *DA);
 }
 
@@ -190,6 +210,10 @@ void TFOrvane::PCChange(int index)
     if (avant == PageDonnees) {
         TCurseurOccupe occupe;
         CalculerAppli();
+        // The validation may have replaced zero inputs (and said so): the
+        // fields show what the case now holds.
+        if (TModeleDataControl *dc = DataControl())
+            dc->Afficher();
     }
     if (index == PageDessin)
         Dessiner(DACourant());

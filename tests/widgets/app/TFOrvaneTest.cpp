@@ -158,6 +158,7 @@ TEST_F(FrameOrvane, QuitterDonneesCalculeEtDessine)
     EXPECT_EQ(frame->PC->currentIndex(), TFOrvane::PageResultats);
     EXPECT_EQ(c->EtatCalcul(), 0);
     EXPECT_TRUE(frame->WB->Page.Html().contains(QStringLiteral("Arc")));
+    EXPECT_TRUE(frame->WB->toPlainText().contains(QStringLiteral("DONNEES")));
 }
 
 TEST_F(FrameOrvane, DeuxCasGardentLesDonnees)
@@ -234,6 +235,41 @@ TEST_F(FrameOrvane, LectureDesChamps)
     // The panel shows the case again: the list as stored.
     EXPECT_EQ(frame->MmJoints->TexteCRLF(), d.JointsTxt);
     EXPECT_EQ(Texte("GEdSigMacoELU"), QStringLiteral("3.50"));
+}
+
+// What is read back is what the document stores: a strength typed 0.004
+// shows and calculates as 0.00, so the validation says so.
+TEST_F(FrameOrvane, LectureArrondieCommeLeDocument)
+{
+    TCalcul *c = AjouterCas();
+    Selectionner({c});
+    Saisir("GEdLrgArc", QStringLiteral("1.004"));
+    Saisir("GEdSigMacoELU", QStringLiteral("0.004"));
+    ASSERT_TRUE(DC->EnregistrerChangements());
+    TRepartiteurRepos::Instance().Executer();
+    EXPECT_EQ(c->DAP->Data.LargeurArc, 1.0);
+    EXPECT_EQ(c->DAP->Data.SigMacoELUMPa, 0.0);
+    EXPECT_EQ(Texte("GEdSigMacoELU"), QStringLiteral("0.00"));
+    CliquerOnglet(TFOrvane::PageDessin);
+    EXPECT_TRUE(dialogues.Messages.contains(QStringLiteral("la résistance du joint a été fixée à 1 MPa")));
+    TRepartiteurRepos::Instance().Executer();
+    EXPECT_EQ(frame->PC->currentIndex(), TFOrvane::PageDessin);
+    EXPECT_EQ(Texte("GEdSigMacoELU"), QStringLiteral("1.00"));
+}
+
+// The identifier field speaks for the case it shows only: another case with
+// an identifier calculates although the one shown has none.
+TEST_F(FrameOrvane, IdentifiantDUnAutreCas)
+{
+    TCalcul *a = AjouterCas();
+    TCalcul *b = AjouterCas();
+    a->DAP->Repere.clear();
+    Selectionner({a});
+    b->Calculer(true);
+    EXPECT_EQ(b->EtatCalcul(), 1);
+    a->Calculer(true);
+    EXPECT_EQ(a->EtatCalcul(), -1);
+    EXPECT_TRUE(dialogues.Messages.isEmpty());
 }
 
 // Two cases edited together: common values shown, differing ones blank; a
