@@ -61,7 +61,7 @@ TFSelUR::TFSelUR(QWidget *parent)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto *disposition = new QVBoxLayout(this);
-    disposition->setContentsMargins(0, 0, 0, 0);
+    disposition->setContentsMargins(1, 1, 1, 1);
     disposition->setSpacing(0);
     FLB->setFrameShape(QFrame::NoFrame);
     FLB->setUniformItemSizes(true);
@@ -134,6 +134,14 @@ int TFSelUR::SelectionnerActionsUR(QWidget *ctl, int x, int y, const QString &te
     TFSelUR f;
     f.Preparer(ctl, x, y, texte, hauteur, largMin, largMax);
     return f.Attendre();
+}
+
+void TFSelUR::paintEvent(QPaintEvent *)
+{
+    // A thin border sets the list apart from the window under it.
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void TFSelUR::hideEvent(QHideEvent *e)

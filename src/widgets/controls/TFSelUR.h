@@ -45,6 +45,7 @@ signals:
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
     void hideEvent(QHideEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
 
 private:
     void SourisBougee(const QPoint &global);
