@@ -5,6 +5,7 @@ list(APPEND ORVANE_BENCHES
   DecalqBench.cpp
   ExtraireEntierBench.cpp
   FrameOrvaneBench.cpp
+  DemarrageBench.cpp
 )
 # Programs that paint: they run under the GUI application of MainApplication.cpp
 # (never one of their own, which would outlive Qt's statics).
@@ -12,4 +13,5 @@ list(APPEND ORVANE_BENCHES_QT
   DessinBench.cpp
   DecalqBench.cpp
   FrameOrvaneBench.cpp
+  DemarrageBench.cpp
 )

@@ -2,14 +2,20 @@
 // main() builds it, on real files in a temporary folder.
 #include "app/DemarrageAppli.h"
 #include "app/TFBaseM2.h"
+#include "app/TFOrvane.h"
+#include "app/TFsynthese.h"
 #include "app/TFinfoRev.h"
 
 #include "controls/TDataControl.h"
+#include "controls/TPageControl.h"
+#include "controls/TdcGenEdit.h"
 #include "controls/TdcMemo.h"
 #include "controls/TdcTabControl.h"
 #include "document/TCalcul.h"
 #include "document/TDocFich.h"
 #include "document/TFichPb.h"
+#include "model/TDonneesAppli.h"
+#include "output/TFrmPbx.h"
 #include "shared/DialoguesScript.h"
 #include "shared/RepartiteurRepos.h"
 #include "shared/WinRegFiche.h"
@@ -18,8 +24,12 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTabBar>
+#include <QTimer>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -335,4 +345,55 @@ TEST_F(FenetrePrincipale, AFailedSaveSaysWhyAndKeepsTheProgramAndTheOldFile)
     EXPECT_EQ(ancien.readAll(), exemple.readAll());
     QFile::remove(dossier);
     QDir().rename(ailleurs, dossier);
+}
+
+TEST_F(FenetrePrincipale, AFieldChangedAndNotLeftIsDrawnUndoneAndSummarised)
+{
+    Demarrer();
+    const QString doc = Copier(QStringLiteral("PlusieursCas.OVR"));
+    Ouvrir(doc);
+    ASSERT_NE(FichPbActif, nullptr);
+    ASSERT_TRUE(FOrvane);
+    SelectionnerOnglet(1);
+    ASSERT_TRUE(F->PnData->isVisible());
+    TCalcul *base = FichPbActif->Calculs.at(0);
+    TdcGenEdit *niveau = FOrvane->Champ(QStringLiteral("GEdNivSolFini"));
+    ASSERT_NE(niveau, nullptr);
+    EXPECT_EQ(niveau->text(), QStringLiteral("5.55"));
+
+    // Retype the level, then click "Dessin" with the focus still in the field.
+    niveau->setFocus();
+    niveau->selectAll();
+    Taper(niveau, QStringLiteral("6.55"));
+    EXPECT_TRUE(F->AcFichEnr->isEnabled());
+    QTabBar *onglets = FOrvane->PC->tabBar();
+    const QPoint p = onglets->tabRect(TFOrvane::PageDessin).center();
+    QMouseEvent appui(QEvent::MouseButtonPress, p, onglets->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(onglets, &appui);
+    QMouseEvent relache(QEvent::MouseButtonRelease, p, onglets->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(onglets, &relache);
+    Repos();
+    EXPECT_EQ(FOrvane->PC->currentIndex(), int(TFOrvane::PageDessin));
+    EXPECT_DOUBLE_EQ(base->DAP->Data.NivSolFini, 6.55);
+    ASSERT_TRUE(FrmPbx);
+    EXPECT_TRUE(FrmPbx->Ftxtra().contains(QStringLiteral("6.55"))) << FrmPbx->Ftxtra().left(400).toStdString();
+    EXPECT_TRUE(FichPbActif->DU.Modified());
+    EXPECT_TRUE(F->AcFichEnr->isEnabled());
+    EXPECT_EQ(base->EtatCalcul(), 1);
+
+    F->AcEditUndo->trigger();
+    Repos();
+    EXPECT_DOUBLE_EQ(base->DAP->Data.NivSolFini, 5.55);
+
+    // "Synthèse" compares the cases.
+    QString synthese;
+    QTimer::singleShot(0, [&] {
+        if (Fsynthese) {
+            synthese = Fsynthese->MM->toPlainText();
+            Fsynthese->reject();
+        }
+    });
+    FOrvane->BtSynthese->click();
+    EXPECT_TRUE(synthese.contains(QStringLiteral("Base")));
+    EXPECT_TRUE(synthese.contains(QStringLiteral("Maçonnerie faible")));
 }
