@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <limits>
 #include <numbers>
+#include <random>
 
 using namespace orvane;
 
@@ -58,6 +59,81 @@ void Comparer(const TData &a, const TData &b)
             EXPECT_BITS((x.*c).htcomp, (y.*c).htcomp);
         }
     }
+}
+
+// Uniform in [a, b), the same on every platform.
+double Tirer(std::mt19937_64 &g, double a, double b)
+{
+    return a + (b - a) * double(g() >> 11) * 0x1.0p-53;
+}
+
+int TirerEntier(std::mt19937_64 &g, int a, int b)
+{
+    return a + int(g() % std::uint64_t(b - a + 1));
+}
+
+QString Nb(double v)
+{
+    return QString::number(v, 'g', 17);
+}
+
+// A segmental arch of uneven thickness, some joints of their own width, a few
+// point, uniform and direct loads, neutralised voussoirs now and then.
+void ArcAleatoire(TDonneesAppli &da, std::mt19937_64 &g)
+{
+    da.InitDA();
+    da.Repere = QStringLiteral("Arc");
+    TData &d = da.Data;
+    const int n = TirerEntier(g, 4, 60);
+    const double R = Tirer(g, 2, 12);
+    const double demiAngle = Tirer(g, 0.4, std::numbers::pi / 2);
+    const double e = Tirer(g, 0.3, 1.5);
+    d.LargeurArc = Tirer(g, 2, 8);
+    d.CreuxJoint = TirerEntier(g, 0, 1) ? 0.0 : Tirer(g, 0, 0.05);
+    d.PoiVolArc = 2200;
+    d.PoiVolRempl = 1800;
+    d.NivSolFini = R + e + Tirer(g, 0.1, 2);
+    d.SigMacoELUMPa = Tirer(g, 0.05, 4);
+    d.CoefHSup = Tirer(g, 1, 3);
+    d.CoefHInf = Tirer(g, 0.2, 1);
+    d.NbJointsMin = 2;
+    d.NbPtsPassage = TirerEntier(g, 1, 11);
+    d.NbPasEffort = TirerEntier(g, 0, 70);
+    if (TirerEntier(g, 0, 3) == 0) {
+        d.NbClavBloqGD[1] = TirerEntier(g, 0, 2);
+        d.NbClavBloqGD[2] = TirerEntier(g, 0, 2);
+    }
+    QString t;
+    for (int i = 0; i < n; ++i) {
+        const double a = std::numbers::pi / 2 + demiAngle * (1 - 2 * double(i) / (n - 1));
+        const double ei = e * Tirer(g, 0.8, 1.2);
+        t += Nb(R * std::cos(a)) + QLatin1Char(' ') + Nb(R * std::sin(a)) + QLatin1Char(' ')
+             + Nb((R + ei) * std::cos(a)) + QLatin1Char(' ') + Nb((R + ei) * std::sin(a));
+        if (TirerEntier(g, 0, 4) == 0)
+            t += QLatin1Char(' ') + Nb(Tirer(g, 1, 6));
+        t += QStringLiteral("\r\n");
+    }
+    d.JointsTxt = t;
+    QString c;
+    const double L = R * std::cos(std::numbers::pi / 2 - demiAngle);
+    for (int i = TirerEntier(g, 0, 3); i > 0; --i) {
+        const double x = Tirer(g, -L, L);
+        c += (TirerEntier(g, 0, 1) ? QStringLiteral("R Q P ") : QStringLiteral("R G P ")) + Nb(x)
+             + QLatin1Char(' ') + Nb(Tirer(g, 0, 20000)) + QLatin1Char(' ') + Nb(Tirer(g, 0, 60))
+             + QStringLiteral("\r\n");
+    }
+    if (TirerEntier(g, 0, 1)) {
+        const double x = Tirer(g, -L, L);
+        c += QStringLiteral("R G U ") + Nb(x) + QLatin1Char(' ') + Nb(Tirer(g, 0, 5000)) + QLatin1Char(' ')
+             + Nb(x + Tirer(g, 0.1, L)) + QStringLiteral("\r\n");
+    }
+    if (TirerEntier(g, 0, 2) == 0) {
+        c += QStringLiteral("C G H");
+        for (int i = 0; i + 1 < n; ++i)
+            c += QLatin1Char(' ') + Nb(Tirer(g, -200, 200));
+        c += QStringLiteral("\r\n");
+    }
+    d.ChargesTxt = c;
 }
 
 } // namespace
@@ -113,4 +189,42 @@ TEST(RechercheParBlocs, MemesResultatsQueLEssaiParEssai)
             }
         }
     }
+}
+
+// The same on arches drawn at random, in both recording modes.
+TEST(RechercheParBlocs, MemesResultatsSurDesArcsAleatoires)
+{
+    int avecAdmissibles = 0;
+    int sansAdmissible = 0;
+    for (int i = 0; i < 60; ++i) {
+        for (int mode : {mfRetenu, mfTentes}) {
+            SCOPED_TRACE(std::to_string(i) + (mode == mfTentes ? " all lines" : ""));
+            TDialoguesScriptPortee dlg;
+            TDonneesAppli a, b;
+            for (TDonneesAppli *da : {&a, &b}) {
+                std::mt19937_64 g(20261214 + std::uint64_t(i));
+                ArcAleatoire(*da, g);
+            }
+            if (!CalculerCas(a, mode).Termine || !CalculerCas(b, mode).Termine)
+                continue;
+            for (TDonneesAppli *da : {&a, &b}) {
+                da->Data.ReacHmin = std::numeric_limits<double>::max();
+                da->Data.ReacHmax = 0;
+            }
+            TRechercheFuniculaires ra(a, mode == mfTentes);
+            ra.Rechercher();
+            TRechercheFuniculaires rb(b, mode == mfTentes);
+            rb.DefinirParBlocs(false);
+            rb.Rechercher();
+            EXPECT_EQ(ra.NbVerifications(), rb.NbVerifications());
+            EXPECT_BITS(ra.ForceFinale().x, rb.ForceFinale().x);
+            EXPECT_BITS(ra.ForceFinale().y, rb.ForceFinale().y);
+            EXPECT_BITS(ra.MomentFinal(), rb.MomentFinal());
+            Comparer(a.Data, b.Data);
+            (a.Data.NbFuniOk > 0 ? avecAdmissibles : sansAdmissible) += 1;
+        }
+    }
+    // The draw must exercise both outcomes.
+    EXPECT_GT(avecAdmissibles, 10);
+    EXPECT_GT(sansAdmissible, 10);
 }
