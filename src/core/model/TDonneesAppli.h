@@ -67,6 +67,14 @@ public:
     void LireFiche();
     bool ValiderDonnees();
     void Calculer();
+
+private:
+    // The joints as last parsed and what they were parsed from: a calculation
+    // validates its case more than once, and the text seldom changes between.
+    bool FJointsLus = false;
+    QString FJointsTxtLu;
+    double FLargDefLue = 0.0;
+    std::vector<TJoint> FJointsParses;
 };
 
 } // namespace orvane

@@ -5,6 +5,8 @@
 #include "shared/StringUtils.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <limits>
 
 namespace orvane {
@@ -33,12 +35,30 @@ void TDonneesAppli::InitJoints(int nj)
 
 void TDonneesAppli::StrToJoints(const QString &txj)
 {
-    QString t = RognerDroite(SansCommentaires(txj, true));
-    const int n = NbLignes(t);
-    InitJoints(n);
     const double largdef = Data.LargeurArc - 2 * Data.CreuxJoint;
-    for (int i = 0; i < n; ++i)
-        Data.Joints[std::size_t(i)].StrToJoint(ExtraireLigne(t), largdef);
+    const bool memes = FJointsLus && txj == FJointsTxtLu
+                       && std::bit_cast<std::uint64_t>(largdef) == std::bit_cast<std::uint64_t>(FLargDefLue);
+    if (memes) {
+        // Fresh joints, as a new parse would give them.
+        InitJoints(0);
+        Data.Joints = FJointsParses;
+        for (std::size_t i = 0; i < Data.Joints.size(); ++i) {
+            Data.Joints[i].Dapp = this;
+            Data.Joints[i].JTsvt = i + 1 < Data.Joints.size() ? &Data.Joints[i + 1] : nullptr;
+        }
+    } else {
+        FJointsLus = false;
+        QString t = RognerDroite(SansCommentaires(txj, true));
+        const int n = NbLignes(t);
+        InitJoints(n);
+        for (int i = 0; i < n; ++i)
+            Data.Joints[std::size_t(i)].StrToJoint(ExtraireLigne(t), largdef);
+        FJointsParses = Data.Joints;
+        FJointsTxtLu = txj;
+        FLargDefLue = largdef;
+        FJointsLus = true;
+    }
+    const int n = int(Data.Joints.size());
 
     // Counts from a document may be anything: saturate rather than overflow.
     const std::int64_t G = Data.NbClavBloqGD[1];

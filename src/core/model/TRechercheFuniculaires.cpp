@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <new>
 
@@ -25,6 +26,205 @@ void Incrementer(std::int32_t &n)
 {
     if (n < std::numeric_limits<std::int32_t>::max())
         ++n;
+}
+
+// The steps of a trial shared by the lanes and by a replay, written once so
+// that both give the same bits; the order of operations is the one-by-one
+// trial's.
+template <class TClav>
+inline void Transporter(const TClav &c, double &F1, double &F2, double &M)
+{
+    double p1 = c.m11 * F1 + c.m12 * F2;
+    double p2 = c.m21 * F1 + c.m22 * F2;
+    M = M - p2 * c.lg / 2;
+    p1 = p1 + c.f1;
+    p2 = p2 + c.f2;
+    M = M + c.mv - c.mh;
+    M = M - p2 * c.lg / 2;
+    F1 = p1 * c.m11 + p2 * c.m21;
+    F2 = p1 * c.m12 + p2 * c.m22;
+}
+
+// W lanes in one value; element-wise operations round as the scalar ones do,
+// so the width changes the speed only.
+using V2d = double __attribute__((vector_size(16)));
+using M2i = std::int64_t __attribute__((vector_size(16)));
+using V4d = double __attribute__((vector_size(32)));
+using M4i = std::int64_t __attribute__((vector_size(32)));
+
+template <int W>
+struct TLargeur;
+template <>
+struct TLargeur<2>
+{
+    using V = V2d;
+    using M = M2i;
+};
+template <>
+struct TLargeur<4>
+{
+    using V = V4d;
+    using M = M4i;
+};
+
+// Four trials side by side from the first joint, in vectors of W lanes. Every
+// lane is computed at every joint, without branches, in the one-by-one order
+// of operations; a lane past its first failing joint only stops being
+// followed (its energy and greatest stress are then meaningless, and never
+// read). Returns the joint checks made.
+template <int W, class TJt, class TCl, class TBl>
+[[gnu::always_inline]] inline std::uint64_t Parcourir(int nv, const double *H, const double *V0, const double *M0,
+                                                      const TJt *joints, std::size_t nJ, const TCl *claveaux,
+                                                      double sigMaxS, double *exc, TBl &b)
+{
+    using V = typename TLargeur<W>::V;
+    using M = typename TLargeur<W>::M;
+    static_assert(sizeof(V) == 8 * W && sizeof(M) == 8 * W);
+    constexpr int K = 4;
+    constexpr int NH = K / W;
+    // Lanes past nv start from zero and are never read.
+    double f1i[K] = {}, f2i[K] = {}, mi[K] = {};
+    std::int64_t ai[K] = {};
+    for (int l = 0; l < nv; ++l) {
+        f1i[l] = H[l];
+        f2i[l] = V0[l];
+        mi[l] = M0[l];
+        ai[l] = -1;
+    }
+    V F1[NH], F2[NH], Mt[NH], E[NH]{}, P[NH]{};
+    M actif[NH], atteint[NH]{}, atteintSig[NH];
+    std::memcpy(F1, f1i, sizeof F1);
+    std::memcpy(F2, f2i, sizeof F2);
+    std::memcpy(Mt, mi, sizeof Mt);
+    std::memcpy(actif, ai, sizeof actif);
+    for (int h = 0; h < NH; ++h)
+        atteintSig[h] = M{} - 1;
+    const M sansSigne = M{} + std::numeric_limits<std::int64_t>::max();
+    const V sigMax = V{} + sigMaxS;
+    const V zero = {};
+    const V deux = V{} + 2.0;
+    const V cent = V{} + 100000.0;
+
+    for (std::size_t k = 0; k < nJ; ++k) {
+        if (k > 0) {
+            M tous = actif[0];
+            for (int h = 1; h < NH; ++h)
+                tous |= actif[h];
+            std::int64_t t[W];
+            std::memcpy(t, &tous, sizeof t);
+            std::int64_t encore = 0;
+            for (int i = 0; i < W; ++i)
+                encore |= t[i];
+            if (!encore)
+                break;
+            const TCl &c = claveaux[k - 1];
+            const V m11 = V{} + c.m11, m12 = V{} + c.m12, m21 = V{} + c.m21, m22 = V{} + c.m22;
+            const V lg = V{} + c.lg, f1 = V{} + c.f1, f2 = V{} + c.f2, mv = V{} + c.mv, mh = V{} + c.mh;
+            for (int h = 0; h < NH; ++h) {
+                V p1 = m11 * F1[h] + m12 * F2[h];
+                V p2 = m21 * F1[h] + m22 * F2[h];
+                Mt[h] = Mt[h] - p2 * lg / deux;
+                p1 = p1 + f1;
+                p2 = p2 + f2;
+                Mt[h] = Mt[h] + mv - mh;
+                Mt[h] = Mt[h] - p2 * lg / deux;
+                F1[h] = p1 * m11 + p2 * m21;
+                F2[h] = p1 * m12 + p2 * m22;
+            }
+        }
+        const TJt &j = joints[k];
+        const V n1 = V{} + j.n1, n2 = V{} + j.n2, demi = V{} + j.demi, larg = V{} + j.larg;
+        const V lEner = V{} + j.lEner;
+        const M ici = M{} + std::int64_t(k);
+        for (int h = 0; h < NH; ++h) {
+            const V N = n1 * F1[h] + n2 * F2[h];
+            const V e = -Mt[h] / N;
+            const V ht = deux * (demi - V(M(e) & sansSigne));
+            const V A = ht * larg * cent;
+            const V aN = V(M(N) & sansSigne);
+            const V sig = aN / A;
+            E[h] += aN * sig * lEner / deux;
+            const M plusGrand = P[h] > sig;
+            P[h] = V((plusGrand & M(P[h])) | (~plusGrand & M(sig)));
+            std::memcpy(exc + k * K + std::size_t(W * h), &e, sizeof e);
+            const M htOk = ht > zero;
+            const M a = actif[h];
+            atteint[h] = (a & ici) | (~a & atteint[h]);
+            atteintSig[h] = (a & htOk & ici) | (~(a & htOk) & atteintSig[h]);
+            // A NaN stress fails as an infinite one does.
+            actif[h] = a & htOk & (sig <= sigMax);
+        }
+    }
+    std::memcpy(b.F1, F1, sizeof F1);
+    std::memcpy(b.F2, F2, sizeof F2);
+    std::memcpy(b.M, Mt, sizeof Mt);
+    std::memcpy(b.E, E, sizeof E);
+    std::memcpy(b.P, P, sizeof P);
+    std::int64_t at[K], atSig[K];
+    std::memcpy(at, atteint, sizeof at);
+    std::memcpy(atSig, atteintSig, sizeof atSig);
+    std::memcpy(ai, actif, sizeof ai);
+    std::uint64_t verifs = 0;
+    for (int l = 0; l < nv; ++l) {
+        b.atteint[l] = int(at[l]);
+        b.atteintSig[l] = int(atSig[l]);
+        b.ok[l] = ai[l] != 0;
+        verifs += std::uint64_t(at[l]) + 1;
+    }
+    return verifs;
+}
+
+// Two lanes per vector: what every 64-bit processor computes at once.
+template <class TJt, class TCl, class TBl>
+std::uint64_t ParcourirBase(int nv, const double *H, const double *V0, const double *M0, const TJt *joints,
+                            std::size_t nJ, const TCl *claveaux, double sigMax, double *exc, TBl &b)
+{
+    return Parcourir<2>(nv, H, V0, M0, joints, nJ, claveaux, sigMax, exc, b);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define ORVANE_VOIES_AVX2 1
+// Four lanes per vector where the processor has them; chosen at run time.
+template <class TJt, class TCl, class TBl>
+__attribute__((target("avx2"))) std::uint64_t ParcourirAvx2(int nv, const double *H, const double *V0,
+                                                            const double *M0, const TJt *joints, std::size_t nJ,
+                                                            const TCl *claveaux, double sigMax, double *exc, TBl &b)
+{
+    return Parcourir<4>(nv, H, V0, M0, joints, nJ, claveaux, sigMax, exc, b);
+}
+
+bool AvecAvx2()
+{
+    static const bool oui = __builtin_cpu_supports("avx2");
+    return oui;
+}
+#endif
+
+// A later trial reaching as far hides the earlier ones.
+template <class TDern>
+inline void Empiler(std::vector<TDern> &pile, const TDern &d)
+{
+    while (!pile.empty() && pile.back().atteint <= d.atteint)
+        pile.pop_back();
+    pile.push_back(d);
+}
+
+struct TControle
+{
+    double N, e, ht, A, aN, sig;
+};
+
+template <class TJt>
+inline TControle Controler(const TJt &j, double F1, double F2, double M)
+{
+    TControle c;
+    c.N = j.n1 * F1 + j.n2 * F2;
+    c.e = -M / c.N;
+    c.ht = 2 * (j.demi - std::fabs(c.e));
+    c.A = c.ht * j.larg * 100000;
+    c.aN = std::fabs(c.N);
+    c.sig = c.aN / c.A;
+    return c;
 }
 
 } // namespace
@@ -300,8 +500,15 @@ void TRechercheFuniculaires::Balayer()
     }
     const std::size_t nJ = FJoints.size();
     if (FParBlocs) {
-        FVoies.assign(nJ * NbVoies, TEtatVoie{0, 0, 0, -1, 0, 0, 0, 0, -1});
+        FExc.assign(nJ * NbVoies, 0.0);
+        FPileHt.clear();
+        FPileSig.clear();
+        FDernier.essai = -1;
+        FRetenu.essai = -1;
+        FLignes.assign(nJ * NbLignesLot, TV2R());
+        FNbLignes = 0;
     }
+    const std::int64_t nbEssais = nbPts > 0 && nbPas >= 0 ? nbPts * (nbPas + 1) : 0;
 
     std::int64_t essai = 0;
     for (std::int64_t p = 1; p <= nbPts; ++p) {
@@ -323,14 +530,18 @@ void TRechercheFuniculaires::Balayer()
                 Essai({H[0], V[0]}, M[0], ok);
                 CompterEssai(ok, H[0]);
             } else {
-                bool ok[NbVoies];
-                std::size_t atteint[NbVoies];
-                EssayerBloc(nv, H, V, M, essai, ok, atteint);
+                TBloc b;
+                EssayerBloc(nv, H, V, M, b);
                 for (int l = 0; l < nv; ++l) {
+                    const TDernier dern{essai + l, b.atteint[l], H[l], V[l], M[l]};
+                    Empiler(FPileHt, dern);
+                    if (b.atteintSig[l] >= 0)
+                        Empiler(FPileSig, TDernier{essai + l, b.atteintSig[l], H[l], V[l], M[l]});
+                    FDernier = dern;
                     bool admis = false;
                     try {
-                        AppliquerVoie(l, essai + l, ok[l], atteint[l], H[l]);
-                        admis = ok[l];
+                        AppliquerVoie(l, b, dern, nbEssais - (essai + l));
+                        admis = b.ok[l];
                     } catch (const EErreur &e) {
                         MessageAppli(e.Message());
                     } catch (const std::bad_alloc &) {
@@ -343,168 +554,173 @@ void TRechercheFuniculaires::Balayer()
             essai += nv;
         }
     }
-    if (FParBlocs)
+    if (FParBlocs) {
+        ViderLignes();
         ReporterVoies();
-}
-
-void TRechercheFuniculaires::EssayerBloc(int nv, const double *H, const double *V, const double *M0,
-                                         std::int64_t essai0, bool *ok, std::size_t *atteint)
-{
-    constexpr int K = NbVoies;
-    double F1[K], F2[K], M[K], E[K], P[K];
-    for (int l = 0; l < K; ++l) {
-        const bool voie = l < nv;
-        F1[l] = voie ? H[l] : 0.0;
-        F2[l] = voie ? V[l] : 0.0;
-        M[l] = voie ? M0[l] : 0.0;
-        E[l] = 0;
-        P[l] = 0;
-        ok[l] = false;
-        atteint[l] = 0;
-    }
-
-    // The joint check of VerifierJoint, for lane l of this block.
-    auto verifier = [&](std::size_t k, int l) -> bool {
-        const TJointCalc &j = FJoints[k];
-        TEtatVoie &s = FVoies[k * K + std::size_t(l)];
-        ++FNbVerifs;
-        const double N = j.n1 * F1[l] + j.n2 * F2[l];
-        const double T = j.u1 * F1[l] + j.u2 * F2[l];
-        const double e = -M[l] / N;
-        s.cdpx = j.cx + e * j.u1;
-        s.cdpy = j.cy + e * j.u2;
-        const double ht = 2 * (j.demi - std::fabs(e));
-        s.ht = ht;
-        s.essaiHt = essai0 + l;
-        atteint[l] = k;
-        if (!(ht > 0))
-            return false;
-        const double A = ht * j.larg * 100000;
-        const double aN = std::fabs(N);
-        const double sig = aN / A;
-        s.sig = sig;
-        s.absT = std::fabs(T);
-        s.absN = aN;
-        s.A = A;
-        s.essaiSig = essai0 + l;
-        E[l] += aN * sig * j.lEner / 2;
-        P[l] = Maxi(P[l], sig);
-        return sig <= FSigMax;
-    };
-
-    int actifs = 0;
-    for (int l = 0; l < nv; ++l) {
-        ok[l] = verifier(0, l);
-        actifs += ok[l];
-    }
-    bool transporter = FTous || actifs > 0;
-    const std::size_t nV = FClaveaux.size();
-    for (std::size_t i = 0; i < nV && transporter; ++i) {
-        const TClavCalc &c = FClaveaux[i];
-#pragma GCC unroll 4
-        for (int l = 0; l < K; ++l) {
-            double p1 = c.m11 * F1[l] + c.m12 * F2[l];
-            double p2 = c.m21 * F1[l] + c.m22 * F2[l];
-            M[l] = M[l] - p2 * c.lg / 2;
-            p1 = p1 + c.f1;
-            p2 = p2 + c.f2;
-            M[l] = M[l] + c.mv - c.mh;
-            M[l] = M[l] - p2 * c.lg / 2;
-            F1[l] = p1 * c.m11 + p2 * c.m21;
-            F2[l] = p1 * c.m12 + p2 * c.m22;
-        }
-#pragma GCC unroll 4
-        for (int l = 0; l < nv; ++l) {
-            if (ok[l]) {
-                ok[l] = verifier(i + 1, l);
-                actifs -= !ok[l];
-            }
-        }
-        transporter = FTous || actifs > 0;
-    }
-    for (int l = 0; l < nv; ++l) {
-        FEnergieVoie[l] = E[l];
-        FPressMaxVoie[l] = P[l];
-        FForceVoie[l] = {F1[l], F2[l]};
-        FMomentVoie[l] = M[l];
     }
 }
 
-void TRechercheFuniculaires::AppliquerVoie(int l, std::int64_t essai, bool ok, std::size_t atteint, double H)
+void TRechercheFuniculaires::EssayerBloc(int nv, const double *H, const double *V, const double *M0, TBloc &b)
 {
-    constexpr int K = NbVoies;
+    static_assert(NbVoies == 4);
+#ifdef ORVANE_VOIES_AVX2
+    if (FLarges && AvecAvx2()) {
+        FNbVerifs += ParcourirAvx2(nv, H, V, M0, FJoints.data(), FJoints.size(), FClaveaux.data(), FSigMax,
+                                   FExc.data(), b);
+        return;
+    }
+#endif
+    FNbVerifs += ParcourirBase(nv, H, V, M0, FJoints.data(), FJoints.size(), FClaveaux.data(), FSigMax,
+                               FExc.data(), b);
+}
+
+void TRechercheFuniculaires::ReserverLignes(std::int64_t restants)
+{
+    // Room for the next lot in every joint at once, so that a lack of memory
+    // refuses one whole line and never leaves the joints with different counts.
     TData &d = DA.Data;
+    const std::size_t lot = std::size_t(std::min<std::int64_t>(NbLignesLot, restants));
+    for (int k = Lo; k <= Hi; ++k) {
+        aryTV2R &v = d.Joints[k].CdPs;
+        const std::size_t besoin = v.size() + lot;
+        if (v.capacity() < besoin)
+            v.reserve(std::max(besoin, 2 * v.capacity()));
+    }
+}
+
+void TRechercheFuniculaires::ViderLignes()
+{
+    TData &d = DA.Data;
+    const std::size_t nJ = FJoints.size();
+    for (std::size_t k = 0; k < nJ; ++k) {
+        const TV2R *l = FLignes.data() + k * NbLignesLot;
+        d.Joints[Lo + k].CdPs.insert(d.Joints[Lo + k].CdPs.end(), l, l + FNbLignes);
+    }
+    FNbLignes = 0;
+}
+
+void TRechercheFuniculaires::AppliquerVoie(int l, const TBloc &b, const TDernier &essai, std::int64_t restants)
+{
+    constexpr int K = NbVoies;
+    constexpr std::size_t C = NbLignesLot;
+    TData &d = DA.Data;
+    const bool ok = b.ok[l];
     if (!ok && !FTous)
         return;
+    if (FNbLignes == 0)
+        ReserverLignes(restants);
     const std::size_t nJ = FJoints.size();
-    const std::size_t n = d.Joints[Lo].CdPs.size();
-    TJoint *joints = d.Joints.data() + Lo;
-    const TEtatVoie *voie = FVoies.data() + l;
+    const std::size_t n = d.Joints[Lo].CdPs.size() + std::size_t(FNbLignes);
+    const double *exc = FExc.data() + l;
+    TV2R *ligne = FLignes.data() + FNbLignes;
+    if (ok)
+        FForceFin = {b.F1[l], b.F2[l]}, FMomentFin = b.M[l];
     if (!FTous) {
-        // Admissible: every joint reached; the joints' own centres are
-        // settled from the lanes at the end.
-        for (std::size_t k = 0; k < nJ; ++k)
-            joints[k].CdPs.push_back({voie[k * K].cdpx, voie[k * K].cdpy});
+        // Admissible: every joint reached.
+        for (std::size_t k = 0; k < nJ; ++k) {
+            const TJointCalc &j = FJoints[k];
+            const double e = exc[k * K];
+            ligne[k * C] = {j.cx + e * j.u1, j.cy + e * j.u2};
+        }
     } else {
+        // Every line is recorded; the joints keep the centres in sweep order.
+        const std::size_t atteint = std::size_t(b.atteint[l]);
         for (std::size_t k = 0; k < nJ; ++k) {
             TEtatJoint &g = FEtat[k];
-            const TEtatVoie &s = voie[k * K];
-            if (k <= atteint && s.essaiHt == essai) {
-                g.cdpx = s.cdpx;
-                g.cdpy = s.cdpy;
+            if (k <= atteint) {
+                const TJointCalc &j = FJoints[k];
+                const double e = exc[k * K];
+                g.cdpx = j.cx + e * j.u1;
+                g.cdpy = j.cy + e * j.u2;
             } else {
                 // Beyond the first failing joint: not reached.
                 g.cdpx = MaxD;
             }
-            joints[k].CdPs.push_back({g.cdpx, g.cdpy});
+            ligne[k * C] = {g.cdpx, g.cdpy};
         }
     }
-    FForceFin = FForceVoie[l];
-    FMomentFin = FMomentVoie[l];
+    if (++FNbLignes == NbLignesLot)
+        ViderLignes();
     if (!ok)
         return;
-    if (FEnergieVoie[l] < d.EnerFuniOptim) {
-        d.EffHGFuniOptim = H;
-        d.EnerFuniOptim = FEnergieVoie[l];
+    if (b.E[l] < d.EnerFuniOptim) {
+        d.EffHGFuniOptim = essai.H;
+        d.EnerFuniOptim = b.E[l];
         d.IxFuniOptim0 = std::int32_t(n);
-        for (std::size_t k = 0; k < nJ; ++k) {
-            const TEtatVoie &s = FVoies[k * K + std::size_t(l)];
-            d.Joints[Lo + k].CtrOptim = {s.sig, s.absT / s.A, std::atan2(s.absT, s.absN), s.ht};
-        }
+        // Its stresses are worked out again once the sweep is over.
+        FRetenu = essai;
     }
-    d.CtrMin = Mini(d.CtrMin, FPressMaxVoie[l]);
-    d.CtrMax = Maxi(d.CtrMax, FPressMaxVoie[l]);
+    d.CtrMin = Mini(d.CtrMin, b.P[l]);
+    d.CtrMax = Maxi(d.CtrMax, b.P[l]);
+}
+
+void TRechercheFuniculaires::RetenirVoie(const TDernier &essai)
+{
+    TData &d = DA.Data;
+    double F1 = essai.H;
+    double F2 = essai.V;
+    double M = essai.M;
+    const std::size_t nJ = FJoints.size();
+    for (std::size_t k = 0; k < nJ; ++k) {
+        if (k > 0)
+            Transporter(FClaveaux[k - 1], F1, F2, M);
+        const TJointCalc &j = FJoints[k];
+        const TControle c = Controler(j, F1, F2, M);
+        const double aT = std::fabs(j.u1 * F1 + j.u2 * F2);
+        d.Joints[Lo + k].CtrOptim = {c.sig, aT / c.A, std::atan2(aT, c.aN), c.ht};
+    }
 }
 
 void TRechercheFuniculaires::ReporterVoies()
 {
-    constexpr int K = NbVoies;
-    for (std::size_t k = 0; k < FEtat.size(); ++k) {
-        const TEtatVoie *v = &FVoies[k * K];
-        int lHt = -1;
-        int lSig = -1;
-        for (int l = 0; l < K; ++l) {
-            if (v[l].essaiHt >= 0 && (lHt < 0 || v[l].essaiHt > v[lHt].essaiHt))
-                lHt = l;
-            if (v[l].essaiSig >= 0 && (lSig < 0 || v[l].essaiSig > v[lSig].essaiSig))
-                lSig = l;
-        }
-        TEtatJoint &g = FEtat[k];
-        if (lHt >= 0) {
-            g.htcomp = v[lHt].ht;
-            // With every line recorded, the centres were carried in sweep order.
-            if (!FTous) {
-                g.cdpx = v[lHt].cdpx;
-                g.cdpy = v[lHt].cdpy;
+    // The joints keep the state of the last trial to reach them: each trial
+    // left on a pile is replayed up to its farthest joint and settles the
+    // joints that no later trial reached.
+    const auto rejouer = [this](const std::vector<TDernier> &pile, auto &&poser) {
+        int fait = -1;
+        for (auto it = pile.rbegin(); it != pile.rend(); ++it) {
+            double F1 = it->H;
+            double F2 = it->V;
+            double M = it->M;
+            for (int k = 0; k <= it->atteint; ++k) {
+                if (k > 0)
+                    Transporter(FClaveaux[std::size_t(k - 1)], F1, F2, M);
+                if (k > fait) {
+                    const TJointCalc &j = FJoints[std::size_t(k)];
+                    poser(FEtat[std::size_t(k)], j, Controler(j, F1, F2, M), F1, F2);
+                }
             }
+            fait = it->atteint;
         }
-        if (lSig >= 0) {
-            g.sig = v[lSig].sig;
-            g.tau = v[lSig].absT / v[lSig].A;
-            g.absT = v[lSig].absT;
-            g.absN = v[lSig].absN;
-            g.angleAFaire = true;
+    };
+    const bool tous = FTous;
+    rejouer(FPileHt, [tous](TEtatJoint &g, const TJointCalc &j, const TControle &c, double, double) {
+        g.htcomp = c.ht;
+        // With every line recorded, the centres were carried in sweep order.
+        if (!tous) {
+            g.cdpx = j.cx + c.e * j.u1;
+            g.cdpy = j.cy + c.e * j.u2;
         }
+    });
+    rejouer(FPileSig, [](TEtatJoint &g, const TJointCalc &j, const TControle &c, double F1, double F2) {
+        const double aT = std::fabs(j.u1 * F1 + j.u2 * F2);
+        g.sig = c.sig;
+        g.tau = aT / c.A;
+        g.absT = aT;
+        g.absN = c.aN;
+        g.angleAFaire = true;
+    });
+    if (FRetenu.essai >= 0)
+        RetenirVoie(FRetenu);
+    if (FTous && FDernier.essai >= 0) {
+        // The last line is carried to the end even after a failure.
+        double F1 = FDernier.H;
+        double F2 = FDernier.V;
+        double M = FDernier.M;
+        for (const TClavCalc &c : FClaveaux)
+            Transporter(c, F1, F2, M);
+        FForceFin = {F1, F2};
+        FMomentFin = M;
     }
 }
 

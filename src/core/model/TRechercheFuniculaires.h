@@ -44,6 +44,9 @@ public:
     // The sweep runs several trials side by side (same operations, same
     // results, applied in sweep order); off, it runs them one by one.
     void DefinirParBlocs(bool parBlocs) { FParBlocs = parBlocs; }
+    // Off, the side-by-side trials use the narrow vectors of every 64-bit
+    // processor even where wider ones exist (same results).
+    void DefinirVecteursLarges(bool larges) { FLarges = larges; }
 
     // Trials run side by side.
     static constexpr int NbVoies = 4;
@@ -72,22 +75,31 @@ private:
         double cdpx, cdpy;
     };
 
-    // One lane's state at one joint, with the trial that wrote it last (the
-    // compressed height and centre of pressure, then the stresses).
-    struct TEtatVoie
+    // What a block of lanes hands back, lane by lane.
+    struct TBloc
     {
-        double cdpx, cdpy, ht;
-        std::int64_t essaiHt;
-        double sig, absT, absN, A;
-        std::int64_t essaiSig;
+        double F1[NbVoies], F2[NbVoies], M[NbVoies]; // at the last joint transported to
+        double E[NbVoies], P[NbVoies];               // energy and greatest stress
+        int atteint[NbVoies];    // last joint checked (the first failing one, if any)
+        int atteintSig[NbVoies]; // last joint whose compressed height was positive; -1: none
+        bool ok[NbVoies];
+    };
+    // A trial remembered as the last one to have reached some joints.
+    struct TDernier
+    {
+        std::int64_t essai;
+        int atteint;
+        double H, V, M;
     };
 
     bool VerifierJoint(std::size_t k, double F1, double F2, double M);
     void Retenir();
     void Essai(const TV2R &F, double M, bool &ok);
-    void EssayerBloc(int nv, const double *H, const double *V, const double *M, std::int64_t essai0,
-                     bool *ok, std::size_t *atteint);
-    void AppliquerVoie(int l, std::int64_t essai, bool ok, std::size_t atteint, double H);
+    void EssayerBloc(int nv, const double *H, const double *V, const double *M, TBloc &b);
+    void AppliquerVoie(int l, const TBloc &b, const TDernier &essai, std::int64_t restants);
+    void ReserverLignes(std::int64_t restants);
+    void ViderLignes();
+    void RetenirVoie(const TDernier &essai);
     void ReporterVoies();
     void CompterEssai(bool ok, double H);
 
@@ -106,12 +118,21 @@ private:
     double FMomentFin = 0.0;
     std::uint64_t FNbVerifs = 0;
     bool FParBlocs = true;
-    // Lanes, joint-major: [joint * NbVoies + lane].
-    std::vector<TEtatVoie> FVoies;
-    double FEnergieVoie[NbVoies] = {};
-    double FPressMaxVoie[NbVoies] = {};
-    TV2R FForceVoie[NbVoies];
-    double FMomentVoie[NbVoies] = {};
+    bool FLarges = true;
+    // Eccentricity of each lane at each joint of the current block,
+    // joint-major: [joint * NbVoies + lane].
+    std::vector<double> FExc;
+    // Trials whose state the joints keep at the end, latest on top: the last
+    // to reach each joint, and the last to get a stress at each joint.
+    std::vector<TDernier> FPileHt;
+    std::vector<TDernier> FPileSig;
+    TDernier FDernier{-1, 0, 0, 0, 0};
+    TDernier FRetenu{-1, 0, 0, 0, 0};
+    // Recorded lines not yet handed to the joints, joint-major:
+    // [joint * NbLignesLot + line]; the joints have room for them.
+    static constexpr int NbLignesLot = 32;
+    std::vector<TV2R> FLignes;
+    int FNbLignes = 0;
 };
 
 } // namespace orvane

@@ -175,15 +175,19 @@ TEST(RechercheParBlocs, MemesResultatsQueLEssaiParEssai)
                 da->Data.ReacHmin = std::numeric_limits<double>::max();
                 da->Data.ReacHmax = 0;
             }
-            TRechercheFuniculaires ra(a, mode == mfTentes);
-            ra.Rechercher();
             TRechercheFuniculaires rb(b, mode == mfTentes);
             rb.DefinirParBlocs(false);
             rb.Rechercher();
-            EXPECT_EQ(ra.NbVerifications(), rb.NbVerifications());
-            EXPECT_BITS(ra.ForceFinale().x, rb.ForceFinale().x);
-            EXPECT_BITS(ra.MomentFinal(), rb.MomentFinal());
-            Comparer(a.Data, b.Data);
+            for (bool larges : {true, false}) {
+                SCOPED_TRACE(larges ? "wide vectors" : "narrow vectors");
+                TRechercheFuniculaires ra(a, mode == mfTentes);
+                ra.DefinirVecteursLarges(larges);
+                ra.Rechercher();
+                EXPECT_EQ(ra.NbVerifications(), rb.NbVerifications());
+                EXPECT_BITS(ra.ForceFinale().x, rb.ForceFinale().x);
+                EXPECT_BITS(ra.MomentFinal(), rb.MomentFinal());
+                Comparer(a.Data, b.Data);
+            }
             if (std::string(c.nom) == "thin arch, few admissible") {
                 EXPECT_GT(a.Data.NbFuniOk, 0);
             }
@@ -211,16 +215,20 @@ TEST(RechercheParBlocs, MemesResultatsSurDesArcsAleatoires)
                 da->Data.ReacHmin = std::numeric_limits<double>::max();
                 da->Data.ReacHmax = 0;
             }
-            TRechercheFuniculaires ra(a, mode == mfTentes);
-            ra.Rechercher();
             TRechercheFuniculaires rb(b, mode == mfTentes);
             rb.DefinirParBlocs(false);
             rb.Rechercher();
-            EXPECT_EQ(ra.NbVerifications(), rb.NbVerifications());
-            EXPECT_BITS(ra.ForceFinale().x, rb.ForceFinale().x);
-            EXPECT_BITS(ra.ForceFinale().y, rb.ForceFinale().y);
-            EXPECT_BITS(ra.MomentFinal(), rb.MomentFinal());
-            Comparer(a.Data, b.Data);
+            for (bool larges : {true, false}) {
+                SCOPED_TRACE(larges ? "wide vectors" : "narrow vectors");
+                TRechercheFuniculaires ra(a, mode == mfTentes);
+                ra.DefinirVecteursLarges(larges);
+                ra.Rechercher();
+                EXPECT_EQ(ra.NbVerifications(), rb.NbVerifications());
+                EXPECT_BITS(ra.ForceFinale().x, rb.ForceFinale().x);
+                EXPECT_BITS(ra.ForceFinale().y, rb.ForceFinale().y);
+                EXPECT_BITS(ra.MomentFinal(), rb.MomentFinal());
+                Comparer(a.Data, b.Data);
+            }
             (a.Data.NbFuniOk > 0 ? avecAdmissibles : sansAdmissible) += 1;
         }
     }
