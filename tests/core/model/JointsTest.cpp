@@ -108,3 +108,55 @@ TEST(Joints, ClaveauRectangulaire)
     EXPECT_EQ(C.LargClav, 1.0);
     EXPECT_EQ(C.GHVclav, (TV2R{0, 0}));
 }
+
+// The list read again from an unchanged text gives the joints a first reading
+// gives, with nothing left of what a calculation wrote into them; a change of
+// the text or of the default width is read anew.
+TEST(Joints, RelectureDuMemeTexte)
+{
+    TDonneesAppli &da = CasVide();
+    const QString t = QStringLiteral("0 0 0 1\r\n1 0 1 1 0.5\r\n2 0 2 1");
+    da.Data.NbClavBloqGD = {0, 1};
+    da.StrToJoints(t);
+    for (TJoint &J : da.Data.Joints) {
+        J.CdPs.push_back({1, 2});
+        J.CtrAct.SigMPa = 3;
+        J.CtrOptim.htcomp = 4;
+        J.JTCooCdP = {5, 6};
+        J.PressMax = 7;
+        J.Claveau.GHVclav = {8, 9};
+    }
+    da.Data.NbClavBloqGD = {1, 0};
+    da.StrToJoints(t);
+    ASSERT_EQ(da.Data.Joints.size(), 3u);
+    EXPECT_EQ(da.Data.LoJtClavCal, 1);
+    EXPECT_EQ(da.Data.HiJointsCal, 2);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const TJoint &J = da.Data.Joints[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(J.intrados, (TV2R{double(i), 0}));
+        EXPECT_EQ(J.JTlarg, i == 1 ? 0.5 : 1.0);
+        EXPECT_EQ(J.Dapp, &da);
+        EXPECT_EQ(J.JTsvt, i < 2 ? &da.Data.Joints[i + 1] : nullptr);
+        EXPECT_TRUE(J.CdPs.empty());
+        EXPECT_EQ(J.CtrAct.SigMPa, 0);
+        EXPECT_EQ(J.CtrOptim.htcomp, 0);
+        EXPECT_EQ(J.JTCooCdP, (TV2R{0, 0}));
+        EXPECT_EQ(J.PressMax, 0);
+        EXPECT_EQ(J.Claveau.GHVclav, (TV2R{0, 0}));
+    }
+
+    da.Data.LargeurArc = 2.2; // default width 2
+    da.StrToJoints(t);
+    EXPECT_EQ(da.Data.Joints[0].JTlarg, 2.0);
+    EXPECT_EQ(da.Data.Joints[1].JTlarg, 0.5);
+    da.Data.CreuxJoint = 0.2; // default width 1.8
+    da.StrToJoints(t);
+    EXPECT_DOUBLE_EQ(da.Data.Joints[2].JTlarg, 1.8);
+    da.StrToJoints(QStringLiteral("0 0 0 1\r\n1 0 1 1 0.5\r\n2 0 2 1\r\n3 0 3 2"));
+    ASSERT_EQ(da.Data.Joints.size(), 4u);
+    EXPECT_EQ(da.Data.Joints[3].JTlg, 2);
+    EXPECT_EQ(da.Data.HiJointsCal, 3);
+    da.StrToJoints(t);
+    EXPECT_EQ(da.Data.Joints.size(), 3u);
+}
