@@ -51,6 +51,9 @@ TdcMemo *Memo(const QString &nom, QWidget *parent)
     m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Columns of numbers line up in a fixed-pitch font.
     m->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // A few lines at least; the splitter gives them the rest, and the frame
+    // still fits a 768-pixel screen.
+    m->setMinimumHeight(4 * m->fontMetrics().lineSpacing());
     return m;
 }
 
@@ -66,7 +69,8 @@ QLabel *Entete(const QString &nom, const QString &texte, QWidget *parent)
     auto *l = new QLabel(texte, parent);
     l->setObjectName(nom);
     l->setFrameShape(QFrame::StyledPanel);
-    l->setWordWrap(true);
+    // One line, never what sets the frame's width.
+    l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     return l;
 }
 
@@ -202,6 +206,8 @@ QWidget *TFOrvane::ConstruirePageDonnees()
     CmBxAffiFuni->setCurrentIndex(1);
     gPar->addWidget(CmBxAffiFuni, lignePar, 0, 1, 3);
     gGen->setColumnStretch(3, 1);
+    gGen->setVerticalSpacing(2);
+    gPar->setVerticalSpacing(2);
     gGen->setRowStretch(ligneGen, 1);
 
     auto *hData = new QHBoxLayout(PnDataH);
