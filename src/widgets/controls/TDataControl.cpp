@@ -46,6 +46,11 @@ TDataControl::TDataControl(QWidget *parent)
     ConnecterFocus();
     CreerBoutonsUR();
     PlacerBoutonsUR();
+    // The buttons are named after the panel, whose name comes after creation.
+    connect(this, &QObject::objectNameChanged, this, [this](const QString &nom) {
+        for (int i = 0; i < 4; ++i)
+            FBoutons[i]->setObjectName(nom + QStringLiteral("_URSB") + QString::number(i + 1));
+    });
 }
 
 TDataControl::~TDataControl() = default;

@@ -182,6 +182,7 @@ TEST_F(Liaison, TypingThenLeavingMakesOneRecordAndTheUndoButtonRestoresIt)
     EXPECT_EQ(dc->TexteListeUR(TModeleDataControl::URundo), QStringLiteral("longueur"));
     EXPECT_TRUE(dc->BoutonUR(1)->isEnabled());
     EXPECT_FALSE(dc->BoutonUR(3)->isEnabled());
+    EXPECT_EQ(dc->BoutonUR(3)->objectName(), QStringLiteral("DC_URSB3"));
 
     // Moving the focus again records nothing more.
     ed->setFocus();
