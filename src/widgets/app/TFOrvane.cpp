@@ -89,6 +89,10 @@ TFOrvane::~TFOrvane()
 {
     if (FicheCas() == this)
         DefinirFicheCas(nullptr);
+    // The pages are taken down after this object: their changes must no
+    // longer reach it.
+    PC->OnChanging = nullptr;
+    disconnect(PC, nullptr, this, nullptr);
 }
 
 TdcGenEdit *TFOrvane::Champ(const QString &nom) const
