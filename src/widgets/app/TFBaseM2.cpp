@@ -1,6 +1,7 @@
 #include "app/TFBaseM2.h"
 
 #include "app/EtatCommandes.h"
+#include "app/InterfaceAppli.h"
 #include "controls/TDataControl.h"
 #include "controls/TdcGenEdit.h"
 #include "controls/TdcMemo.h"
@@ -9,6 +10,7 @@
 #include "document/TFichPb.h"
 #include "document/TMenusDocFich.h"
 #include "document/TMinuterieSvgAuto.h"
+#include "model/TDonneesAppli.h"
 #include "shared/Garde.h"
 #include "shared/WinRegFiche.h"
 
@@ -54,6 +56,9 @@ TFBaseM2::TFBaseM2(QWidget *parent)
 TFBaseM2::~TFBaseM2()
 {
     qApp->removeEventFilter(this);
+    // The hooks installed at start name this window.
+    NotificationEtatCalcul = nullptr;
+    orvane::CalculerLesResultats = nullptr;
     // The components call back into this window: drop them first.
     delete FMenusDF;
     FMenusDF = nullptr;
@@ -299,12 +304,19 @@ bool TFBaseM2::eventFilter(QObject *o, QEvent *e)
     if (e->type() == QEvent::KeyPress && FichPbActif && o->isWidgetType()
         && static_cast<QWidget *>(o)->window() == this && !FMajCommandes.isActive())
         FMajCommandes.start();
-    if (e->type() == QEvent::KeyRelease) {
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
         auto *k = static_cast<QKeyEvent *>(e);
-        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier
+            && !k->isAutoRepeat()) {
             QWidget *w = QApplication::focusWidget();
-            if (w && w == o && w->window() == this && !qobject_cast<QPlainTextEdit *>(w)
-                && !qobject_cast<QTextEdit *>(w) && !qobject_cast<QAbstractButton *>(w)) {
+            const bool champ = w && w == o && w->window() == this && !qobject_cast<QPlainTextEdit *>(w)
+                && !qobject_cast<QTextEdit *>(w) && !qobject_cast<QAbstractButton *>(w);
+            // Only a key both pressed and released in the field moves on (not
+            // the release of a key that closed a menu or a dialog).
+            if (e->type() == QEvent::KeyPress) {
+                FEntree = champ ? w : nullptr;
+            } else if (champ && FEntree == w) {
+                FEntree = nullptr;
                 focusNextChild();
                 return false;
             }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
@@ -137,6 +138,7 @@ private:
     TMenusDocFich *FMenusDF = nullptr;
     TMinuterieSvgAuto *FMinuterie = nullptr;
     QTimer FMajCommandes;
+    QPointer<QWidget> FEntree;
     bool FFermetureRefusee = false;
     bool FFermetureAcceptee = false;
 };

@@ -95,6 +95,7 @@ TFConfig::TFConfig(TCle, QWidget *parent)
     HC->setStretchLastSection(true);
     HC->setSectionsClickable(false);
     HC->resizeSection(0, 80);
+    HC->setFixedHeight(HC->fontMetrics().height() + 10);
 
     LbParams = new QListWidget(this);
     LbParams->setItemDelegate(new TDelegueParams(this));
@@ -149,8 +150,15 @@ void TFConfig::Preparer(const QString &caption, const QString &spec, const QStri
     Params->ListeImprimantes = NomsImprimantes;
     Params->ChoisirDansListe = SelectionnerDansListe;
     LbParams->clear();
-    for (int i = 0; i < Params->NbLignes(); ++i)
+    int large = LargeurMinSection;
+    const QFontMetrics fm(LbParams->font());
+    for (int i = 0; i < Params->NbLignes(); ++i) {
         LbParams->addItem(Params->Libelle(i));
+        large = qMax(large, fm.horizontalAdvance(Params->Libelle(i)) + 16);
+    }
+    // Without a width chosen by the user, the labels show whole.
+    if (WR->GetStr(QStringLiteral("Sep")).isEmpty())
+        HC->resizeSection(0, large);
     MajBoutons();
 }
 

@@ -143,6 +143,8 @@ TEST_F(FenetrePrincipale, StartsWithoutADocumentAndOpensOneWithItsTabs)
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
     EXPECT_TRUE(F->AcFichNv->isEnabled());
     EXPECT_TRUE(F->AcFichOuv->isEnabled());
+    // No texts file beside the program: no "Langue" menu.
+    EXPECT_FALSE(F->MILangue->isVisible());
 
     const QString doc = Copier(QStringLiteral("PlusieursCas.OVR"));
     Ouvrir(doc);
@@ -360,6 +362,25 @@ TEST_F(FenetrePrincipale, AFieldChangedAndNotLeftIsDrawnUndoneAndSummarised)
     TdcGenEdit *niveau = FOrvane->Champ(QStringLiteral("GEdNivSolFini"));
     ASSERT_NE(niveau, nullptr);
     EXPECT_EQ(niveau->text(), QStringLiteral("5.55"));
+
+    // Enter moves on from a typed field, and breaks a line in a memo.
+    auto entree = [](QWidget *w) {
+        QKeyEvent p(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(w, &p);
+        QKeyEvent r(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(w, &r);
+    };
+    niveau->setFocus();
+    if (QApplication::focusWidget() == niveau) {
+        entree(niveau);
+        EXPECT_NE(QApplication::focusWidget(), niveau);
+    }
+    FOrvane->MmCharges->setFocus();
+    const int lignes = FOrvane->MmCharges->blockCount();
+    entree(FOrvane->MmCharges);
+    EXPECT_EQ(FOrvane->MmCharges->blockCount(), lignes + 1);
+    FOrvane->MmCharges->undo();
+    F->DC->EnregistrerChangements();
 
     // Retype the level, then click "Dessin" with the focus still in the field.
     niveau->setFocus();
