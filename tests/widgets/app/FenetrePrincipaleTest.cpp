@@ -23,7 +23,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QTimer>
@@ -169,6 +171,29 @@ TEST_F(FenetrePrincipale, StartsWithoutADocumentAndOpensOneWithItsTabs)
     Repos();
     EXPECT_EQ(FichPbActif->Calculs.at(0)->EtatCalcul(), 1);
     EXPECT_EQ(FichPbActif->Calculs.at(1)->EtatCalcul(), -1);
+    // Tab captions in the state colours: green, red, black; the memo tab as is.
+    QImage image(10, 10, QImage::Format_RGB32);
+    QPainter peintre(&image);
+    const QColor attendues[] = {QColor(0, 0x80, 0), QColor(0xFF, 0, 0), QColor(0, 0, 0)};
+    for (int ix = 1; ix <= 3; ++ix) {
+        peintre.setPen(Qt::blue);
+        bool fond = false;
+        F->TCDrawTab(ix, peintre, fond);
+        EXPECT_EQ(peintre.pen().color(), attendues[ix - 1]) << ix;
+    }
+    peintre.setPen(Qt::blue);
+    bool fond = false;
+    F->TCDrawTab(0, peintre, fond);
+    EXPECT_EQ(peintre.pen().color(), QColor(Qt::blue));
+    peintre.end();
+
+    // Saved under a new name: the title follows.
+    const QString copie = Dir.filePath(QStringLiteral("Copie.OVR"));
+    D.ReponsesFichier = {copie};
+    F->AcFichEnrSous->trigger();
+    Repos();
+    EXPECT_TRUE(QFile::exists(copie));
+    EXPECT_EQ(F->windowTitle(), QStringLiteral("Orvane : ") + copie);
 
     // Close: no document, the title kept.
     F->AcFichFerm->trigger();
@@ -176,7 +201,7 @@ TEST_F(FenetrePrincipale, StartsWithoutADocumentAndOpensOneWithItsTabs)
     EXPECT_EQ(FichPbActif, nullptr);
     EXPECT_EQ(F->TC->TabsCount(), 1);
     EXPECT_FALSE(F->PnPG->isVisible() || F->PnData->isVisible());
-    EXPECT_EQ(F->windowTitle(), QStringLiteral("Orvane : ") + doc);
+    EXPECT_EQ(F->windowTitle(), QStringLiteral("Orvane : ") + copie);
 }
 
 TEST_F(FenetrePrincipale, ATypedMemoCountsAtOnceAndIsNeverLost)
