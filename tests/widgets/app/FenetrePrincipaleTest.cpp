@@ -21,6 +21,8 @@
 #include "shared/WinRegFiche.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -442,4 +444,31 @@ TEST_F(FenetrePrincipale, AFieldChangedAndNotLeftIsDrawnUndoneAndSummarised)
     FOrvane->BtSynthese->click();
     EXPECT_TRUE(synthese.contains(QStringLiteral("Base")));
     EXPECT_TRUE(synthese.contains(QStringLiteral("Maçonnerie faible")));
+}
+
+TEST_F(FenetrePrincipale, RevisionWindowAtStartUntilToldNotToAndMissingHelpNamed)
+{
+    F.reset(DemarrerAppli({}));
+    QApplication::processEvents();
+    ASSERT_TRUE(FInfoRev);
+    EXPECT_TRUE(FInfoRev->isVisible());
+    EXPECT_EQ(FInfoRev->LbRev->text(), RevisionCourante());
+    FInfoRev->CkBxNoAffi->setChecked(true);
+    FInfoRev->accept();
+
+    // No help file beside the program: the message names it.
+    F->MiIndexAide->trigger();
+    ASSERT_FALSE(D.Messages.isEmpty());
+    EXPECT_TRUE(D.Messages.constLast().contains(QStringLiteral("Orvane.chm")));
+
+    EXPECT_TRUE(F->close());
+    F.reset();
+    DefinirFichePrincipale(nullptr);
+
+    // Next start, same settings: not shown again for this revision.
+    F.reset(DemarrerAppli({}));
+    QApplication::processEvents();
+    ASSERT_TRUE(FInfoRev);
+    EXPECT_FALSE(FInfoRev->isVisible());
+    EXPECT_TRUE(FInfoRev->CkBxNoAffi->isChecked());
 }
