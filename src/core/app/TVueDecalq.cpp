@@ -21,18 +21,18 @@ int Arrondi(double v) { return TVueTrace::Arrondir(v); }
 
 void TVueDecalq::Ajuster()
 {
+    // The whole picture shows from its top-left corner, whatever the
+    // scrolling before.
     const int lv = Fenetre.width();
     const int hv = Fenetre.height();
     if (WImg <= 0 || HImg <= 0 || lv <= 0 || hv <= 0) {
         coefzoom = 1.0;
-        Panneau.setSize(QSize(std::max(0, WImg), std::max(0, HImg)));
-        Borner();
+        Panneau = QRect(0, 0, std::max(0, WImg), std::max(0, HImg));
         return;
     }
     const double r = std::max(double(WImg) / lv, double(HImg) / hv);
-    Panneau.setSize(QSize(Arrondi(WImg / r), Arrondi(HImg / r)));
+    Panneau = QRect(0, 0, Arrondi(WImg / r), Arrondi(HImg / r));
     coefzoom = 1.0 / r;
-    Borner();
 }
 
 bool TVueDecalq::Zoomer(double f, QPoint souris)
@@ -44,29 +44,20 @@ bool TVueDecalq::Zoomer(double f, QPoint souris)
     const int top = std::min(0, Panneau.top() - Arrondi(souris.y() * (f - 1.0)));
     coefzoom = c;
     Panneau = QRect(left, top, Arrondi(WImg * c), Arrondi(HImg * c));
-    Borner();
     return true;
-}
-
-void TVueDecalq::Borner()
-{
-    // The panel never leaves an empty band where the picture could still
-    // show: its offset stays within what the scroll bars can reach.
-    const int maxH = std::max(0, Panneau.width() - Fenetre.width());
-    const int maxV = std::max(0, Panneau.height() - Fenetre.height());
-    Panneau.moveTo(std::clamp(Panneau.left(), -maxH, 0), std::clamp(Panneau.top(), -maxV, 0));
 }
 
 void TVueDecalq::Defiler(int h, int v)
 {
-    Panneau.moveTo(-h, -v);
-    Borner();
+    Panneau.moveTo(-std::max(0, h), -std::max(0, v));
 }
 
 TVueDecalq::TDefil TVueDecalq::Defil(int taille, int visible, int origine)
 {
     TDefil d;
-    d.Max = std::max(0, taille - visible);
+    // A zoom about a point beside a small picture may have pushed it further
+    // than its size asks: the bar reaches back to it.
+    d.Max = std::max({0, taille - visible, -origine});
     d.PasGrand = d.Max / 10;
     d.PasPetit = d.PasGrand / 10;
     d.Position = -origine;

@@ -57,7 +57,6 @@ public:
 
 private:
     static TDefil Defil(int taille, int visible, int origine);
-    void Borner();
     int FCumulMolette = 0;
 };
 

@@ -144,7 +144,9 @@ TFDecalqarc::TFDecalqarc(QWidget *parent) : QDialog(parent)
     BbTerminer = new QPushButton(QStringLiteral("Terminer"), p5);
     l->addWidget(BbTerminer);
     l->addStretch();
-    PCsaisie->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    // One height for every page, so that the picture does not jump when the
+    // page changes.
+    PCsaisie->setFixedHeight(PCsaisie->sizeHint().height());
 
     PnAff = new QWidget(this);
     PBx = new TPBxDecalq(FImage, V, M, PnAff);
@@ -203,8 +205,6 @@ TFDecalqarc::TFDecalqarc(QWidget *parent) : QDialog(parent)
                 V.Fenetre = PBx->size();
                 if (PCsaisie->currentIndex() == TModeleDecalq::pgDebut)
                     V.Ajuster();
-                else
-                    V.Defiler(-V.Panneau.left(), -V.Panneau.top());
                 AppliquerVue();
             }));
 

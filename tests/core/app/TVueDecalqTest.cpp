@@ -32,8 +32,9 @@ TEST(VueDecalq, FitShowsTheWholePicture)
 
 TEST(VueDecalq, ZoomKeepsThePointUnderTheMouse)
 {
-    TVueDecalq v = VueAjustee(2000, 1600, QSize(500, 400));
-    const QPoint souris(200, 100);  // in the viewport, which does not move
+    // the picture is lower than the viewport: the point below it stays too
+    TVueDecalq v = VueAjustee(2000, 1000, QSize(500, 400));
+    const QPoint souris(200, 300);  // in the viewport, which does not move
     const QPoint pixel = v.PixelImage(souris - v.Panneau.topLeft());
     for (int i = 0; i < 10; ++i)
         ASSERT_TRUE(v.Zoomer(TVueDecalq::PasZoom, souris - v.Panneau.topLeft()));
@@ -54,6 +55,19 @@ TEST(VueDecalq, ZoomKeepsThePointUnderTheMouse)
     v.Defiler(h.Max, 0);
     EXPECT_EQ(v.Panneau.left(), -h.Max);
     EXPECT_EQ(v.Panneau.right(), 499);
+
+    // pushed beyond its size, the panel stays within the bars' reach
+    TVueDecalq w = VueAjustee(100, 100, QSize(1000, 100));
+    for (int i = 0; i < 5; ++i)
+        w.Zoomer(TVueDecalq::PasZoom, QPoint(900, 50));
+    ASSERT_LT(w.Panneau.right(), 0);
+    EXPECT_EQ(w.DefilH().Max, -w.Panneau.left());
+    w.Defiler(0, 0);
+    EXPECT_EQ(w.Panneau.topLeft(), QPoint(0, 0));
+
+    // a new fit shows the whole picture again from its corner
+    v.Ajuster();
+    EXPECT_EQ(v.Panneau, QRect(0, 0, 500, 250));
 }
 
 TEST(VueDecalq, TwoNotchesUpThenTwoDownRestoreTheZoom)
@@ -63,10 +77,12 @@ TEST(VueDecalq, TwoNotchesUpThenTwoDownRestoreTheZoom)
     for (int delta : {120, 120, -120, -120}) {
         const int pas = v.Molette(delta);
         ASSERT_EQ(std::abs(pas), 1);
-        v.Zoomer(pas > 0 ? TVueDecalq::PasZoom : 1.0 / TVueDecalq::PasZoom, QPoint(50, 50));
+        v.Zoomer(pas > 0 ? TVueDecalq::PasZoom : 1.0 / TVueDecalq::PasZoom, QPoint(50, 50) - v.Panneau.topLeft());
     }
     EXPECT_DOUBLE_EQ(v.coefzoom, c0);
-    EXPECT_EQ(v.Panneau, QRect(0, 0, 500, 250));
+    EXPECT_EQ(v.Panneau.size(), QSize(500, 250));
+    // back where it was, within the rounding of the steps
+    EXPECT_LE(v.Panneau.topLeft().manhattanLength(), 2);
 }
 
 TEST(VueDecalq, TouchpadDeltasAddUpToOneStep)
