@@ -204,6 +204,18 @@ TEST_F(FenetrePrincipale, StartsWithoutADocumentAndOpensOneWithItsTabs)
     EXPECT_EQ(F->TC->TabsCount(), 1);
     EXPECT_FALSE(F->PnPG->isVisible() || F->PnData->isVisible());
     EXPECT_EQ(F->windowTitle(), QStringLiteral("Orvane : ") + copie);
+
+    // "Nouveau": only the memo tab, selected, its page shown; nothing to save;
+    // the title left as it was.
+    F->AcFichNv->trigger();
+    Repos();
+    ASSERT_NE(FichPbActif, nullptr);
+    EXPECT_EQ(F->TC->TabsCount(), 1);
+    EXPECT_TRUE(F->TC->GetSelection(0));
+    EXPECT_TRUE(F->PnPG->isVisible());
+    EXPECT_FALSE(F->AcFichEnr->isEnabled());
+    EXPECT_TRUE(F->AcFichEnrSous->isEnabled());
+    EXPECT_EQ(F->windowTitle(), QStringLiteral("Orvane : ") + copie);
 }
 
 TEST_F(FenetrePrincipale, ATypedMemoCountsAtOnceAndIsNeverLost)
