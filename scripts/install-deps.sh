@@ -7,7 +7,9 @@ paquets=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools
          qt6-image-formats-plugins
          libgl-dev libgtest-dev libgmock-dev libbenchmark-dev locales
          # a fixed-pitch font, so that the summary's columns line up
-         fonts-dejavu-core)
+         fonts-dejavu-core
+         # French buttons and labels in Qt's own dialogs
+         qt6-translations-l10n)
 manquants=()
 for p in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || manquants+=("$p")

@@ -11,6 +11,9 @@ class TApplicationOrvane : public QApplication
 public:
     TApplicationOrvane(int &argc, char **argv);
     bool notify(QObject *receiver, QEvent *event) override;
+
+private:
+    void TraduireDialoguesQt();
 };
 
 } // namespace orvane
