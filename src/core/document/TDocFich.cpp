@@ -183,9 +183,13 @@ bool TDocFich::EcrireFichier(const QString &pathDemande, TCtrlFic &rec)
             bool verrouNouveau = false;
             bool pret = true;
             if (nouveauNom && VerrouillerAcces != vfAucun) {
-                verrouNouveau = VerrouillerAccesAuFichier(path, ModeVerrou());
+                QString raison;
+                verrouNouveau = VerrouillerAccesAuFichier(path, ModeVerrou(), raison);
                 if (!verrouNouveau) {
-                    MessageAppli(QStringLiteral("document en cours d'utilisation, ne peut être remplacé"));
+                    // Only another owner means "in use"; any other cause is told as it is.
+                    MessageAppli(raison.isEmpty()
+                                     ? QStringLiteral("document en cours d'utilisation, ne peut être remplacé")
+                                     : TexteEchec(path, QStringLiteral("le document n'a pas pu être enregistré"), raison));
                     pret = false;
                 }
             }

@@ -43,6 +43,28 @@ QString TexteErreurSysteme(int code)
            + QStringLiteral(")");
 }
 
+QString TexteErreurFichier(int code)
+{
+    switch (code) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("accès refusé");
+    case EROFS:
+        return QStringLiteral("support en lecture seule");
+    case ENOENT:
+        return QStringLiteral("dossier introuvable");
+    case ENOTDIR:
+        return QStringLiteral("un élément du chemin n'est pas un dossier");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("disque plein");
+    case ENAMETOOLONG:
+        return QStringLiteral("nom trop long");
+    default:
+        return TexteErreurSysteme(code);
+    }
+}
+
 QString NomUtilisateur()
 {
     long taille = sysconf(_SC_GETPW_R_SIZE_MAX);

@@ -11,6 +11,9 @@ QString NomPoste();
 
 // The system's text of an error code (errno here), trimmed, then " (code)".
 QString TexteErreurSysteme(int code);
+// French text of a file-system error (errno): the common causes an engineer
+// meets in a save; the system's text for the others.
+QString TexteErreurFichier(int code);
 // French text of a shell or file-operation error code; "" for 0; the system's
 // text for a code outside the table.
 QString TexteErreurShell(int code);

@@ -48,12 +48,12 @@ enum class TEssai { Obtenu, Tenu, Echec };
 
 // Locks the open lock file fd and writes the content; fd is closed unless the
 // lock is obtained.
-TEssai Prendre(int fd, const QByteArray &chemin, const QByteArray &contenu, int &descripteur)
+TEssai Prendre(int fd, const QByteArray &chemin, const QByteArray &contenu, int &descripteur, int &erreur)
 {
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int e = errno;
+        erreur = errno;
         ::close(fd);
-        return e == EWOULDBLOCK ? TEssai::Tenu : TEssai::Echec;
+        return erreur == EWOULDBLOCK ? TEssai::Tenu : TEssai::Echec;
     }
     // The previous owner may have deleted the file between our open and our
     // lock: only a lock on the file that still bears the name counts.
@@ -64,12 +64,16 @@ TEssai Prendre(int fd, const QByteArray &chemin, const QByteArray &contenu, int 
         return TEssai::Tenu;
     }
     bool ok = ::ftruncate(fd, 0) == 0;
+    if (!ok)
+        erreur = errno;
     qsizetype ecrit = 0;
     while (ok && ecrit < contenu.size()) {
         const ssize_t n = ::write(fd, contenu.constData() + ecrit, size_t(contenu.size() - ecrit));
         if (n < 0 && errno == EINTR)
             continue;
         ok = n > 0;
+        if (!ok)
+            erreur = n < 0 ? errno : ENOSPC;
         if (ok)
             ecrit += n;
     }
@@ -84,35 +88,42 @@ TEssai Prendre(int fd, const QByteArray &chemin, const QByteArray &contenu, int 
 
 // A lock file we may not write, left by another user: it is stale when it can
 // be locked, and is then deleted (under our lock) and created anew.
-TEssai EssayerFichierEtranger(const QByteArray &chemin, const QByteArray &contenu, int &descripteur)
+TEssai EssayerFichierEtranger(const QByteArray &chemin, const QByteArray &contenu, int &descripteur,
+                              int &erreur)
 {
     const int fd = ::open(chemin.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0) {
+        erreur = errno;
         return TEssai::Echec;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int e = errno;
+        erreur = errno;
         ::close(fd);
-        return e == EWOULDBLOCK ? TEssai::Tenu : TEssai::Echec;
+        return erreur == EWOULDBLOCK ? TEssai::Tenu : TEssai::Echec;
     }
     const bool supprime = ::unlink(chemin.constData()) == 0;
+    erreur = errno;
     ::close(fd);
     if (!supprime)
         return TEssai::Echec;
     const int nouveau = ::open(chemin.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (nouveau < 0)
-        return errno == EEXIST ? TEssai::Tenu : TEssai::Echec;  // another process was quicker
-    return Prendre(nouveau, chemin, contenu, descripteur);
+    if (nouveau < 0) {
+        erreur = errno;
+        return erreur == EEXIST ? TEssai::Tenu : TEssai::Echec;  // another process was quicker
+    }
+    return Prendre(nouveau, chemin, contenu, descripteur, erreur);
 }
 
-TEssai Essayer(const QString &fichier, const QByteArray &contenu, int &descripteur)
+TEssai Essayer(const QString &fichier, const QByteArray &contenu, int &descripteur, int &erreur)
 {
     const QByteArray chemin = QFile::encodeName(fichier);
     const int fd = ::open(chemin.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0 && errno == EACCES && ::access(chemin.constData(), F_OK) == 0)
-        return EssayerFichierEtranger(chemin, contenu, descripteur);
+    erreur = fd < 0 ? errno : 0;
+    if (fd < 0 && erreur == EACCES && ::access(chemin.constData(), F_OK) == 0)
+        return EssayerFichierEtranger(chemin, contenu, descripteur, erreur);
     if (fd < 0)
         return TEssai::Echec;  // no permission, no folder, a folder of that name: permanent
-    return Prendre(fd, chemin, contenu, descripteur);
+    return Prendre(fd, chemin, contenu, descripteur, erreur);
 }
 
 void Fermer(const QString &fichier, int descripteur)
@@ -153,6 +164,13 @@ QByteArray ContenuVerrou(const QString &proprietaire)
 
 bool VerrouillerAccesAuFichier(const QString &nom, int mode)
 {
+    QString raison;
+    return VerrouillerAccesAuFichier(nom, mode, raison);
+}
+
+bool VerrouillerAccesAuFichier(const QString &nom, int mode, QString &raison)
+{
+    raison.clear();
     if (nom.trimmed().isEmpty())
         return false;
     QString proprietaire;
@@ -174,11 +192,13 @@ bool VerrouillerAccesAuFichier(const QString &nom, int mode)
     TCurseurSablier sablier;
     for (int essai = 1; essai <= NbEssais; ++essai) {
         int fd = -1;
-        switch (Essayer(fichier, contenu, fd)) {
+        int erreur = 0;
+        switch (Essayer(fichier, contenu, fd, erreur)) {
         case TEssai::Obtenu:
             Table().insert(fichier, TVerrou{fd, 1});
             return true;
         case TEssai::Echec:
+            raison = TexteErreurFichier(erreur);
             return false;
         case TEssai::Tenu:
             break;

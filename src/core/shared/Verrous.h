@@ -24,6 +24,10 @@ QByteArray ContenuVerrou(const QString &proprietaire);
 // already holds counts (each success wants its own release). A lock held by
 // another process is retried for under two seconds, events served.
 bool VerrouillerAccesAuFichier(const QString &nom, int mode);
+// The same; on failure raison receives the French cause when the lock file
+// could not be made at all (permission, missing folder...), and stays empty
+// when another owner holds it.
+bool VerrouillerAccesAuFichier(const QString &nom, int mode, QString &raison);
 // Releases one hold of the lock of nom; the last one deletes the lock file,
 // then closes it. Nothing when this process does not hold it.
 void LibererAccesAuFichier(const QString &nom);

@@ -188,6 +188,37 @@ TEST_F(DocFich, AFailedSaveAsKeepsTheFormerNameAndLocks)
     EXPECT_FALSE(QFileInfo::exists(Chemin("neuf.OVR")));
 }
 
+TEST_F(DocFich, ASaveAsWhoseLockCannotBeCreatedReportsWhy)
+{
+    // Nobody else holds these names: the lock file simply cannot be made.
+    Ecrire(Chemin("fichier"), "x");
+    QDir(Dir.path()).mkdir("ro");
+    struct { const char *Cible; const char *Raison; } cas[] = {
+        {"fichier/neuf.OVR", "un élément du chemin n'est pas un dossier"},
+        {"absent/neuf.OVR", "dossier introuvable"},
+        {"ro/neuf.OVR", "accès refusé"},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.Cible);
+        OuvrirModifie(Chemin("pont.OVR"), "a", QStringLiteral("b"));
+        Dlg.Messages.clear();
+        Dlg.ReponsesFichier = {Chemin(c.Cible)};
+        {
+            QFile::setPermissions(Chemin("ro"), QFile::ReadOwner | QFile::ExeOwner);
+            const TSansPrivileges utilisateur(Dir.path());
+            ASSERT_TRUE(utilisateur.Ok());
+            EXPECT_FALSE(DF.EnregistrerSous());
+        }
+        QFile::setPermissions(Chemin("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_EQ(Dlg.Messages, QStringList{Chemin(c.Cible) + " :\rle document n'a pas pu être enregistré\r"
+                                            + QString::fromUtf8(c.Raison)});
+        EXPECT_EQ(DF.PathFichier(), Chemin("pont.OVR"));
+        EXPECT_TRUE(DetientAccesAuFichier(Chemin("pont.OVR")));
+        EXPECT_TRUE(DF.Modified());
+        DF.Fermer(false);
+    }
+}
+
 TEST_F(DocFich, RecentFilesOrderCaseAndLimit)
 {
     DF.MaxHisto = 8;
