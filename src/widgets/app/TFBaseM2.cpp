@@ -45,6 +45,8 @@ TFBaseM2::TFBaseM2(QWidget *parent)
     ConnecterComposants();
     FMinuterie = new TMinuterieSvgAuto(*DF, this);
     FMenusDF = new TMenusDocFich(*DF, nullptr, MiRecents, this);
+    // The capture as the menu opens may have been refused: the entry asks again.
+    FMenusDF->AvantClic = [this] { return Commande([] {}); };
     // Enter moves to the next field: seen before the controls get it.
     qApp->installEventFilter(this);
     FMajCommandes.setSingleShot(true);

@@ -46,6 +46,9 @@ void TFOrvane::RemplacerListe(TdcMemo *memo, const QString &texte, const QString
     TModeleDataControl *dc = DataControl();
     if (!dc)
         return;
+    // A list is replaced only once what is typed elsewhere is in the case.
+    if (!TModeleDataControl::EnregistrerTousChangements())
+        return;
     dc->DebutModifParBouton(texteUR);
     struct Fin
     {
@@ -93,6 +96,8 @@ void TFOrvane::BtDecalquerClick()
 
 void TFOrvane::BtGenArcClick()
 {
+    if (!TModeleDataControl::EnregistrerTousChangements())
+        return;
     if (!FGenArc)
         new TFGenArc(window());
     const QString joints = FGenArc->executer();
@@ -102,6 +107,8 @@ void TFOrvane::BtGenArcClick()
 
 void TFOrvane::BtImportListesClick()
 {
+    if (!TModeleDataControl::EnregistrerTousChangements())
+        return;
     if (!FImportListes)
         new TFImportListes(window());
     const QString joints = FImportListes->executer();

@@ -30,7 +30,12 @@ void TMenusDocFich::MajRecents()
     FMenuRecents->clear();
     for (const QString &path : FDF.Histo()) {
         QAction *a = FMenuRecents->addAction(QString(path).replace(u'&', QStringLiteral("&&")));
-        connect(a, &QAction::triggered, this, [this, path] { Garder([&] { FDF.ClicHisto(path); }); });
+        connect(a, &QAction::triggered, this, [this, path] {
+            Garder([&] {
+                if (!AvantClic || AvantClic())
+                    FDF.ClicHisto(path);
+            });
+        });
     }
     FMenuRecents->setEnabled(!FDF.Histo().isEmpty());
 }
@@ -42,7 +47,12 @@ void TMenusDocFich::ListerModeles()
     FMenuNouveau->clear();
     auto ajouter = [this](const QString &libelle, const QString &nom) {
         QAction *a = FMenuNouveau->addAction(QString(libelle).replace(u'&', QStringLiteral("&&")));
-        connect(a, &QAction::triggered, this, [this, nom] { Garder([&] { FDF.ClicModeleNouveau(nom); }); });
+        connect(a, &QAction::triggered, this, [this, nom] {
+            Garder([&] {
+                if (!AvantClic || AvantClic())
+                    FDF.ClicModeleNouveau(nom);
+            });
+        });
     };
     ajouter(QStringLiteral("Nouveau"), QString());
     const QStringList modeles = FDF.ListerModeles();

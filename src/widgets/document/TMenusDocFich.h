@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QMenu;
 
 namespace orvane {
@@ -19,6 +21,10 @@ public:
 
     void MajRecents();
     void ListerModeles();
+
+    // Asked before an entry replaces the document; false leaves it in place
+    // (e.g. a typed value that could not be taken into the case).
+    std::function<bool()> AvantClic;
 
 private:
     TDocFich &FDF;

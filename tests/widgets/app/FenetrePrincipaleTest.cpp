@@ -484,3 +484,176 @@ TEST_F(FenetrePrincipale, RevisionWindowAtStartUntilToldNotToAndMissingHelpNamed
     EXPECT_FALSE(FInfoRev->isVisible());
     EXPECT_TRUE(FInfoRev->CkBxNoAffi->isChecked());
 }
+
+// Every command that reads, replaces or closes the cases, run with a value
+// typed in a field and the focus still in it (menus and shortcuts take no
+// focus): the value reaches the case, and a document replaced or closed was
+// asked about and saved with it.
+TEST_F(FenetrePrincipale, AValueTypedAndNotLeftReachesTheFileWhateverTheCommand)
+{
+    struct Cas
+    {
+        const char *nom;
+        std::function<void(const QString &doc)> commande;
+    };
+    const Cas cas[] = {
+        {"Enregistrer", [this](const QString &) { F->AcFichEnr->trigger(); }},
+        {"Fermer",
+            [this](const QString &) {
+                D.ReponsesQuestion = {IDialogues::Oui};
+                F->AcFichFerm->trigger();
+            }},
+        {"Nouveau",
+            [this](const QString &) {
+                D.ReponsesQuestion = {IDialogues::Oui};
+                F->AcFichNv->trigger();
+            }},
+        {"Ouvrir",
+            [this](const QString &doc) {
+                D.ReponsesQuestion = {IDialogues::Oui};
+                D.ReponsesFichier = {Copier(QStringLiteral("PontPleinCintre.OVR"))};
+                (void)doc;
+                F->AcFichOuv->trigger();
+            }},
+        {"Récent",
+            [this](const QString &) {
+                // The other document goes first in the history.
+                const QString autre = Copier(QStringLiteral("PontPleinCintre.OVR"));
+                F->DF->AjouterHisto(autre);
+                QMetaObject::invokeMethod(F->MIfichiers, "aboutToShow");
+                ASSERT_FALSE(F->MiRecents->actions().isEmpty());
+                D.ReponsesQuestion = {IDialogues::Oui};
+                for (QAction *a : F->MiRecents->actions())
+                    if (a->text() == autre) {
+                        a->trigger();
+                        return;
+                    }
+                ADD_FAILURE() << "no recent entry";
+            }},
+        {"Calcul",
+            [this](const QString &) {
+                F->MiCalcul->trigger();
+                Repos();
+                F->AcFichEnr->trigger();
+            }},
+        {"Quitter",
+            [this](const QString &) {
+                D.ReponsesQuestion = {IDialogues::Oui};
+                F->close();
+            }},
+    };
+    Demarrer();
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        if (!F)
+            Demarrer();
+        const QString doc = Copier(QStringLiteral("PlusieursCas.OVR"));
+        Ouvrir(doc);
+        ASSERT_NE(FichPbActif, nullptr);
+        SelectionnerOnglet(1);
+        TdcGenEdit *niveau = FOrvane->Champ(QStringLiteral("GEdNivSolFini"));
+        ASSERT_NE(niveau, nullptr);
+        niveau->setFocus();
+        niveau->selectAll();
+        Taper(niveau, QStringLiteral("6.25"));
+        D.Messages.clear();
+        c.commande(doc);
+        Repos();
+        EXPECT_FALSE(D.Messages.join(u'\n').contains(QStringLiteral("Valeur refusée"))) << D.Messages.join(QStringLiteral(" / ")).toStdString();
+        if (F && F->FermetureRefusee())
+            ADD_FAILURE() << "quit refused";
+        if (F && FichPbActif && F->AcFichFerm->isEnabled()) {
+            D.ReponsesQuestion = {IDialogues::Non};
+            F->AcFichFerm->trigger();
+            Repos();
+        }
+        if (!F || !F->isVisible()) {
+            F.reset();
+            DefinirFichePrincipale(nullptr);
+            Demarrer();
+        }
+        Ouvrir(doc);
+        ASSERT_NE(FichPbActif, nullptr);
+        EXPECT_DOUBLE_EQ(FichPbActif->Calculs.at(0)->DAP->Data.NivSolFini, 6.25);
+        D.ReponsesQuestion = {IDialogues::Non};
+        F->AcFichFerm->trigger();
+        Repos();
+    }
+}
+
+// A text that does not convert stops every such command with a message, and
+// stays in its field, the document in place.
+TEST_F(FenetrePrincipale, ATextThatDoesNotConvertStopsEveryCommandAndStays)
+{
+    struct Cas
+    {
+        const char *nom;
+        std::function<void()> commande;
+    };
+    const Cas cas[] = {
+        {"Enregistrer", [this] { F->AcFichEnr->trigger(); }},
+        {"Enregistrer sous", [this] { F->AcFichEnrSous->trigger(); }},
+        {"Fermer", [this] { F->AcFichFerm->trigger(); }},
+        {"Nouveau", [this] { F->AcFichNv->trigger(); }},
+        {"Ouvrir", [this] { F->AcFichOuv->trigger(); }},
+        {"Récent",
+            [this] {
+                F->DF->AjouterHisto(Copier(QStringLiteral("PontPleinCintre.OVR")));
+                QMetaObject::invokeMethod(F->MIfichiers, "aboutToShow");
+                ASSERT_FALSE(F->MiRecents->actions().isEmpty());
+                // The menu stays open after the message; the user picks the entry.
+                D.ReponsesQuestion = {IDialogues::Non};
+                F->MiRecents->actions().at(0)->trigger();
+            }},
+        {"Propriétés", [this] { F->MIproprietes->trigger(); }},
+        {"Calcul", [this] { F->MiCalcul->trigger(); }},
+        {"Défaire", [this] { F->AcEditUndo->trigger(); }},
+        {"Synthèse", [] { FOrvane->BtSynthese->click(); }},
+        {"Générer arc", [] { FOrvane->BtGenArc->click(); }},
+        {"Importer", [] { FOrvane->BtImportListes->click(); }},
+        {"Coller les joints", [] { FOrvane->BtCollerJoints->click(); }},
+        {"Décalquer", [] { FOrvane->BtDecalquer->click(); }},
+        {"Quitter", [this] { F->close(); }},
+    };
+    Demarrer();
+    const QString doc = Copier(QStringLiteral("PlusieursCas.OVR"));
+    Ouvrir(doc);
+    ASSERT_NE(FichPbActif, nullptr);
+    // Something to undo.
+    Taper(F->MemoFich, QStringLiteral("z"));
+    ASSERT_TRUE(F->DC->EnregistrerChangements());
+    Repos();
+    ASSERT_TRUE(F->AcEditUndo->isEnabled());
+    SelectionnerOnglet(1);
+    TdcGenEdit *niveau = FOrvane->Champ(QStringLiteral("GEdNivSolFini"));
+    ASSERT_NE(niveau, nullptr);
+    const QString joints = FOrvane->MmJoints->toPlainText();
+    niveau->setFocus();
+    niveau->selectAll();
+    Taper(niveau, QStringLiteral("1-2"));
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        D.Messages.clear();
+        D.Questions.clear();
+        // Any window the command opens anyway is closed at once.
+        QTimer::singleShot(0, [] {
+            if (QWidget *w = QApplication::activeModalWidget())
+                w->close();
+        });
+        c.commande();
+        Repos();
+        ASSERT_TRUE(F);
+        EXPECT_FALSE(F->FermetureRefusee() && !F->isVisible());
+        ASSERT_NE(FichPbActif, nullptr);
+        EXPECT_EQ(F->windowTitle(), QStringLiteral("Orvane : ") + doc);
+        EXPECT_EQ(niveau->text(), QStringLiteral("1-2"));
+        EXPECT_EQ(FOrvane->MmJoints->toPlainText(), joints);
+        EXPECT_DOUBLE_EQ(FichPbActif->Calculs.at(0)->DAP->Data.NivSolFini, 5.55);
+        EXPECT_TRUE(FichPbActif->MemoFich.endsWith(u'z'));
+        // Stopped before anything is asked.
+        EXPECT_TRUE(D.Questions.isEmpty()) << D.Questions.join(QStringLiteral(" / ")).toStdString();
+        ASSERT_FALSE(D.Messages.isEmpty());
+        EXPECT_TRUE(D.Messages.constLast().startsWith(QStringLiteral("Valeur refusée")))
+            << D.Messages.constLast().toStdString();
+    }
+}
