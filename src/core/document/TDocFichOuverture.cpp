@@ -104,9 +104,14 @@ bool TDocFich::OuvrirFichier(const QString &path)
                                            + QStringLiteral("voulez-vous l'ouvrir en double?"));
                 rec->FLectureSeule = true;
                 mode = ModeLectureSeule;
-            } else if (VerrouillerAcces != vfAucun && !VerrouillerAccesAuFichier(path, ModeVerrou())) {
+            } else if (QString raison;
+                       VerrouillerAcces != vfAucun && !VerrouillerAccesAuFichier(path, ModeVerrou(), raison)) {
+                // "In use" only when another owner holds the lock.
+                const QString cause = raison.isEmpty()
+                                          ? QStringLiteral("document en cours d'utilisation, ne peut être ouvert")
+                                          : QStringLiteral("le document ne peut être verrouillé : ") + raison;
                 ok = Dialogues().Confirmer(
-                    path + QStringLiteral(" :\r") + QStringLiteral("document en cours d'utilisation, ne peut être ouvert\r")
+                    path + QStringLiteral(" :\r") + cause + u'\r'
                     + QStringLiteral("voulez-vous l'ouvrir en lecture seule?\r")
                     + QStringLiteral("Remarque : vos modifications ne seront pas enregistrées"));
                 rec->FLectureSeule = true;

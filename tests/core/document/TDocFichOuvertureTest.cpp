@@ -159,6 +159,25 @@ TEST_F(DocFich, AReadOnlyFileOpensOnlyWhenTheUserAgrees)
     QFile::setPermissions(Chemin("ro.OVR"), QFile::ReadOwner | QFile::WriteOwner);
 }
 
+TEST_F(DocFich, ADocumentWhoseLockCannotBeMadeSaysWhyWhenOfferedReadOnly)
+{
+    QDir(Dir.path()).mkdir("ro");
+    Ecrire(Chemin("ro/pont.OVR"), "p");
+    QFile::setPermissions(Chemin("ro"), QFile::ReadOwner | QFile::ExeOwner);
+    {
+        const TSansPrivileges utilisateur(Dir.path());
+        ASSERT_TRUE(utilisateur.Ok());
+        Dlg.ReponsesConfirmer = {true};
+        EXPECT_TRUE(DF.Ouvrir(Chemin("ro/pont.OVR")));
+    }
+    QFile::setPermissions(Chemin("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(Dlg.Questions, QStringList{Chemin("ro/pont.OVR")
+                                         + " :\rle document ne peut être verrouillé : accès refusé\r"
+                                           "voulez-vous l'ouvrir en lecture seule?\r"
+                                           "Remarque : vos modifications ne seront pas enregistrées"});
+    EXPECT_TRUE(DF.LectureSeule());
+}
+
 TEST_F(DocFich, ADocumentLockedElsewhereIsOfferedReadOnly)
 {
     Ecrire(Chemin("pont.OVR"), "p");
