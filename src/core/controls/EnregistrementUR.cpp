@@ -1,10 +1,57 @@
 #include "controls/EnregistrementUR.h"
 
+#include <algorithm>
+
 namespace orvane {
 
 QString CoderEnregistrementUR(const TEnregistrementUR &e)
 {
     return QString(e.Code) + e.Libelle + SepChampUR + e.Extra + SepChampUR + e.Data;
+}
+
+namespace {
+
+constexpr QChar EchappementUR = QChar(4);
+
+bool AEchapper(QChar c)
+{
+    return c == SepEnregUR || c == SepChampUR || c == SepValeurUR || c == EchappementUR;
+}
+
+} // namespace
+
+QString ProtegerValeurUR(const QString &valeur)
+{
+    if (std::none_of(valeur.cbegin(), valeur.cend(), AEchapper))
+        return valeur;
+    QString r;
+    r.reserve(valeur.size() + 4);
+    for (QChar c : valeur) {
+        if (AEchapper(c)) {
+            r += EchappementUR;
+            r += QChar(u'0' + c.unicode());
+        } else {
+            r += c;
+        }
+    }
+    return r;
+}
+
+QString RetablirValeurUR(const QString &protegee)
+{
+    if (!protegee.contains(EchappementUR))
+        return protegee;
+    QString r;
+    r.reserve(protegee.size());
+    for (qsizetype i = 0; i < protegee.size(); ++i) {
+        const QChar c = protegee.at(i);
+        if (c == EchappementUR && i + 1 < protegee.size()) {
+            r += QChar(char16_t(protegee.at(++i).unicode() - u'0'));
+        } else {
+            r += c;
+        }
+    }
+    return r;
 }
 
 TEnregistrementUR DecoderEnregistrementUR(const QString &s)

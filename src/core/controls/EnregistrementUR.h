@@ -30,6 +30,12 @@ struct TEnregistrementUR
 };
 
 QString CoderEnregistrementUR(const TEnregistrementUR &e);
+
+// A value put in a record (a field's text, a tab's caption) may hold the
+// separators above, e.g. pasted in: they are written as an escape pair so
+// that the record still splits where it was built.
+QString ProtegerValeurUR(const QString &valeur);
+QString RetablirValeurUR(const QString &protegee);
 // A text without separators decodes to its code and label; an empty text to
 // a record whose code is null.
 TEnregistrementUR DecoderEnregistrementUR(const QString &s);

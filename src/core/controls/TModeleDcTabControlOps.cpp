@@ -21,7 +21,10 @@ QString Disposition(const ArrayOfPointer &objets)
 
 QString OpOnglets(QChar lettre, const QStringList &champs)
 {
-    return QString(lettre) + champs.join(SepValeurUR);
+    QStringList proteges;
+    for (const QString &c : champs)
+        proteges << ProtegerValeurUR(c);
+    return QString(lettre) + proteges.join(SepValeurUR);
 }
 
 } // namespace

@@ -54,7 +54,7 @@ void TModeleDcTabControl::AppliquerUROnglets(int UR, const QString &data)
     const bool undo = UR == TModeleDataControl::URundo;
     const QChar lettre = data.at(0);
     const QStringList champs = data.mid(1).split(SepValeurUR);
-    auto champ = [&](int i) { return i < champs.size() ? champs.at(i) : QString(); };
+    auto champ = [&](int i) { return i < champs.size() ? RetablirValeurUR(champs.at(i)) : QString(); };
     auto indexDe = [&](TObjTab *ot) { return FOnglets.IndexObjet(int(IdentiteObjet(ot))); };
 
     switch (lettre.unicode()) {

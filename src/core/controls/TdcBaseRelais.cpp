@@ -73,13 +73,13 @@ bool TdcBaseRelais::LireValeur(QString &valeur)
         // rounded value must not overwrite the object's exact one.
         if (!dcModif)
             return false;
-        BRValPrec += valeur + SepValeurUR;
+        BRValPrec += ProtegerValeurUR(valeur) + SepValeurUR;
         BROnLireCdS(valeur);
         return true;
     }
     if (!Fundoing)
         return false;
-    BRValPrec += valeur + SepValeurUR;
+    BRValPrec += ProtegerValeurUR(valeur) + SepValeurUR;
     valeur = BRValeurTexteTemp;
     return true;
 }
@@ -111,10 +111,10 @@ void TdcBaseRelais::Action(TActionRelais action)
         }
         const qsizetype fin = BRZS.indexOf(SepValeurUR);
         if (fin < 0) {
-            BRValeurTexteTemp = BRZS;
+            BRValeurTexteTemp = RetablirValeurUR(BRZS);
             BRZS.clear();
         } else {
-            BRValeurTexteTemp = BRZS.left(fin);
+            BRValeurTexteTemp = RetablirValeurUR(BRZS.left(fin));
             BRZS.remove(0, fin + 1);
         }
         Fundoing = true;

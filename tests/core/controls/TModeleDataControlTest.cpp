@@ -401,3 +401,37 @@ TEST(DataControl, UndoRecordsThePendingEditFirstAndStopsOnAWrongText)
     EXPECT_EQ(b.FL->texte, QStringLiteral("x"));
     EXPECT_EQ(dlg.Messages.size(), 1);
 }
+
+// The history's own separators may come in with a pasted text: undo and redo
+// still give back every text exactly, the neighbouring records too.
+TEST(DataControl, SeparatorCharactersInATextSurviveUndoAndRedo)
+{
+    for (const QChar sep : {SepEnregUR, SepChampUR, SepValeurUR}) {
+        SCOPED_TRACE(int(sep.unicode()));
+        TBanc b(2);
+        b.Selectionner({0, 1});
+        b.Afficher();
+        const QString premier = QStringLiteral("a") + sep + QStringLiteral("b") + sep;
+        b.FListe->texte = premier;
+        ASSERT_TRUE(b.dc.EnregistrerChangements());
+        b.Afficher();
+        b.FListe->texte = sep + QStringLiteral("c");
+        ASSERT_TRUE(b.dc.EnregistrerChangements());
+        b.Afficher();
+        b.dc.Undo();
+        b.dc.SurInactivite();
+        EXPECT_EQ(b.cas[0]->Liste, premier);
+        EXPECT_EQ(b.cas[1]->Liste, premier);
+        b.dc.Undo();
+        b.dc.SurInactivite();
+        EXPECT_TRUE(b.cas[0]->Liste.isEmpty());
+        EXPECT_TRUE(b.cas[1]->Liste.isEmpty());
+        b.dc.Redo();
+        b.dc.Redo();
+        b.dc.SurInactivite();
+        EXPECT_EQ(b.cas[0]->Liste, sep + QStringLiteral("c"));
+        EXPECT_EQ(b.cas[1]->Liste, sep + QStringLiteral("c"));
+        EXPECT_FALSE(b.dc.CanRedo());
+        EXPECT_EQ(b.dc.Historique().Libelles(TModeleDataControl::URundo).size(), 2);
+    }
+}

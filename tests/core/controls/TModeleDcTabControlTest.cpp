@@ -206,6 +206,27 @@ TEST(DcTabControl, RenameAsksAgainForATakenNameAndUndoes)
     EXPECT_EQ(dlg.ReponsesSaisie.size(), 0);
 }
 
+TEST(DcTabControl, ANameHoldingTheHistorySeparatorsUndoesAndRedoesExactly)
+{
+    TDialoguesScriptPortee dlg;
+    TBancOnglets b({QStringLiteral("A"), QStringLiteral("B")});
+    const QString nom = QStringLiteral("x") + SepEnregUR + SepChampUR + SepValeurUR + QChar(4) + u'y';
+    b.Selectionner({1});
+    dlg.ReponsesSaisie << nom;
+    b.tc.Renommer();
+    b.Selectionner({2});
+    dlg.ReponsesSaisie << QStringLiteral("C");
+    b.tc.Renommer();
+    b.dc.Undo();
+    b.dc.Undo();
+    EXPECT_EQ(b.Noms(), QStringLiteral("PG,A,B"));
+    b.dc.Redo();
+    EXPECT_EQ(b.Objet(1)->nomtab, nom);
+    b.dc.Redo();
+    EXPECT_EQ(b.Noms(), QStringLiteral("PG,") + nom + QStringLiteral(",C"));
+    EXPECT_FALSE(b.dc.CanRedo());
+}
+
 TEST(DcTabControl, DragReordersRecordsAndNotifies)
 {
     TBancOnglets b({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
