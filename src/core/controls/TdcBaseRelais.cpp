@@ -151,6 +151,12 @@ void TdcBaseRelais::MarquerEnregistre()
     FNumEnregistre = BRNumRaff;
 }
 
+void TdcBaseRelais::TexteReformate(const QString &avant, const QString &apres)
+{
+    if (!dcModif && FNumEnregistre == BRNumRaff && FTexteEnregistre == avant)
+        FTexteEnregistre = apres;
+}
+
 bool TdcBaseRelais::Verifier(QString &raison) const
 {
     return !VerifierCdS || VerifierCdS(raison);

@@ -81,6 +81,9 @@ public:
     // counts as shown until the next display pass, so that another focus
     // change before it records nothing more.
     void MarquerEnregistre();
+    // The control rewrote a text already recorded in its own format (a field
+    // being left): still no change.
+    void TexteReformate(const QString &avant, const QString &apres);
     // The control's text converts (true without a checker).
     bool Verifier(QString &raison) const;
 

@@ -222,6 +222,16 @@ void TdcGenEdit::mouseReleaseEvent(QMouseEvent *e)
         Garder([this] { ApresCollage(); });
 }
 
+void TdcGenEdit::focusOutEvent(QFocusEvent *e)
+{
+    // Leaving the field shows its text in the field's format ("3.5" as
+    // "3.50"); when that text was already recorded, the panel's capture on
+    // the focus change must not take the new form for a second change.
+    const QString avant = ReadText();
+    TCustomGenEdit::focusOutEvent(e);
+    FBRel->TexteReformate(avant, ReadText());
+}
+
 void TdcGenEdit::contextMenuEvent(QContextMenuEvent *e)
 {
     QMenu *menu = createStandardContextMenu();

@@ -197,6 +197,33 @@ TEST_F(Liaison, TypingThenLeavingMakesOneRecordAndTheUndoButtonRestoresIt)
     EXPECT_FALSE(dc->BoutonUR(1)->isEnabled());
 }
 
+// A capture made while the field still has the focus (a page tab clicked,
+// Ctrl+S): leaving the field afterwards only reformats "3.5" as "3.50", which
+// is no second change.
+TEST_F(Liaison, LeavingAFieldAlreadyCapturedRecordsNothingMore)
+{
+    Selectionner({1});
+    ed->setFocus();
+    ed->selectAll();
+    Taper(ed, QStringLiteral("3.5"));
+    ASSERT_TRUE(TModeleDataControl::EnregistrerTousChangements());
+    EXPECT_EQ(a->L, 3.5);
+    autre->setFocus();
+    EXPECT_EQ(ed->text(), QStringLiteral("3.50"));
+    EXPECT_EQ(dc->Historique().Libelles(TModeleDataControl::URundo).size(), 1);
+
+    // A real change typed after the capture is still recorded on leaving.
+    ed->setFocus();
+    ed->selectAll();
+    Taper(ed, QStringLiteral("4"));
+    ASSERT_TRUE(TModeleDataControl::EnregistrerTousChangements());
+    ed->selectAll();
+    Taper(ed, QStringLiteral("6"));
+    autre->setFocus();
+    EXPECT_EQ(a->L, 6.0);
+    EXPECT_EQ(dc->Historique().Libelles(TModeleDataControl::URundo).size(), 3);
+}
+
 TEST_F(Liaison, TheUndoButtonRecordsTheFieldBeingTypedInFirst)
 {
     Selectionner({1});
