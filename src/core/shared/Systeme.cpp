@@ -52,7 +52,7 @@ QString TexteErreurFichier(int code)
     case EROFS:
         return QStringLiteral("support en lecture seule");
     case ENOENT:
-        return QStringLiteral("dossier introuvable");
+        return QStringLiteral("chemin introuvable");
     case ENOTDIR:
         return QStringLiteral("un élément du chemin n'est pas un dossier");
     case ENOSPC:

@@ -195,7 +195,7 @@ TEST_F(DocFich, ASaveAsWhoseLockCannotBeCreatedReportsWhy)
     QDir(Dir.path()).mkdir("ro");
     struct { const char *Cible; const char *Raison; } cas[] = {
         {"fichier/neuf.OVR", "un élément du chemin n'est pas un dossier"},
-        {"absent/neuf.OVR", "dossier introuvable"},
+        {"absent/neuf.OVR", "chemin introuvable"},
         {"ro/neuf.OVR", "accès refusé"},
     };
     for (const auto &c : cas) {
