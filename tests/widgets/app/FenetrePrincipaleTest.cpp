@@ -657,3 +657,63 @@ TEST_F(FenetrePrincipale, ATextThatDoesNotConvertStopsEveryCommandAndStays)
             << D.Messages.constLast().toStdString();
     }
 }
+
+// What the strip shows after a drag, a redone deletion or an edit of several
+// cases at once is what the file holds once saved and reopened.
+TEST_F(FenetrePrincipale, ReorderRedoneDeletionAndMultipleEditAreSaved)
+{
+    Demarrer();
+    const QString doc = Copier(QStringLiteral("PlusieursCas.OVR"));
+    Ouvrir(doc);
+    ASSERT_NE(FichPbActif, nullptr);
+    ASSERT_EQ(F->TC->TabsCount(), 4);
+    const QString n1 = F->TC->GetTab(1), n2 = F->TC->GetTab(2), n3 = F->TC->GetTab(3);
+
+    // Two cases at once: the field takes the multiple state, a typed value
+    // goes to both.
+    F->TC->DeSelect();
+    F->TC->SetSelection(2, true);
+    F->TC->SetSelection(3, true);
+    F->TC->ChangeSel();
+    Repos();
+    TdcGenEdit *niveau = FOrvane->Champ(QStringLiteral("GEdNivSolFini"));
+    ASSERT_NE(niveau, nullptr);
+    niveau->setFocus();
+    niveau->selectAll();
+    Taper(niveau, QStringLiteral("7.75"));
+
+    // Drag the first case to the end: the press on its tab takes the value in.
+    bool peut = true;
+    F->TC->OnSelectTab(1, peut);
+    ASSERT_TRUE(peut);
+    EXPECT_DOUBLE_EQ(FichPbActif->TabToCalcul(n2)->DAP->Data.NivSolFini, 7.75);
+    SelectionnerOnglet(1);
+    F->TC->DeposerOnglets(4);
+    Repos();
+    EXPECT_EQ(F->TC->GetTab(3), n1);
+    EXPECT_EQ(FichPbActif->Calculs.constLast()->nomtab, n1);
+
+    // Delete, undo, redo: the case is gone from the document too.
+    SelectionnerOnglet(1);
+    F->MITbSupprimer->trigger();
+    Repos();
+    F->AcEditUndo->trigger();
+    Repos();
+    F->AcEditRedo->trigger();
+    Repos();
+    ASSERT_EQ(F->TC->TabsCount(), 3);
+    EXPECT_EQ(FichPbActif->TabToCalcul(n2), nullptr);
+
+    F->AcFichEnr->trigger();
+    Repos();
+    D.ReponsesQuestion = {IDialogues::Non};
+    F->AcFichFerm->trigger();
+    Repos();
+    Ouvrir(doc);
+    ASSERT_NE(FichPbActif, nullptr);
+    ASSERT_EQ(FichPbActif->Calculs.size(), 2);
+    EXPECT_EQ(FichPbActif->Calculs.at(0)->nomtab, n3);
+    EXPECT_EQ(FichPbActif->Calculs.at(1)->nomtab, n1);
+    EXPECT_DOUBLE_EQ(FichPbActif->Calculs.at(0)->DAP->Data.NivSolFini, 7.75);
+    EXPECT_NE(FichPbActif->Calculs.at(1)->DAP->Data.NivSolFini, 7.75);
+}
