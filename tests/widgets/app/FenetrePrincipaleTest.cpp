@@ -498,6 +498,19 @@ TEST_F(FenetrePrincipale, AValueTypedAndNotLeftReachesTheFileWhateverTheCommand)
     };
     const Cas cas[] = {
         {"Enregistrer", [this](const QString &) { F->AcFichEnr->trigger(); }},
+        {"Enregistrer sous",
+            [this](const QString &doc) {
+                D.ReponsesFichier = {doc};
+                D.ReponsesQuestion = {IDialogues::Oui};
+                D.ReponsesConfirmer = {true};
+                F->AcFichEnrSous->trigger();
+            }},
+        {"Copier l'onglet",
+            [this](const QString &) {
+                F->MITbCopier->trigger();
+                Repos();
+                F->AcFichEnr->trigger();
+            }},
         {"Fermer",
             [this](const QString &) {
                 D.ReponsesQuestion = {IDialogues::Oui};
