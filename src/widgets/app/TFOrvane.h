@@ -127,6 +127,8 @@ private:
     void MontrerStatut(const QString &texte, bool succes);
     // Whether the cases of this display pass differ from those last shown.
     bool NoterCasAffiche(const TDonneesAppli &DA);
+    // Notes the case's data as those the drawing or the note now shows.
+    void NoterDonneesMontrees(const TDonneesAppli &DA);
 
     TModeleDataControl *FDC = nullptr;
     std::uint32_t FDACourant = 0;
@@ -134,6 +136,8 @@ private:
     bool FChangementParProgramme = false;
     std::vector<std::uint32_t> FCasAffiches;
     std::vector<std::uint32_t> FCasPasse;
+    std::uint32_t FCRCMontre = 0;
+    bool FCalculEnCours = false;
 };
 
 // The one case frame of the program; null once it is gone.

@@ -16,6 +16,7 @@
 #include "output/TFrmPbx.h"
 #include "output/TVuePageWB.h"
 #include "shared/Curseurs.h"
+#include "shared/Crc32.h"
 #include "shared/RegistreIds.h"
 
 #include <QComboBox>
@@ -70,10 +71,19 @@ bool TFOrvane::NoterCasAffiche(const TDonneesAppli &DA)
     return change;
 }
 
+void TFOrvane::NoterDonneesMontrees(const TDonneesAppli &DA)
+{
+    FCRCMontre = CRCChaine(DA.DAToStr());
+}
+
 void TFOrvane::AfficherDonnees(TDonneesAppli &DA)
 {
     SetDACourant(&DA);
-    if (NoterCasAffiche(DA) && PC->currentIndex() != PageDonnees) {
+    // Other cases, or this case changed under the drawing or the note (an
+    // undo, say): what the page shows no longer belongs to them.
+    const bool autresCas = NoterCasAffiche(DA);
+    const bool changes = autresCas || (!FCalculEnCours && CRCChaine(DA.DAToStr()) != FCRCMontre);
+    if (PC->currentIndex() != PageDonnees && changes) {
         FChangementParProgramme = true;
         PC->setCurrentIndex(PageDonnees);
         FChangementParProgramme = false;
@@ -157,6 +167,7 @@ void TFOrvane::Dessiner(TDonneesAppli *DA)
     if (!DA)
         return;
     SetDACourant(DA);
+    NoterDonneesMontrees(*DA);
     if (FrmPbx)
         DessinerCas(*FrmPbx, *DA, CmBxAffiFuni->currentIndex() == 0, SBechCharges->value());
 }
@@ -171,6 +182,7 @@ void TFOrvane::AfficherNdC(TDonneesAppli *DA)
     if (!DA)
         return;
     SetDACourant(DA);
+    NoterDonneesMontrees(*DA);
     TCurseurOccupe occupe;
     // The note is written table by table; the view lays it out once, at the
     // end, rather than after every table.
@@ -208,8 +220,19 @@ void TFOrvane::PCChange(int index)
     if (index == PageDonnees)
         return;
     if (avant == PageDonnees) {
+        // The cases are shown again (pending passes, the calculation) before
+        // the page is drawn.
+        const bool avantCalcul = std::exchange(FCalculEnCours, true);
+        struct Fin
+        {
+            bool &b;
+            bool v;
+            ~Fin() { b = v; }
+        } fin{FCalculEnCours, avantCalcul};
         TCurseurOccupe occupe;
         CalculerAppli();
+        if (const TDonneesAppli *DA = DACourant())
+            NoterDonneesMontrees(*DA);
         // The validation may have replaced zero inputs (and said so): the
         // fields show what the case now holds.
         if (TModeleDataControl *dc = DataControl())

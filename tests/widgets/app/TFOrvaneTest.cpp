@@ -336,6 +336,24 @@ TEST_F(FrameOrvane, CollerLesJointsEnUneEtape)
     EXPECT_EQ(c->DAP->Data.JointsTxt, avant);
 }
 
+// An undo while "Dessin" is shown changes the case under the drawing: the
+// frame goes back to the data rather than show a drawing of other joints.
+TEST_F(FrameOrvane, AnnulerSurLeDessinRevientAuxDonnees)
+{
+    TCalcul *c = AjouterCas();
+    Selectionner({c});
+    const QString avant = c->DAP->Data.JointsTxt;
+    QGuiApplication::clipboard()->setText(QStringLiteral("0 0 -1 0\n1 1 1 2\n2 0 3 0\n"));
+    frame->BtCollerJoints->click();
+    CliquerOnglet(TFOrvane::PageDessin);
+    TRepartiteurRepos::Instance().Executer();
+    ASSERT_EQ(frame->PC->currentIndex(), TFOrvane::PageDessin);
+    DC->Undo();
+    TRepartiteurRepos::Instance().Executer();
+    EXPECT_EQ(c->DAP->Data.JointsTxt, avant);
+    EXPECT_EQ(frame->PC->currentIndex(), TFOrvane::PageDonnees);
+}
+
 TEST_F(FrameOrvane, CopierLesCharges)
 {
     TCalcul *c = AjouterCas();
