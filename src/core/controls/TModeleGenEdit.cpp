@@ -345,6 +345,10 @@ TModeleGenEdit::TActionCar TModeleGenEdit::FiltrerCar(QChar &c, bool texteVide) 
         return u == 8 ? acPasse : acRejete;
     if (c == QLatin1Char('=') && (FTypeVal == _integer || FTypeVal == _double))
         return acExpression;
+    // A French hand types ',' for the decimal point: dropped, "1,5" would
+    // become 15 under the engineer's eyes.
+    if (FTypeVal == _double && c == QLatin1Char(','))
+        c = QLatin1Char('.');
     if (FFltrUpLo == ulUPcase && u >= 'a' && u <= 'z')
         c = QChar(u - 32);
     else if (FFltrUpLo == ulLOcase)

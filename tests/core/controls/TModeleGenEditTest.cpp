@@ -232,7 +232,8 @@ TEST(TModeleGenEdit, TypedCharacters)
         {_integer, "", u'=', M::acExpression, u'='},
         {_double, "", u'=', M::acExpression, u'='},
         {_double, "1", u'e', M::acPasse, u'E'},
-        {_double, "1", u',', M::acRejete, u','},
+        {_double, "1", u',', M::acPasse, u'.'}, // the French decimal comma
+        {_integer, "1", u',', M::acRejete, u','},
         {_string, "", u'=', M::acPasse, u'='},
         {_string, "", u'\r', M::acRejete, u'\r'},
         {_string, "", u'\x1B', M::acRejete, u'\x1B'},

@@ -113,6 +113,11 @@ TEST(TGenEdit, CaseSpaceAndEqualsInTextAndDecimalFields)
     EXPECT_EQ(d->text(), QStringLiteral("1E5"));
     EXPECT_EQ(d->ValeurD(), 1e5);
 
+    TGenEdit *v = Champ(parent, _double);
+    Taper(v, QStringLiteral("1,5"));
+    EXPECT_EQ(v->text(), QStringLiteral("1.5"));
+    EXPECT_EQ(v->ValeurD(), 1.5);
+
     TGenEdit *s = Champ(parent, _string);
     s->SetGE_FltrSpace(fsNoLeadingSpace);
     s->SetGE_FltrUpLo(ulUPcase);
