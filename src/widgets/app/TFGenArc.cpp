@@ -2,6 +2,7 @@
 
 #include "controls/TGenEdit.h"
 #include "shared/Dialogues.h"
+#include "shared/Fiches.h"
 #include "shared/Garde.h"
 
 #include <QGridLayout>
@@ -65,13 +66,7 @@ TFGenArc::TFGenArc(QWidget *parent)
     }
     grille->setColumnStretch(1, 1);
 
-    BBOK = new QPushButton(QStringLiteral("OK"), this);
-    BBAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
-    BBOK->setDefault(true);
-    auto *boutons = new QHBoxLayout;
-    boutons->addStretch();
-    boutons->addWidget(BBOK);
-    boutons->addWidget(BBAnnuler);
+    auto *boutons = RangeeOkAnnuler(this, BBOK, BBAnnuler);
     auto *l = new QVBoxLayout(this);
     l->addLayout(grille);
     l->addStretch();

@@ -1,5 +1,6 @@
 #include "app/TFImportListes.h"
 
+#include "shared/Fiches.h"
 #include "shared/Garde.h"
 #include "shared/PressePapiers.h"
 #include "shared/WinRegFiche.h"
@@ -77,13 +78,7 @@ TFImportListes::TFImportListes(QWidget *parent)
     unites->addWidget(lbUnites);
     unites->addWidget(CmBxUnites);
 
-    BBOK = new QPushButton(QStringLiteral("OK"), this);
-    BBAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
-    BBOK->setDefault(true);
-    auto *boutons = new QHBoxLayout;
-    boutons->addStretch();
-    boutons->addWidget(BBOK);
-    boutons->addWidget(BBAnnuler);
+    auto *boutons = RangeeOkAnnuler(this, BBOK, BBAnnuler);
 
     auto *l = new QVBoxLayout(this);
     l->addWidget(PnHaut);

@@ -2,6 +2,7 @@
 
 #include "document/TFileHeader.h"
 #include "shared/Dialogues.h"
+#include "shared/Fiches.h"
 #include "shared/Nombres.h"
 #include "shared/WinRegFiche.h"
 
@@ -106,15 +107,9 @@ TFPropEdit::TFPropEdit(TCle, QWidget *parent)
 
     BtAjouter = new QPushButton(QStringLiteral("Ajouter"), this);
     BtSupprimer = new QPushButton(QStringLiteral("Supprimer"), this);
-    BBok = new QPushButton(QStringLiteral("OK"), this);
-    BBann = new QPushButton(QStringLiteral("Annuler"), this);
-    BBok->setDefault(true);
-    auto *boutons = new QHBoxLayout;
-    boutons->addWidget(BtAjouter);
-    boutons->addWidget(BtSupprimer);
-    boutons->addStretch();
-    boutons->addWidget(BBok);
-    boutons->addWidget(BBann);
+    auto *boutons = RangeeOkAnnuler(this, BBok, BBann);
+    boutons->insertWidget(0, BtSupprimer);
+    boutons->insertWidget(0, BtAjouter);
     auto *l = new QVBoxLayout(this);
     l->addWidget(PC);
     l->addLayout(boutons);

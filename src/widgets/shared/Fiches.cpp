@@ -4,6 +4,8 @@
 #include "shared/Placement.h"
 
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 
@@ -63,6 +65,18 @@ QWidget *FicheParente(QWidget *controle)
             return w;
     }
     return nullptr;
+}
+
+QHBoxLayout *RangeeOkAnnuler(QWidget *fiche, QPushButton *&ok, QPushButton *&annuler)
+{
+    ok = new QPushButton(QStringLiteral("OK"), fiche);
+    annuler = new QPushButton(QStringLiteral("Annuler"), fiche);
+    ok->setDefault(true);
+    auto *rangee = new QHBoxLayout;
+    rangee->addStretch();
+    rangee->addWidget(ok);
+    rangee->addWidget(annuler);
+    return rangee;
 }
 
 } // namespace orvane

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QHBoxLayout;
+class QPushButton;
 class QWidget;
 
 namespace orvane {
@@ -17,5 +19,9 @@ void GarderFicheDansEcran(QWidget *fiche);
 
 // The nearest window among the parents of controle (itself excluded).
 QWidget *FicheParente(QWidget *controle);
+
+// The closing row of a dialog: a stretch, then "OK" (the default button) and
+// "Annuler", created in fiche; a caller may insert its own buttons in front.
+QHBoxLayout *RangeeOkAnnuler(QWidget *fiche, QPushButton *&ok, QPushButton *&annuler);
 
 } // namespace orvane
