@@ -356,8 +356,9 @@ TEST(DataControl, ButtonLayout)
         const auto places = TModeleDataControl::DispositionBoutonsUR(t.largeur, t.listes);
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(places[i].Largeur, t.largeurs[i]) << t.largeur << " " << i;
-            if (t.largeurs[i] > 0)
+            if (t.largeurs[i] > 0) {
                 EXPECT_EQ(places[i].Gauche, t.gauches[i]) << t.largeur << " " << i;
+            }
         }
     }
 }
