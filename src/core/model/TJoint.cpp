@@ -5,15 +5,27 @@
 #include "shared/StringUtils.h"
 #include "shared/UtilsGeom.h"
 
+#include <cmath>
+
 namespace orvane {
 
-void TJoint::StrToJoint(const QString &txj, double largdef)
+namespace {
+
+// The line before its comment, trimmed.
+QString SansCommentaire(const QString &txj)
 {
     QString l = txj;
     const int pv = l.indexOf(QLatin1Char(';'));
     if (pv >= 0)
         l.truncate(pv);
-    l = Rogner(l);
+    return Rogner(l);
+}
+
+} // namespace
+
+void TJoint::StrToJoint(const QString &txj, double largdef)
+{
+    QString l = SansCommentaire(txj);
     intrados[1] = LireReelMot(l);
     intrados[2] = LireReelMot(l);
     extrados[1] = LireReelMot(l);
@@ -24,6 +36,28 @@ void TJoint::StrToJoint(const QString &txj, double largdef)
     TV2x2R L;
     RepereSegmentLg(intrados, extrados, JTlg, L);
     MCBjoint = ProduitMat22(TV2x2R{{0, -1}, {1, 0}}, L);
+}
+
+bool TJoint::LigneLisible(const QString &txj)
+{
+    QString l = SansCommentaire(txj);
+    double v = 0;
+    for (int i = 0; i < 4; ++i) {
+        const QString mot = Rogner(ExtraireMot(l));
+        if (!mot.isEmpty() && !TexteVersReel(mot, v))
+            return false;
+    }
+    const QString largeur = Rogner(l);
+    return largeur.isEmpty() || TexteVersReel(largeur, v);
+}
+
+bool TJoint::GeometrieUtilisable() const
+{
+    for (const double v : {intrados.x, intrados.y, extrados.x, extrados.y})
+        if (!(std::fabs(v) <= CoordMax))
+            return false;
+    // Below 1e-30 the joint gets no unit frame.
+    return JTlg >= 1e-30;
 }
 
 void TJoint::CalculerGeometrieClaveau()

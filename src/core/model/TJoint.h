@@ -33,6 +33,18 @@ public:
     // One joint line: intrados x y, extrados x y, optional width, optional
     // comment after ';'. largdef is the width when the line gives none.
     void StrToJoint(const QString &txj, double largdef);
+    // The words of a joint line as StrToJoint reads them: false when a word
+    // stands for a coordinate and is no number, or when the width part is
+    // neither empty nor one number. A missing word is no fault here.
+    static bool LigneLisible(const QString &txj);
+    // False for a joint no calculation can use: both ends at one point, or
+    // a coordinate beyond CoordMax.
+    bool GeometrieUtilisable() const;
+
+    // Largest coordinate of a joint, m: far beyond any arch or survey grid,
+    // and small enough that the squares and products of the geometry stay
+    // finite.
+    static constexpr double CoordMax = 1e9;
     // Geometry of the voussoir after this joint (needs JTsvt).
     void CalculerGeometrieClaveau();
     // Loads of the voussoir after this joint (needs its geometry).

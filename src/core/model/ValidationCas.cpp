@@ -2,6 +2,8 @@
 
 #include "model/TDonneesAppli.h"
 #include "shared/Dialogues.h"
+#include "shared/Nombres.h"
+#include "shared/StringUtils.h"
 
 #include <cstdint>
 
@@ -16,6 +18,16 @@ bool ValiderCas(TDonneesAppli &DA)
         return false;
     }
     DA.StrToJoints(d.JointsTxt);
+    // A mistyped word or a joint without length would read as a plausible
+    // arch that no line can cross: show the line instead.
+    QString lignes = RognerDroite(SansCommentaires(d.JointsTxt, true));
+    for (std::size_t i = 0; i < d.Joints.size(); ++i) {
+        const QString ligne = ExtraireLigne(lignes);
+        if (!TJoint::LigneLisible(ligne) || !d.Joints[i].GeometrieUtilisable()) {
+            MessageAppli(QStringLiteral("liste des joints : erreur sur la ligne :\r\n") + Rogner(ligne));
+            return false;
+        }
+    }
     if (std::int64_t(d.HiJointsCal) < std::int64_t(d.NbJointsMin) - 1) {
         MessageAppli(QStringLiteral("le calcul demande au moins ") + QString::number(d.NbJointsMin)
                      + QStringLiteral(" joints"));

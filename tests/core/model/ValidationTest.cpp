@@ -58,6 +58,64 @@ TEST(Validation, CasRefusesOuAcceptes)
     }
 }
 
+TEST(Validation, LigneDeJointMalTapeeRefuseeAvecLaLigne)
+{
+    // Each line takes the place of the sixth joint of ten; a later bad line
+    // is not the one shown.
+    const char *lignes[] = {
+        "5 0 x 1",               // a word for a coordinate
+        "5 0 5,63 1",            // decimal comma
+        "5 0 5 1o",              // letter inside a number
+        "5 0 5 1 0.8 0.9",       // width part not one number
+        "5 0 5 1 0,8",
+        "5 0 5 1 l ; note",      // comment shown with the line
+        "5 1 5 1",               // both ends at one point
+        "1e200 0 -1e200 0",      // length beyond the doubles
+        "1e200 0 1e200 1",       // a joint no arch has
+        "5 0 5 1e-40",           // no usable frame
+    };
+    for (const char *l : lignes) {
+        TDialoguesScriptPortee dlg;
+        TDonneesAppli da;
+        CasValide(da, 10);
+        QStringList j = da.Data.JointsTxt.split(QStringLiteral("\r\n"));
+        j[5] = QStringLiteral("  ") + QString::fromUtf8(l) + QStringLiteral("  ");
+        j[7] = QStringLiteral("7 0 y 1");
+        da.Data.JointsTxt = j.join(QStringLiteral("\r\n"));
+        da.DonneesValides = true;
+        EXPECT_FALSE(ValiderCas(da)) << l;
+        EXPECT_FALSE(da.DonneesValides) << l;
+        EXPECT_EQ(dlg.Messages,
+                  QStringList{QStringLiteral("liste des joints : erreur sur la ligne :\r\n") + QString::fromUtf8(l)})
+            << l;
+        // the joints are parsed as before: the word read 0
+        EXPECT_EQ(da.Data.Joints.size(), 10u) << l;
+    }
+}
+
+TEST(Validation, LignesDeJointLisiblesAcceptees)
+{
+    // Missing words, comments, exponents and widths read as they always did.
+    const char *lignes[] = {
+        "5 0 5 1",
+        "5 0 5 1 0.8 ; note 1,5 x",
+        "+5. 0 5E0 .1e1 ;",
+        "5 0 5 1   0.8  ",
+        "5 1",
+        "-1e9 0 1e9 0",
+    };
+    for (const char *l : lignes) {
+        TDialoguesScriptPortee dlg;
+        TDonneesAppli da;
+        CasValide(da, 10);
+        QStringList j = da.Data.JointsTxt.split(QStringLiteral("\r\n"));
+        j[5] = QString::fromUtf8(l);
+        da.Data.JointsTxt = j.join(QStringLiteral("\r\n"));
+        EXPECT_TRUE(ValiderCas(da)) << l;
+        EXPECT_TRUE(dlg.Messages.isEmpty()) << l;
+    }
+}
+
 TEST(Validation, ValeursNullesRemplaceesUneSeuleFois)
 {
     TDialoguesScriptPortee dlg;
