@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace orvane {
 
@@ -24,6 +25,15 @@ QString MajusculesAscii(QString s)
 QChar Initiale(const QString &mot)
 {
     return mot.isEmpty() ? QChar() : mot.at(0);
+}
+
+// The next number word: a missing one reads 0, one that is present but no
+// number refuses the line (false).
+bool LireNombre(QString &l, double &v)
+{
+    const QString mot = Rogner(ExtraireMot(l));
+    v = 0;
+    return mot.isEmpty() || TexteVersReel(mot, v);
 }
 
 // Min and Max as the formulas mean them (the second operand unless the first
@@ -66,13 +76,13 @@ bool TDonneesAppli::AnalyserCharges(double HtRepart)
                 && (pu == QLatin1Char('P') || pu == QLatin1Char('U'))) {
                 c.GQ = gq == QLatin1Char('Q');
                 c.PU = pu == QLatin1Char('U');
-                c.abs1 = LireReelMot(l);
-                c.chargetot = LireReelMot(l);
-                if (c.PU)
-                    c.abs2 = LireReelMot(l);
-                if (!c.PU || c.abs1 < c.abs2) {
-                    c.angdiff = Rogner(l).isEmpty() ? 45.0 : LireReelMot(l);
-                    if (0 <= c.angdiff && c.angdiff <= 80) {
+                bool lu = LireNombre(l, c.abs1) && LireNombre(l, c.chargetot)
+                          && (!c.PU || LireNombre(l, c.abs2));
+                if (lu && (!c.PU || c.abs1 < c.abs2)) {
+                    c.angdiff = 45.0;
+                    if (!Rogner(l).isEmpty())
+                        lu = LireNombre(l, c.angdiff);
+                    if (lu && 0 <= c.angdiff && c.angdiff <= 80) {
                         if (!c.PU && c.angdiff <= 5)
                             c.angdiff = 5;
                         const double t = std::tan(c.angdiff * std::numbers::pi / 180) * HtRepart;
@@ -95,27 +105,32 @@ bool TDonneesAppli::AnalyserCharges(double HtRepart)
             if ((gq == QLatin1Char('G') || gq == QLatin1Char('Q'))
                 && (h || dir == QLatin1String("V"))) {
                 const std::size_t n = d.Joints.size();
-                for (std::size_t i = 0; n >= 2 && i < n - 1; ++i) {
-                    const double v = LireReelMot(l);
+                std::vector<double> valeurs(n >= 2 ? n - 1 : 0);
+                ok = true;
+                for (double &v : valeurs)
+                    ok = ok && LireNombre(l, v);
+                for (std::size_t i = 0; ok && i < valeurs.size(); ++i) {
                     TClaveau &cl = d.Joints[i].Claveau;
                     TV2R &cible = gq == QLatin1Char('G') ? cl.GHVclav : cl.QHVclav;
-                    (h ? cible.x : cible.y) += v;
+                    (h ? cible.x : cible.y) += valeurs[i];
                 }
-                ok = true;
             }
         } else if (genre == QLatin1Char('H')) {
             TChargeHeberge w;
-            w.PdsM2NPond = LireReelMot(l);
-            while (!l.isEmpty()) {
-                const double x = LireReelMot(l);
-                if (l.isEmpty())
+            ok = LireNombre(l, w.PdsM2NPond);
+            while (ok && !l.isEmpty()) {
+                double x = 0;
+                double y = 0;
+                ok = LireNombre(l, x);
+                if (ok && l.isEmpty())
                     MessageAppli(QStringLiteral("chargement H : manque la cote Y de l'héberge"));
-                const double y = LireReelMot(l);
+                ok = ok && LireNombre(l, y);
                 w.heberge.push_back({x, y});
             }
-            w.segs = TLigneBrisee2D(w.heberge);
-            d.ChargesHeberge.push_back(std::move(w));
-            ok = true;
+            if (ok) {
+                w.segs = TLigneBrisee2D(w.heberge);
+                d.ChargesHeberge.push_back(std::move(w));
+            }
         } else if (genre == QLatin1Char('G') || genre == QLatin1Char('Q')) {
             MessageAppli(QStringLiteral("Notez que les charges sur le remplissage doivent désormais "
                                         "être précédées de \"R\""));

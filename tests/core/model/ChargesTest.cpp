@@ -55,6 +55,48 @@ TEST_F(CasCharges, LignesRefusees)
     }
 }
 
+TEST_F(CasCharges, NombreMalTapeRefuse)
+{
+    // The line is shown as the list reads it: trimmed, in upper case.
+    const struct
+    {
+        const char *ligne, *montree;
+    } cas[] = {
+        {"R G U -5 60o0 5 30", "R G U -5 60O0 5 30"},
+        {"r q p 1,5 3000 45", "R Q P 1,5 3000 45"},
+        {"R G U 1 100 2,5", "R G U 1 100 2,5"},
+        {"R G P 3 1000 4x5", "R G P 3 1000 4X5"},
+        {"R G P 3 1000 , ; note", "R G P 3 1000 , ; NOTE"},
+        {"C G V 10 2o", "C G V 10 2O"},
+        {"C Q H 1.5.0", "C Q H 1.5.0"},
+        {"H 25x0 0 3 10 0", "H 25X0 0 3 10 0"},
+        {"H 2500 0 3 1O 0", "H 2500 0 3 1O 0"},
+        {"H 2500 0 3 10 0,5", "H 2500 0 3 10 0,5"},
+    };
+    for (const auto &c : cas) {
+        dlg.Messages.clear();
+        EXPECT_FALSE(Analyser(QString::fromUtf8(c.ligne))) << c.ligne;
+        EXPECT_EQ(dlg.Messages, QStringList{ErreurLigne + QString::fromUtf8(c.montree)}) << c.ligne;
+    }
+    // A refused direct-load line adds nothing.
+    EXPECT_EQ(da.Data.Joints[0].Claveau.GHVclav.y, 0);
+}
+
+TEST_F(CasCharges, NombresAbsentsGardentLeurValeurParDefaut)
+{
+    // Missing numbers read 0 and the angle 45; words beyond the voussoirs
+    // are not read.
+    ASSERT_TRUE(Analyser(QStringLiteral("R G P 3\r\nR Q P 1 100 ; 1,5\r\nC G V 1 2 3 x\r\nH 2500")));
+    EXPECT_TRUE(dlg.Messages.isEmpty());
+    ASSERT_EQ(da.Data.ChargesRempl.size(), 2u);
+    EXPECT_EQ(da.Data.ChargesRempl[0].chargetot, 0);
+    EXPECT_EQ(da.Data.ChargesRempl[0].angdiff, 45);
+    EXPECT_EQ(da.Data.ChargesRempl[1].angdiff, 45);
+    EXPECT_EQ(da.Data.Joints[2].Claveau.GHVclav.y, 3);
+    ASSERT_EQ(da.Data.ChargesHeberge.size(), 1u);
+    EXPECT_TRUE(da.Data.ChargesHeberge[0].heberge.empty());
+}
+
 TEST_F(CasCharges, AncienneFormeAnnonceeAvantLErreur)
 {
     EXPECT_FALSE(Analyser(QStringLiteral("; ancienne forme\r\n  g p 3 1000 ; note  \r\nR G P 0 1")));
