@@ -1,6 +1,7 @@
 #include "app/TGenerateurArc.h"
 
 #include "shared/Format.h"
+#include "shared/Nombres.h"
 
 #include <cmath>
 
@@ -11,6 +12,20 @@ const QString TGenerateurArc::MsgFlecheExcessive =
 const QString TGenerateurArc::MsgCoupolePaire =
     QStringLiteral("une coupole demande un nombre impair de claveaux");
 const QString TGenerateurArc::AvisCoupole = QStringLiteral("génération d'un quartier de coupole");
+const QString TGenerateurArc::MsgHauteurFaible = QStringLiteral(
+    "la hauteur des claveaux est trop faible : des joints écrits au millimètre seraient de longueur nulle");
+const QString TGenerateurArc::MsgTropDeClaveaux = QStringLiteral(
+    "le nombre de claveaux est trop grand : des joints écrits au millimètre seraient confondus");
+
+namespace {
+
+// A coordinate as the joint line will hold it.
+double Ecrit(double v)
+{
+    return ReelDef(Formater(QStringLiteral("%.3f"), v));
+}
+
+} // namespace
 
 double TGenerateurArc::Rayon() const
 {
@@ -43,10 +58,24 @@ QString TGenerateurArc::Controle() const
         return QStringLiteral("la largeur en pied ne doit pas être négative");
     if (EstCoupole() && nbclav % 2 == 0)
         return MsgCoupolePaire;
+    // Judged on the written lines: a joint without length, or two joints at
+    // one place, would leave a voussoir no line can cross.
+    std::array<double, 4> precedent{};
+    for (std::int32_t i = 0; i <= nbclav; ++i) {
+        double s;
+        std::array<double, 4> j = Joint(i, s);
+        for (double &v : j)
+            v = Ecrit(v);
+        if (j[0] == j[2] && j[1] == j[3])
+            return MsgHauteurFaible;
+        if (i > 0 && j == precedent)
+            return MsgTropDeClaveaux;
+        precedent = j;
+    }
     return QString();
 }
 
-QString TGenerateurArc::Generer() const
+std::array<double, 4> TGenerateurArc::Joint(std::int32_t i, double &sinus) const
 {
     const double a = lg / 2;
     const double R = Rayon();
@@ -56,15 +85,21 @@ QString TGenerateurArc::Generer() const
     const double Ri = R - hclav / 2;
     const double Re = R + hclav / 2;
     const double yc = fl - R;
+    const double t = -alpha + i * delta;
+    sinus = std::sin(t);
+    const double c = std::cos(t);
+    return {Ri * sinus, Ri * c + yc, Re * sinus, Re * c + yc};
+}
+
+QString TGenerateurArc::Generer() const
+{
     QString r;
     for (std::int32_t i = 0; i <= nbclav; ++i) {
-        const double t = -alpha + i * delta;
-        const double s = std::sin(t);
-        const double c = std::cos(t);
+        double s;
+        const std::array<double, 4> j = Joint(i, s);
         const QString largeur =
             EstCoupole() ? Formater(QStringLiteral(" %8.3f"), std::fabs(s) * lrgpied) : QString();
-        r += Formater(QStringLiteral("%8.3f %8.3f %8.3f %8.3f%s"), Ri * s, Ri * c + yc, Re * s,
-            Re * c + yc, largeur);
+        r += Formater(QStringLiteral("%8.3f %8.3f %8.3f %8.3f%s"), j[0], j[1], j[2], j[3], largeur);
         r += QStringLiteral("\r\n");
     }
     return r;

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 
 namespace orvane {
@@ -35,6 +36,12 @@ public:
     static const QString MsgFlecheExcessive;
     static const QString MsgCoupolePaire;
     static const QString AvisCoupole;
+    static const QString MsgHauteurFaible;
+    static const QString MsgTropDeClaveaux;
+
+private:
+    // Intrados x, y, extrados x, y of joint i, and the sine of its angle.
+    std::array<double, 4> Joint(std::int32_t i, double &sinus) const;
 };
 
 } // namespace orvane

@@ -92,6 +92,11 @@ TEST(GenerateurArc, RefusedDataGiveTheirMessage)
                                            "diamètre de l'arc (10.000 m)")},
         {Arc(10, 5, 0.5, 5, -2), QStringLiteral("la largeur en pied ne doit pas être négative")},
         {Arc(1e300, 1, 0.5, 4), QStringLiteral("les dimensions de l'arc sont hors limites")},
+        // written to the millimetre, intrados and extrados would be one point
+        {Arc(10, 5, 0.0004, 4), TGenerateurArc::MsgHauteurFaible},
+        {Arc(10, 5, 1e-9, 15, 2), TGenerateurArc::MsgHauteurFaible},
+        // 1000 voussoirs on a 10 cm arch: neighbouring joints written alike
+        {Arc(0.1, 0.05, 0.05, 1000), TGenerateurArc::MsgTropDeClaveaux},
     };
     for (const Cas &c : cas)
         EXPECT_TRUE(c.g.Controle().startsWith(c.debut)) << c.g.Controle().toStdString();
@@ -102,6 +107,9 @@ TEST(GenerateurArc, OddDomeAndOneVoussoirAreAccepted)
     EXPECT_EQ(Arc(10, 5, 0.5, 1).Controle(), QString());
     EXPECT_EQ(Lignes(Arc(10, 5, 0.5, 1).Generer()).size(), 2);
     EXPECT_EQ(Arc(10, 5, 9.99, 3, 1).Controle(), QString());
+    // Just enough to keep every joint and voussoir apart once written.
+    EXPECT_EQ(Arc(10, 5, 0.002, 4).Controle(), QString());
+    EXPECT_EQ(Arc(10, 5, 0.5, 1000).Controle(), QString());
 }
 
 } // namespace
