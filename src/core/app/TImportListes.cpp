@@ -1,8 +1,11 @@
 #include "app/TImportListes.h"
 
+#include "model/TJoint.h"
 #include "shared/Format.h"
 #include "shared/Nombres.h"
 #include "shared/StringUtils.h"
+
+#include <cmath>
 
 namespace orvane {
 
@@ -40,6 +43,25 @@ QString ListePourLecture(const QString &liste)
 }
 
 } // namespace
+
+QString TImportListes::Controle() const
+{
+    static const char16_t *const noms[] = {u"coord.X de l'intrados", u"coord.Y de l'intrados",
+                                           u"coord.X de l'extrados", u"coord.Y de l'extrados"};
+    const double d = Diviseur(unite);
+    for (size_t i = 0; i < listes.size(); ++i) {
+        QString l = ListePourLecture(listes[i]);
+        while (!l.isEmpty()) {
+            const QString mot = ExtraireMot(l);
+            // A pasted value in the wrong place or unit would become a joint
+            // far off the arch (or beyond the doubles once squared).
+            if (!(std::fabs(ReelDef(mot, 0.0) / d) <= TJoint::CoordMax))
+                return QString::fromUtf16(noms[i]) + QStringLiteral(" : la valeur ") + mot
+                       + QStringLiteral(" est hors des dimensions d'un arc");
+        }
+    }
+    return QString();
+}
 
 QString TImportListes::ConstruireJoints() const
 {

@@ -28,6 +28,10 @@ public:
     QString ListeY(int face) const { return listes[size_t(Face(face) * 2 + 1)]; }
     void DefinirListes(int face, const QString &x, const QString &y);
 
+    // "" when every number, in metres, lies within what a joint may hold;
+    // else the French reason, naming the list and the word.
+    QString Controle() const;
+
     // One joint line per number of the longest list, "%.2f " four times and
     // CR LF; a list that ran out gives 0.00.
     QString ConstruireJoints() const;

@@ -1,5 +1,6 @@
 #include "app/TFImportListes.h"
 
+#include "shared/Dialogues.h"
 #include "shared/Fiches.h"
 #include "shared/Garde.h"
 #include "shared/PressePapiers.h"
@@ -102,7 +103,7 @@ TFImportListes::TFImportListes(QWidget *parent)
         TCIEChanging();
         TCIEChange();
     }));
-    connect(BBOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BBOK, &QPushButton::clicked, this, Garde([this] { BBOKClick(); }));
     connect(BBAnnuler, &QPushButton::clicked, this, &QDialog::reject);
 
     WR = std::make_unique<TWinRegFiche>(this);
@@ -139,6 +140,18 @@ void TFImportListes::BtCollerAcadClick()
     TImportListes::ListesPolyligne(TextePressePapiers(), X, Y);
     LEdCoX->setText(X);
     LEdCoY->setText(Y);
+}
+
+void TFImportListes::BBOKClick()
+{
+    TCIEChanging();
+    Import.unite = CmBxUnites->currentIndex();
+    const QString refus = Import.Controle();
+    if (!refus.isEmpty()) {
+        MessageAppli(refus);
+        return;
+    }
+    accept();
 }
 
 void TFImportListes::TCIEChanging()

@@ -49,6 +49,8 @@ public:
     void BtCollerAcadClick();
     void TCIEChanging();
     void TCIEChange();
+    // OK: closes only when the lists hold no value beyond an arch.
+    void BBOKClick();
 
 private:
     int FFace = 0; // the tab whose lists the edits show

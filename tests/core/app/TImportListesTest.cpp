@@ -26,6 +26,18 @@ TEST(ImportListes, ShortListsGiveZerosWhereTheyRanOut)
               QStringLiteral("1.00 4.00 0.00 7.00 \r\n2.00 0.00 6.00 8.00 \r\n3.00 0.00 0.00 0.00 \r\n"));
 }
 
+TEST(ImportListes, MagnitudesNoArchHasAreRefused)
+{
+    EXPECT_EQ(Import("0 1e200", "0", "", "", 3).Controle(),
+              QStringLiteral("coord.X de l'intrados : la valeur 1e200 est hors des dimensions d'un arc"));
+    EXPECT_EQ(Import("0", "0", "1 2", "5 -2E9", 0).Controle(),
+              QStringLiteral("coord.Y de l'extrados : la valeur -2E9 est hors des dimensions d'un arc"));
+    // judged in metres: 2e9 mm is 2000 km of survey grid, still accepted;
+    // a word that is no number reads 0 as before
+    EXPECT_EQ(Import("2e9 x", "7100000000", "", "", 3).Controle(), QString());
+    EXPECT_EQ(Import("", "", "", "", 0).Controle(), QString());
+}
+
 TEST(ImportListes, UnitsDivideToMetres)
 {
     const double attendus[] = {1250, 125, 12.5, 1.25};

@@ -1,4 +1,5 @@
 #include "app/TFImportListes.h"
+#include "shared/DialoguesScript.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -17,6 +18,7 @@ namespace {
 class FenImportListes : public ::testing::Test
 {
 protected:
+    TDialoguesScriptPortee Dlg;
     TFImportListes F;
 
     QString Executer(std::function<void()> action)
@@ -43,6 +45,24 @@ TEST_F(FenImportListes, PastedListsInMillimetresBecomeJoints)
         F.BBOK->click();
     });
     EXPECT_EQ(r, QStringLiteral("0.00 0.00 0.00 0.00 \r\n1.00 0.50 0.00 0.00 \r\n"));
+}
+
+TEST_F(FenImportListes, HugeValueKeepsTheDialogOpenUntilMended)
+{
+    bool ouvert = false;
+    const QString r = Executer([this, &ouvert] {
+        F.CmBxUnites->setCurrentIndex(0);
+        F.LEdCoX->setText(QStringLiteral("0 1e200"));
+        F.LEdCoY->setText(QStringLiteral("0 1"));
+        F.BBOK->click();
+        ouvert = F.isVisible();
+        F.LEdCoX->setText(QStringLiteral("0 2"));
+        F.BBOK->click();
+    });
+    EXPECT_TRUE(ouvert);
+    EXPECT_EQ(Dlg.Messages,
+              QStringList{QStringLiteral("coord.X de l'intrados : la valeur 1e200 est hors des dimensions d'un arc")});
+    EXPECT_EQ(r, QStringLiteral("0.00 0.00 0.00 0.00 \r\n2.00 1.00 0.00 0.00 \r\n"));
 }
 
 TEST_F(FenImportListes, TabsKeepTheirListsAndTheUnitStays)
