@@ -34,6 +34,13 @@ QPoint GarderDansLimites(const QRect &fiche, const QRect &bureau, const QRect &t
                   int(std::clamp<qint64>(haut, INT_MIN, INT_MAX)));
 }
 
+QSize TailleDansTravail(QSize client, QSize cadre, QSize minimum, const QRect &travail)
+{
+    const int largMax = std::max(travail.width() - std::max(cadre.width(), 0), minimum.width());
+    const int hautMax = std::max(travail.height() - std::max(cadre.height(), 0), minimum.height());
+    return QSize(std::min(client.width(), largMax), std::min(client.height(), hautMax));
+}
+
 bool LireBornes(const QString &texte, QRect &bornes)
 {
     QString reste = texte;

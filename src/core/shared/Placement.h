@@ -17,6 +17,11 @@ QPoint PositionAuCurseur(QPoint souris, QSize dialogue, QSize ecran);
 // limit.
 QPoint GarderDansLimites(const QRect &fiche, const QRect &bureau, const QRect &travail);
 
+// The client size of a window limited so that, with its frame (the extra
+// width and height the frame adds), it fits the work area travail; never
+// larger than client, never below the window's minimum.
+QSize TailleDansTravail(QSize client, QSize cadre, QSize minimum, const QRect &travail);
+
 // Left, top, width and height read from texte by four ExtraireEntier; false
 // (bornes unchanged) when fewer than four integers can be read.
 bool LireBornes(const QString &texte, QRect &bornes);

@@ -11,6 +11,7 @@
 #include "document/TMenusDocFich.h"
 #include "document/TMinuterieSvgAuto.h"
 #include "model/TDonneesAppli.h"
+#include "shared/Fiches.h"
 #include "shared/Garde.h"
 #include "shared/WinRegFiche.h"
 
@@ -327,9 +328,20 @@ bool TFBaseM2::eventFilter(QObject *o, QEvent *e)
     return QMainWindow::eventFilter(o, e);
 }
 
+bool TFBaseM2::event(QEvent *e)
+{
+    const bool r = QMainWindow::event(e);
+    // A page shown may raise the layout's needs: the window never grows
+    // itself past its screen (the pages scroll instead).
+    if (e->type() == QEvent::LayoutRequest && isVisible())
+        AjusterFicheAEcran(this);
+    return r;
+}
+
 void TFBaseM2::showEvent(QShowEvent *e)
 {
     QMainWindow::showEvent(e);
+    AjusterFicheAEcran(this);
     if (!focusWidget() && PnPG->isVisible())
         MemoFich->setFocus();
 }

@@ -8,6 +8,7 @@
 #include "model/TDonneesAppli.h"
 #include "shared/Curseurs.h"
 #include "shared/Dialogues.h"
+#include "shared/Fiches.h"
 #include "shared/Garde.h"
 #include "shared/Nombres.h"
 #include "shared/WinRegFiche.h"
@@ -227,6 +228,7 @@ bool TFDecalqarc::executer(TDonneesAppli &DA, QString &dataarc)
     bool ok = false;
     if (ChargerImageDecalq()) {
         PCsaisieChange(PCsaisie->currentIndex());
+        AjusterFicheAEcran(this);
         ok = exec() == QDialog::Accepted;
     }
     if (ok) {

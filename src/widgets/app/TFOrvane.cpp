@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -266,10 +267,21 @@ QWidget *TFOrvane::ConstruirePageDonnees()
     SplJointsCharges->setStretchFactor(0, 3);
     SplJointsCharges->setStretchFactor(1, 2);
 
-    auto *l = new QVBoxLayout(page);
+    // On a small screen the page scrolls rather than the window growing
+    // past the screen: the fields above, the lists shrinking to their least.
+    auto *contenu = new QWidget;
+    auto *l = new QVBoxLayout(contenu);
     l->setContentsMargins(2, 2, 2, 2);
     l->addWidget(PnDataH);
     l->addWidget(SplJointsCharges, 1);
+    auto *defil = new QScrollArea(page);
+    defil->setObjectName(QStringLiteral("SBxData"));
+    defil->setFrameShape(QFrame::NoFrame);
+    defil->setWidgetResizable(true);
+    defil->setWidget(contenu);
+    auto *lp = new QVBoxLayout(page);
+    lp->setContentsMargins(0, 0, 0, 0);
+    lp->addWidget(defil);
     return page;
 }
 

@@ -3,6 +3,7 @@
 #include "shared/Attente.h"
 #include "shared/Placement.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -56,6 +57,33 @@ void GarderFicheDansEcran(QWidget *fiche)
     if (!ecran)
         return;
     fiche->move(GarderDansLimites(cadre, ecran->virtualGeometry(), ecran->availableGeometry()));
+}
+
+void AjusterFicheAEcran(QWidget *fiche)
+{
+    if (!fiche || !fiche->isWindow() || (fiche->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QRect cadre = fiche->frameGeometry();
+    QScreen *ecran = EcranLePlusProche(QPoint(cadre.x() + cadre.width() / 2, cadre.y() + cadre.height() / 2));
+    if (!ecran)
+        return;
+    QSize extra = cadre.size() - fiche->size();
+    // A window not yet shown has no frame: take that of a window shown.
+    if (extra.isNull()) {
+        const auto fenetres = QApplication::topLevelWidgets();
+        for (const QWidget *w : fenetres) {
+            const QSize e = w->frameGeometry().size() - w->size();
+            if (w != fiche && w->isVisible() && !e.isNull()) {
+                extra = e;
+                break;
+            }
+        }
+    }
+    const QSize taille = TailleDansTravail(fiche->size(), extra, fiche->minimumSize(), ecran->availableGeometry());
+    if (taille == fiche->size())
+        return;
+    fiche->resize(taille);
+    GarderFicheDansEcran(fiche);
 }
 
 QWidget *FicheParente(QWidget *controle)

@@ -17,6 +17,11 @@ void RestaurerBornesFiche(const QString &texte, QWidget *fiche);
 // vertically.
 void GarderFicheDansEcran(QWidget *fiche);
 
+// Shrinks the window, never grows it, so that with its frame it fits the work
+// area of the monitor nearest its centre, and then moves it inside; a window
+// that fits is left where it is, a maximised or full-screen one to the desktop.
+void AjusterFicheAEcran(QWidget *fiche);
+
 // The nearest window among the parents of controle (itself excluded).
 QWidget *FicheParente(QWidget *controle);
 

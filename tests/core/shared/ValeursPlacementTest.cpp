@@ -170,6 +170,21 @@ TEST(Placement, WindowBroughtBackOntoTheScreen)
         EXPECT_EQ(GarderDansLimites(c.fiche, bureau, travail), c.attendu) << c.fiche.x();
 }
 
+TEST(Placement, WindowSizeKeptWithinTheWorkArea)
+{
+    const QRect travail(0, 0, 1024, 728);  // a 768-pixel screen less a task bar
+    const QSize cadre(2, 30);              // borders and title bar
+    struct Cas { QSize client; QSize minimum; QSize attendu; };
+    const Cas cas[] = {
+        {QSize(1000, 778), QSize(300, 200), QSize(1000, 698)},  // grown by its layout: back to the work area
+        {QSize(900, 700), QSize(300, 200), QSize(900, 698)},
+        {QSize(800, 500), QSize(300, 200), QSize(800, 500)},    // fits: never grown
+        {QSize(1200, 900), QSize(1100, 800), QSize(1100, 800)}, // never below its minimum
+    };
+    for (const Cas &c : cas)
+        EXPECT_EQ(TailleDansTravail(c.client, cadre, c.minimum, travail), c.attendu) << c.client.height();
+}
+
 TEST(Placement, WinLTWHTextRoundTrip)
 {
     TPlacementFiche p;

@@ -34,6 +34,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -216,6 +218,43 @@ TEST_F(FenetrePrincipale, StartsWithoutADocumentAndOpensOneWithItsTabs)
     EXPECT_FALSE(F->AcFichEnr->isEnabled());
     EXPECT_TRUE(F->AcFichEnrSous->isEnabled());
     EXPECT_EQ(F->windowTitle(), QStringLiteral("Orvane : ") + copie);
+}
+
+// A laptop's screen: a case's pages never grow the window past its screen,
+// the layout asks no more than 1000 x 680, and every button of every page is
+// on the window or in the part of the page that scrolls.
+TEST_F(FenetrePrincipale, ACasePageNeverGrowsTheWindowPastItsScreen)
+{
+    Demarrer();
+    Ouvrir(Copier(QStringLiteral("PlusieursCas.OVR")));
+    SelectionnerOnglet(1);
+    ASSERT_TRUE(F->PnData->isVisible());
+    const QRect ecran = F->screen()->availableGeometry();
+    for (int page : {0, 1, 2, 0}) {
+        FOrvane->PC->setCurrentIndex(page);
+        Repos();
+        ASSERT_EQ(FOrvane->PC->currentIndex(), page);
+        EXPECT_LE(F->frameGeometry().width(), ecran.width()) << page;
+        EXPECT_LE(F->frameGeometry().height(), ecran.height()) << page;
+        EXPECT_LE(F->minimumSize().width(), 1000) << page;
+        EXPECT_LE(F->minimumSize().height(), 680) << page;
+        const auto dansFenetre = [this](const QWidget *w) {
+            return F->rect().contains(QRect(w->mapTo(F.get(), QPoint(0, 0)), w->size()));
+        };
+        EXPECT_TRUE(dansFenetre(FOrvane->BtSynthese)) << page;
+        EXPECT_TRUE(dansFenetre(FOrvane->PC->tabBar())) << page;
+        const auto boutons = FOrvane->PC->currentWidget()->findChildren<QPushButton *>();
+        for (const QPushButton *b : boutons) {
+            if (!b->isVisibleTo(F.get()))
+                continue;
+            const QWidget *visible = b;
+            for (const QWidget *w = b; w && w != F.get(); w = w->parentWidget()) {
+                if (qobject_cast<const QScrollArea *>(w))
+                    visible = w;
+            }
+            EXPECT_TRUE(dansFenetre(visible)) << page << ' ' << b->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(FenetrePrincipale, ATypedMemoCountsAtOnceAndIsNeverLost)
