@@ -8,6 +8,9 @@ paquets=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools
          libgl-dev libgtest-dev libgmock-dev libbenchmark-dev locales
          # a fixed-pitch font, so that the summary's columns line up
          fonts-dejavu-core
+         # the fonts of a usual desktop, under which "Courier New" resolves
+         # to a font not reported as fixed pitch: the tests meet that case
+         fonts-noto-mono fonts-urw-base35
          # French buttons and labels in Qt's own dialogs
          qt6-translations-l10n)
 manquants=()

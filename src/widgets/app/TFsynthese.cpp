@@ -3,11 +3,17 @@
 #include "document/TFichPb.h"
 #include "output/PressePapiers.h"
 #include "output/Synthese.h"
+#include "shared/Fiches.h"
 #include "shared/Garde.h"
 #include "shared/StringUtils.h"
+#include "shared/Polices.h"
 #include "shared/WinRegFiche.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QTextDocument>
+#include <QtMath>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -29,11 +35,7 @@ TFsynthese::TFsynthese(QWidget *parent)
     MM = new QPlainTextEdit(this);
     MM->setObjectName(QStringLiteral("MM"));
     // Fixed pitch, so that the columns line up whatever font stands in.
-    QFont fixe(QStringLiteral("Courier New"));
-    fixe.setStyleHint(QFont::TypeWriter);
-    fixe.setFixedPitch(true);
-    fixe.setPixelSize(11);
-    MM->setFont(fixe);
+    MM->setFont(PoliceChasseFixe(QStringLiteral("Courier New"), 11));
     MM->setLineWrapMode(QPlainTextEdit::NoWrap);
     MM->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MM->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -77,7 +79,26 @@ void TFsynthese::executer()
     if (!FichPbActif)
         return;
     MM->setPlainText(TexteSynthese(FichPbActif->Calculs).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    ElargirAuTexte();
     exec();
+}
+
+void TFsynthese::ElargirAuTexte()
+{
+    // Wide enough for the longest line, so that no column needs a sideways
+    // scroll; never narrower than the user left it, never past the screen.
+    const QFontMetrics m(MM->font());
+    int texte = 0;
+    const QStringList lignes = MM->toPlainText().split(u'\n');
+    for (const QString &l : lignes)
+        texte = qMax(texte, m.horizontalAdvance(l));
+    const int marges = 2 * MM->frameWidth() + 2 * qCeil(MM->document()->documentMargin())
+                       + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, MM) + MM->cursorWidth() + 4;
+    // The memo fills the dialog's width (no margins).
+    const int voulue = texte + marges;
+    if (voulue > width())
+        resize(voulue, height());
+    AjusterFicheAEcran(this);
 }
 
 void TFsynthese::BtCopierClick()

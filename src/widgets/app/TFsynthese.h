@@ -38,6 +38,9 @@ public:
     // The TAB table built anew when "Copie Tabulée" is ticked, else the text
     // the memo holds, replaces the clipboard's content.
     void BtCopierClick();
+
+private:
+    void ElargirAuTexte();
 };
 
 // The one summary dialog, null when it is gone.

@@ -5,6 +5,7 @@ list(APPEND ORVANE_SOURCES
   DialoguesQt.cpp
   PressePapiers.cpp
   Fiches.cpp
+  Polices.cpp
   WinRegFiche.cpp
   OuvrirDocument.cpp
   PressePapiersQt.cpp

@@ -3,9 +3,13 @@
 #include "document/TFichPb.h"
 #include "model/TDonneesAppli.h"
 #include "output/PressePapiers.h"
+#include "shared/Polices.h"
 
+#include <QApplication>
 #include <QCheckBox>
-#include <QFontInfo>
+#include <QScreen>
+#include <QScrollBar>
+#include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -57,10 +61,16 @@ protected:
 TEST_F(FenSynthese, ShowsTheBoxedTextAndCopiesEitherForm)
 {
     EXPECT_EQ(Fsynthese, &F);
-    EXPECT_TRUE(QFontInfo(F.MM->font()).fixedPitch());
     QString montre, tabule, edite;
     Executer([&] {
         montre = F.MM->toPlainText();
+        // Wide enough for its lines when the screen is: no sideways scroll.
+        QApplication::processEvents();
+        const QRect ecran = F.screen()->availableGeometry();
+        EXPECT_LE(F.frameGeometry().width(), ecran.width());
+        const int ligne = QFontMetrics(F.MM->font()).horizontalAdvance(montre.section(u'\n', 0, 0));
+        if (ligne + 60 < ecran.width())
+            EXPECT_EQ(F.MM->horizontalScrollBar()->maximum(), 0) << ligne;
         F.CkBxTabul->setChecked(true);
         F.BtCopier->click();
         tabule = *PP.Contenu.Texte;
@@ -72,6 +82,11 @@ TEST_F(FenSynthese, ShowsTheBoxedTextAndCopiesEitherForm)
         edite = *PP.Contenu.Texte;
         F.BBOK->click();
     });
+    // The columns line up: every character of the table has one advance,
+    // whatever font the machine gives for the name asked.
+    QString caracteres = montre;
+    caracteres.remove(u'\n');
+    EXPECT_TRUE(AvancesEgales(F.MM->font(), caracteres)) << F.MM->font().family().toStdString();
     const QStringList lignes = montre.split(u'\n');
     ASSERT_EQ(lignes.size(), 2 + 2 * 2 + 1 + 1); // the last line break ends an empty line
     EXPECT_EQ(lignes[3], QStringLiteral("|           Cas 1 |        0  |        0  |        0  |        - |        - |         - |         - |"));

@@ -1,5 +1,6 @@
 list(APPEND ORVANE_TESTS
   ApplicationTest.cpp
   PlateformeQtTest.cpp
+  PolicesTest.cpp
   WinRegFicheTest.cpp
 )
