@@ -7,6 +7,7 @@
 #include <memory>
 
 class QListWidget;
+class QPushButton;
 
 namespace orvane {
 
@@ -25,6 +26,7 @@ public:
 
     QWidget *PnFen;
     QListWidget *LBxElts;
+    QPushButton *BtFermer;
     std::unique_ptr<TWinRegFiche> WR;
 
     // Installed by the case frame: redraws its current case.

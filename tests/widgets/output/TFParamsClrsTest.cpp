@@ -1,5 +1,6 @@
 #include "output/TFParamsClrs.h"
 
+#include "output/CouleurQt.h"
 #include "output/CouleursTrace.h"
 #include "shared/DialoguesScript.h"
 #include "shared/WinRegFiche.h"
@@ -9,8 +10,12 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -130,4 +135,47 @@ TEST_F(TFParamsClrsTest, OpeningAsksForNoColour)
     QApplication::sendEvent(fen.LBxElts, &bas);
     EXPECT_TRUE(dialogues.ReponsesCouleur.isEmpty());
     EXPECT_EQ(CouleursTrace[1], 0x123456);
+}
+
+// Closed as the desktop's dialogs are: Escape, or its own button.
+TEST_F(TFParamsClrsTest, EscapeOrTheButtonClosesIt)
+{
+    for (int fois = 0; fois < 2; ++fois) {
+        bool ouverte = false;
+        QTimer::singleShot(0, &fen, [&] {
+            ouverte = fen.isVisible();
+            if (fois == 0) {
+                fen.LBxElts->setFocus();
+                QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(fen.LBxElts, &echap);
+            } else {
+                fen.BtFermer->click();
+            }
+        });
+        QTimer::singleShot(2000, &fen, [&] { fen.done(99); }); // never hang
+        fen.executer();
+        EXPECT_TRUE(ouverte);
+        EXPECT_NE(fen.result(), 99) << fois;
+        EXPECT_FALSE(fen.isVisible());
+    }
+    EXPECT_EQ(CouleursTrace, CouleursTraceDefaut);
+}
+
+// An element whose colour is the list's own background is still seen.
+TEST_F(TFParamsClrsTest, AWhiteElementStaysReadable)
+{
+    CouleursTrace[0] = QColorVersCouleur(fen.LBxElts->palette().color(QPalette::Base));
+    fen.show();
+    QApplication::processEvents();
+    const QImage im = fen.LBxElts->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect r = fen.LBxElts->visualItemRect(fen.LBxElts->item(0));
+    const QColor fond = fen.LBxElts->palette().color(QPalette::Base);
+    int marques = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = im.pixelColor(x, y);
+            if (std::abs(c.lightness() - fond.lightness()) > 100)
+                ++marques;
+        }
+    EXPECT_GT(marques, 30);
 }
