@@ -50,10 +50,12 @@ QStringList ListerAidePerso(const QString &dossier, const QString &masque)
     return noms;
 }
 
-QString TexteAidePersoVide()
+QString TexteAidePersoVide(const QString &dossier)
 {
-    return QStringLiteral("Placez vos aides-mémoire dans le répertoire AIDE_PERSO de l'application.\r"
-                          "Vous y accéderez par ce menu");
+    // The folder named in full: it may be the user's own when the program's
+    // folder cannot take it.
+    return QStringLiteral("Placez vos aides-mémoire dans le répertoire AIDE_PERSO de l'application.\r")
+           + QDir::toNativeSeparators(dossier) + QStringLiteral("\rVous y accéderez par ce menu");
 }
 
 } // namespace orvane

@@ -16,7 +16,7 @@ QString ChoisirDossierAidePerso(const QString &dossierAppli, const QString &doss
 // is refused with its message and left out.
 QStringList ListerAidePerso(const QString &dossier, const QString &masque);
 
-// The message of an empty personal-help menu.
-QString TexteAidePersoVide();
+// The message of an empty personal-help menu, naming its folder.
+QString TexteAidePersoVide(const QString &dossier);
 
 } // namespace orvane

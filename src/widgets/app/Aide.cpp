@@ -23,7 +23,7 @@ QAction *CreerMenuAidePerso(QMenu *parent, const QString &caption, const QString
     const QStringList noms = ListerAidePerso(dossier, masque);
     if (noms.isEmpty()) {
         QAction *a = parent->addAction(caption);
-        QObject::connect(a, &QAction::triggered, parent, Garde([] { MessageAppli(TexteAidePersoVide()); }));
+        QObject::connect(a, &QAction::triggered, parent, Garde([dossier] { MessageAppli(TexteAidePersoVide(dossier)); }));
         return a;
     }
     QMenu *menu = parent->addMenu(caption);

@@ -42,3 +42,12 @@ TEST(AidePerso, FallsBackOnTheUserFolderWhenTheProgramFolderCannotTakeIt)
     EXPECT_EQ(ChoisirDossierAidePerso(possible, utilisateur), possible + "/");
     EXPECT_TRUE(QDir(possible).exists());
 }
+
+TEST(AidePerso, TheEmptyMenuSaysWhereToPutTheFiles)
+{
+    const QString dossier = QStringLiteral("/opt/orvane/AIDE_PERSO/");
+    const QString t = TexteAidePersoVide(dossier);
+    EXPECT_TRUE(t.startsWith(QStringLiteral("Placez vos aides-mémoire dans le répertoire AIDE_PERSO")));
+    EXPECT_TRUE(t.contains(QDir::toNativeSeparators(dossier)));
+    EXPECT_TRUE(t.endsWith(QStringLiteral("Vous y accéderez par ce menu")));
+}
