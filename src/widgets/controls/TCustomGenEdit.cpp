@@ -166,7 +166,15 @@ void TCustomGenEdit::Recolorer()
         Colorer(FCouleurFenetre);
         return;
     }
-    switch (ModeleNomme().Couleur(isModified())) {
+    const TModeleGenEdit::TEtatCouleur etat = ModeleNomme().Couleur(isModified());
+    // Differing values are no error (the model still knows the empty text
+    // does not convert, so leaving the field writes nothing); a text typed
+    // over them is checked.
+    if (FValeursMultiples && FModele.Texte().isEmpty()) {
+        Colorer(FColorOk);
+        return;
+    }
+    switch (etat) {
     case TModeleGenEdit::ecErr:
         Colorer(FColorErr);
         break;
@@ -177,6 +185,13 @@ void TCustomGenEdit::Recolorer()
         Colorer(FColorOk);
         break;
     }
+}
+
+void TCustomGenEdit::SetValeursMultiples(bool v)
+{
+    FValeursMultiples = v;
+    setPlaceholderText(v ? QStringLiteral("(multiples)") : QString());
+    Recolorer();
 }
 
 void TCustomGenEdit::TexteChange(const QString &t)

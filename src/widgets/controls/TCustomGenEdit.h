@@ -80,6 +80,10 @@ public:
     void SetFocus();
     void AfficherGenEdit();
     void Recolorer();
+    // The field stands for several values that differ: while its text is
+    // empty it says so in grey and is not coloured as an error.
+    void SetValeursMultiples(bool v);
+    bool ValeursMultiples() const { return FValeursMultiples; }
 
     TModeleGenEdit &Modele() { return FModele; }
 
@@ -117,6 +121,7 @@ private:
     bool FEnEcriture = false;
     bool selonclick = false;
     bool FExpressionRefusee = false;
+    bool FValeursMultiples = false;
 };
 
 } // namespace orvane

@@ -73,6 +73,7 @@ void TdcGenEdit::SetOndcAfficher(TdcBaseRelais::TNotifyEvent f)
 
 void TdcGenEdit::Montrer(bool multiaff, const QString &valeur)
 {
+    SetValeursMultiples(multiaff);
     TCustomGenEdit::TypeText(valeur);
     savAff = ReadText();
     setModified(false);

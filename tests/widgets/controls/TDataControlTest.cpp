@@ -282,6 +282,34 @@ TEST_F(Liaison, SeveralCasesShowTheMultipleStateAndTakeTheTypedValue)
     EXPECT_TRUE(b->Liste.isEmpty());
 }
 
+// Differing values are a state, not an error: the empty field says so in
+// grey; a text that does not convert still takes the error colour.
+TEST_F(Liaison, DifferingValuesShowNeutrallyAndABadTextStillInRed)
+{
+    const QColor erreur(0xFF, 0x00, 0x00);
+    Selectionner({1, 2});
+    ASSERT_TRUE(ed->text().isEmpty());
+    EXPECT_FALSE(ed->placeholderText().isEmpty());
+    EXPECT_NE(ed->palette().color(QPalette::Base), erreur);
+    // focus in and out, untouched: still neutral, nothing written
+    ed->setFocus();
+    autre->setFocus();
+    EXPECT_NE(ed->palette().color(QPalette::Base), erreur);
+    EXPECT_EQ(a->L, 1.0);
+    EXPECT_EQ(b->L, 2.0);
+
+    // one case: its value, no placeholder
+    Selectionner({1});
+    EXPECT_TRUE(ed->placeholderText().isEmpty());
+    EXPECT_EQ(ed->text(), QStringLiteral("1.00"));
+
+    Selectionner({1, 2});
+    Saisir(QStringLiteral("1-2"));
+    EXPECT_EQ(ed->palette().color(QPalette::Base), erreur);
+    EXPECT_EQ(a->L, 1.0);
+    EXPECT_EQ(b->L, 2.0);
+}
+
 TEST_F(Liaison, TheFieldsTextIsReachedOnlyThroughThePanel)
 {
     try {
