@@ -227,6 +227,7 @@ TEST_F(FenetrePrincipale, ACasePageNeverGrowsTheWindowPastItsScreen)
 {
     Demarrer();
     Ouvrir(Copier(QStringLiteral("PlusieursCas.OVR")));
+    const QSize avant = F->size();
     SelectionnerOnglet(1);
     ASSERT_TRUE(F->PnData->isVisible());
     const QRect ecran = F->screen()->availableGeometry();
@@ -236,6 +237,8 @@ TEST_F(FenetrePrincipale, ACasePageNeverGrowsTheWindowPastItsScreen)
         ASSERT_EQ(FOrvane->PC->currentIndex(), page);
         EXPECT_LE(F->frameGeometry().width(), ecran.width()) << page;
         EXPECT_LE(F->frameGeometry().height(), ecran.height()) << page;
+        // the page did not grow the window, even where the screen had room
+        EXPECT_LE(F->height(), avant.height()) << page;
         EXPECT_LE(F->minimumSize().width(), 1000) << page;
         EXPECT_LE(F->minimumSize().height(), 680) << page;
         const auto dansFenetre = [this](const QWidget *w) {
