@@ -66,17 +66,18 @@ void TdcBaseRelais::AfficherValeur(const QString &valeur)
 
 bool TdcBaseRelais::LireValeur(QString &valeur)
 {
-    if (!FDataControl || !BROnLireCdS || FAffiMult)
+    if (!FDataControl || !BROnLireCdS)
         return false;
     if (!BRModeUndoRedo) {
         // Only what the user changed goes back: an untouched field showing a
-        // rounded value must not overwrite the object's exact one.
-        if (!dcModif)
+        // rounded value, or several values, must not overwrite the objects'.
+        if (!dcModif || FAffiMult)
             return false;
         BRValPrec += ProtegerValeurUR(valeur) + SepValeurUR;
         BROnLireCdS(valeur);
         return true;
     }
+    // A replay gives the recorded values whatever the control shows.
     if (!Fundoing)
         return false;
     BRValPrec += ProtegerValeurUR(valeur) + SepValeurUR;

@@ -436,3 +436,39 @@ TEST(DataControl, SeparatorCharactersInATextSurviveUndoAndRedo)
         EXPECT_EQ(b.dc.Historique().Libelles(TModeleDataControl::URundo).size(), 2);
     }
 }
+
+// The field shows the multiple-values state when the replay starts: the
+// recorded values are given all the same, and the step can be redone.
+TEST(DataControl, UndoAndRedoWorkWhileTheFieldShowsSeveralValues)
+{
+    TBanc b(2);
+    b.cas[1]->L = 9;
+    b.Selectionner({0});
+    b.Afficher();
+    b.FL->texte = QStringLiteral("5");
+    ASSERT_TRUE(b.dc.EnregistrerChangements());
+    b.Selectionner({0, 1});
+    b.Afficher();
+    ASSERT_TRUE(b.FL->rel.AffichageMultiple());
+
+    b.dc.Undo();
+    EXPECT_EQ(b.cas[0]->L, 0.0);
+    EXPECT_EQ(b.cas[1]->L, 9.0);
+    EXPECT_FALSE(b.dc.CanUndo());
+    ASSERT_EQ(b.dc.Historique().Libelles(TModeleDataControl::URredo), QStringList{QStringLiteral("longueur")});
+
+    b.Selectionner({0, 1});
+    b.Afficher();
+    ASSERT_TRUE(b.FL->rel.AffichageMultiple());
+    b.dc.Redo();
+    EXPECT_EQ(b.cas[0]->L, 5.0);
+    EXPECT_EQ(b.cas[1]->L, 9.0);
+    EXPECT_TRUE(b.dc.CanUndo());
+
+    // And back again, from the same state.
+    b.Selectionner({0, 1});
+    b.Afficher();
+    b.dc.Undo();
+    EXPECT_EQ(b.cas[0]->L, 0.0);
+    EXPECT_TRUE(b.dc.CanRedo());
+}
