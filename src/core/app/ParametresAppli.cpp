@@ -1,5 +1,6 @@
 #include "app/ParametresAppli.h"
 
+#include "model/EntreesCas.h"
 #include "model/TDonneesAppli.h"
 #include "shared/Chemins.h"
 #include "shared/Erreur.h"
@@ -28,6 +29,15 @@ void LireComptage(const QString &nom, const QString &texte, std::int32_t &defaut
         defaut = v;
 }
 
+// The factor as a case holds it once its inputs are rounded.
+double CoefHInfArrondi(double v)
+{
+    TData d;
+    d.CoefHInf = v;
+    LireLigneEntrees(LigneEntrees(d), d);
+    return d.CoefHInf;
+}
+
 } // namespace
 
 void LireParametresAppli(const QString &texte)
@@ -39,7 +49,9 @@ void LireParametresAppli(const QString &texte)
     if (std::isfinite(sup) && sup >= 1)
         DefautCoefHSup = sup;
     const double inf = ValeurCleReel(QStringLiteral("CoefHInf"), t, DefautCoefHInf);
-    if (inf > 0 && inf <= 1)
+    // A case left at 0 takes this default and then rounds it: it must stay
+    // above 0 once rounded.
+    if (inf > 0 && inf <= 1 && CoefHInfArrondi(inf) > 0)
         DefautCoefHInf = inf;
     LireComptage(QStringLiteral("NbPasEffort"), t, DefautNbPasEffort);
 }

@@ -10,7 +10,8 @@ extern const QString NomFichierParametres; // "ORVANE.PRM.TXT"
 // Sets the search defaults from the lines of a parameter file ("name=value",
 // names in any case, ';' lines ignored). A value missing, unreadable or
 // outside what the corresponding field accepts keeps the current default:
-// counts 2 to 100000, CoefHSup at least 1, CoefHInf above 0 and at most 1.
+// counts 2 to 100000, CoefHSup at least 1, CoefHInf at most 1 and above 0
+// once rounded as a case rounds it.
 void LireParametresAppli(const QString &texte);
 
 // The parameter file to read: the one beside the program when it exists,

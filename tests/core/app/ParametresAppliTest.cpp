@@ -62,6 +62,11 @@ TEST_F(ParametresAppli, Lignes)
         {"CoefHSup=0.99\r\nCoefHInf=1.01", {7, 7, 50, 1.1, 0.9}},
         {"CoefHInf=0", {7, 7, 50, 1.1, 0.9}},
         {"CoefHSup=1e999\r\nCoefHInf=-0.5", {7, 7, 50, 1.1, 0.9}},
+        // A factor a case would round to 0.00 is refused; 0.005 rounds to 0.01.
+        {"CoefHInf=0.004", {7, 7, 50, 1.1, 0.9}},
+        {"CoefHInf=0.0049999", {7, 7, 50, 1.1, 0.9}},
+        {"CoefHInf=1e-300", {7, 7, 50, 1.1, 0.9}},
+        {"CoefHInf=0.005", {7, 7, 50, 1.1, 0.005}},
     };
     for (const TCas &c : cas) {
         SCOPED_TRACE(c.Texte);
@@ -82,6 +87,25 @@ TEST_F(ParametresAppli, ValeurNulleDUnCasLu)
     TDonneesAppli b;
     b.StrToDA(image);
     EXPECT_EQ(b.Data.NbPasEffort, 20);
+}
+
+// A case left at 0 takes the file's factor and still holds a factor above 0
+// once its inputs are rounded.
+TEST_F(ParametresAppli, CoefHInfDuFichierResteDansLaBorneApresArrondi)
+{
+    for (const char *texte : {"CoefHInf=0.003", "CoefHInf=0.006"}) {
+        SCOPED_TRACE(texte);
+        SetUp();
+        LireParametresAppli(QString::fromUtf8(texte));
+        TDonneesAppli a;
+        a.InitDA();
+        a.Data.CoefHInf = 0;
+        QString image = a.DAToStr();
+        TDonneesAppli b;
+        b.StrToDA(image);
+        EXPECT_GT(b.Data.CoefHInf, 0.0);
+        EXPECT_LE(b.Data.CoefHInf, 1.0);
+    }
 }
 
 TEST_F(ParametresAppli, FichierBesideLeProgrammeSinonDansLaConfiguration)
