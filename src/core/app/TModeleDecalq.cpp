@@ -196,7 +196,10 @@ bool TModeleDecalq::DecalerIntrados(double valeur)
     pts.reserve(jtspix.size());
     for (const TJtPix &j : jtspix)
         pts.push_back({j.xi / n, -(j.yi / n)});
-    if (!DecalerPolyligne(pts, Txy{0.0, HImg / n}, valeur))
+    const Txy reference{0.0, HImg / n};
+    // A reference on the first segment's line gives no side: the offset
+    // would move nothing and look done.
+    if (CoteReference(pts, reference) == 0 || !DecalerPolyligne(pts, reference, valeur))
         return false;
     for (std::size_t i = 0; i < pts.size(); ++i) {
         jtspix[i].xe = TVueTrace::Arrondir(n * pts[i].X);

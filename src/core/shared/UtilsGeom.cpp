@@ -65,16 +65,24 @@ void AireCentreQuadrilatere(double &aire, const TV2R &P1, const TV2R &P2, const 
     centre = {(A1 * c1.x + A2 * c2.x) / s, (A1 * c1.y + A2 * c2.y) / s};
 }
 
-bool DecalerPolyligne(aryTV2R &points, const TV2R &reference, double distance)
+int CoteReference(const aryTV2R &points, const TV2R &reference)
 {
     if (points.size() < 2)
-        return false;
+        return 0;
     TV2x2R mcb;
     double lg;
     RepereSegmentLg(points[0], points[1], lg, mcb);
     const double cote = PointGlobalVersRepere(mcb, points[0], reference).y;
-    const double s = cote > 0 ? 1.0 : (cote < 0 ? -1.0 : 0.0);
-    const double d = s * distance;
+    return cote > 0 ? 1 : (cote < 0 ? -1 : 0);
+}
+
+bool DecalerPolyligne(aryTV2R &points, const TV2R &reference, double distance)
+{
+    if (points.size() < 2)
+        return false;
+    const double d = CoteReference(points, reference) * distance;
+    TV2x2R mcb;
+    double lg;
     TDroite precedente;
     TV2R b;
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
@@ -94,12 +102,27 @@ bool DecalerPolyligne(aryTV2R &points, const TV2R &reference, double distance)
     return true;
 }
 
-bool DecalerPolyligne(ArrayTXY &points, const Txy &reference, double distance)
+namespace {
+
+aryTV2R VersAryTV2R(const ArrayTXY &points)
 {
     aryTV2R v;
     v.reserve(points.size());
     for (const Txy &p : points)
         v.push_back(VersTV2R(p));
+    return v;
+}
+
+} // namespace
+
+int CoteReference(const ArrayTXY &points, const Txy &reference)
+{
+    return CoteReference(VersAryTV2R(points), VersTV2R(reference));
+}
+
+bool DecalerPolyligne(ArrayTXY &points, const Txy &reference, double distance)
+{
+    aryTV2R v = VersAryTV2R(points);
     const bool ok = DecalerPolyligne(v, VersTV2R(reference), distance);
     for (std::size_t i = 0; i < v.size(); ++i)
         points[i] = VersTxy(v[i]);

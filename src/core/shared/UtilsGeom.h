@@ -40,6 +40,10 @@ TV2R CentreTriangle(const TV2R &P1, const TV2R &P2, const TV2R &P3);
 // Split along the diagonal P1 P3; each triangle counted positive.
 void AireCentreQuadrilatere(double &aire, const TV2R &P1, const TV2R &P2, const TV2R &P3,
                             const TV2R &P4, TV2R &centre);
+// The side of the polyline's first segment on which reference lies: 1 left,
+// -1 right, 0 on its line (or no segment, or a segment of two equal points).
+int CoteReference(const aryTV2R &points, const TV2R &reference);
+int CoteReference(const ArrayTXY &points, const Txy &reference);
 // Offsets the polyline in place by distance, towards the side of its first
 // segment where reference lies. False when it cannot (fewer than two points).
 bool DecalerPolyligne(aryTV2R &points, const TV2R &reference, double distance);

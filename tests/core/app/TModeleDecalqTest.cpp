@@ -173,6 +173,24 @@ TEST_F(Decalq, OffsetPutsTheExtradosAboveTheIntrados)
     EXPECT_EQ(M.jtspix[0], (TJtPix{100, 500, 7, 8}));
 }
 
+// The reference (0, 8 m) on the first segment's line x = 0, or a first
+// segment of one point twice, gives no side: a failure, nothing moved.
+TEST_F(Decalq, AnOffsetWithNoSideFailsAndMovesNothing)
+{
+    const TJtsPix cas[] = {
+        {{0, 0, 7, 8}, {0, 100, 9, 10}, {300, 500, 11, 12}},
+        {{100, 500, 7, 8}, {100, 500, 9, 10}, {300, 500, 11, 12}},
+    };
+    for (const TJtsPix &jts : cas) {
+        M.jtspix = jts;
+        Dlg.Messages.clear();
+        Dlg.ReponsesSaisie = {QStringLiteral("1")};
+        M.SaisirExtrados();
+        EXPECT_EQ(Dlg.Messages, QStringList{"impossible de décaler l'intrados"});
+        EXPECT_EQ(M.jtspix, jts);
+    }
+}
+
 TEST(DecalqEchelle, OnlyAnIntegerOfAtLeastOneIsAScale)
 {
     struct Cas { const char *texte; bool valide; int echelle; };
