@@ -16,11 +16,17 @@ namespace {
 struct TBande : TModeleDcTabControl
 {
     int changes = 0;
+    // The kept list at each change, also those in the middle of a replay.
+    QStringList gardes;
     explicit TBande(TModeleTabsZQ &m)
         : TModeleDcTabControl(m)
     {
     }
-    void Changer() override { ++changes; }
+    void Changer() override
+    {
+        ++changes;
+        gardes << TabsSupprimes();
+    }
 };
 
 // A strip PG, A, B, C... linked to its panel.
@@ -91,10 +97,17 @@ TEST(DcTabControl, PasteOfCutTabsGoesRightAfterTheSelectedTab)
     b.Selectionner({0});
     b.tc.CollerAvant();
     EXPECT_EQ(b.Noms(), QStringLiteral("PG,C,A,B"));
+    // The replay takes every tab off, PG included, and puts them back: PG is
+    // never on the kept list, not even in between.
+    b.tc.gardes.clear();
     b.dc.Undo();
     EXPECT_EQ(b.Noms(), QStringLiteral("PG,A,B,C"));
-    EXPECT_FALSE(b.tc.TabsSupprimes().split(QLatin1Char(' ')).contains(
-        QString::number(IdentiteObjet(b.tc.ObjetPG()))));
+    b.dc.Redo();
+    EXPECT_EQ(b.Noms(), QStringLiteral("PG,C,A,B"));
+    ASSERT_GE(b.tc.gardes.size(), 8);
+    const QString pg = QString::number(IdentiteObjet(b.tc.ObjetPG()));
+    for (const QString &g : b.tc.gardes)
+        EXPECT_FALSE(g.split(QLatin1Char(' ')).contains(pg)) << g.toStdString();
 }
 
 TEST(DcTabControl, CopyPasteNamesTheCopyFreelyAndUndoKeepsTheCopiesForRedo)
@@ -199,8 +212,16 @@ TEST(DcTabControl, RenameAsksAgainForATakenNameAndUndoes)
     EXPECT_EQ(b.Noms(), QStringLiteral("PG,Voûte,B"));
     EXPECT_EQ(b.Dernier().Data,
               QStringLiteral("RVoûte") + SepValeurUR + QStringLiteral("A") + SepValeurUR + b.Num(1));
+    // The owner hears of both replays (its case list shows the names).
+    int changes = b.tc.changes;
     b.dc.Undo();
     EXPECT_EQ(b.Noms(), QStringLiteral("PG,A,B"));
+    EXPECT_GT(b.tc.changes, changes);
+    changes = b.tc.changes;
+    b.dc.Redo();
+    EXPECT_EQ(b.Noms(), QStringLiteral("PG,Voûte,B"));
+    EXPECT_GT(b.tc.changes, changes);
+    b.dc.Undo();
     b.Selectionner({1, 2});
     b.tc.Renommer();
     EXPECT_EQ(dlg.ReponsesSaisie.size(), 0);
