@@ -144,13 +144,25 @@ TEST_F(TabsZQ, DragStartsAtElevenPixelsAndDropsAtTheInsertionPoint)
     EXPECT_TRUE(tabs->RptTimer()->isActive());
     EXPECT_EQ(tabs->Modele().DraggingTabsIndex(), 3);
 
-    const QImage image = tabs->grab().toImage(); // paints the insertion bar
-    EXPECT_FALSE(image.isNull());
+    // The insertion mark: a black bar three pixels wide on the left edge of
+    // tab 3, as high as the tabs; gone once dropped.
+    const int xBarre = Milieu(3) - tabs->Modele().LargeurTab(3) / 2;
+    auto barre = [&] {
+        const QImage image = tabs->grab().toImage();
+        const qreal r = image.devicePixelRatio();
+        int noirs = 0;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int y : {tabs->MargeHaute() + 2, tabs->MargeHaute() + tabs->TabsHeight() / 2})
+                noirs += image.pixelColor(int((xBarre + dx) * r), int(y * r)) == QColor(Qt::black);
+        return noirs == 6;
+    };
+    EXPECT_TRUE(barre());
 
     Souris(tabs, QEvent::MouseButtonRelease, Milieu(2) + 2);
     EXPECT_EQ(depots, QList<int>{3});
     EXPECT_FALSE(tabs->RptTimer()->isActive());
     EXPECT_EQ(tabs->Modele().DraggingTabsIndex(), -1);
+    EXPECT_FALSE(barre());
 
     // A plain click is no drag.
     Clic(1);
