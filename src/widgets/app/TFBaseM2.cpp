@@ -314,11 +314,15 @@ bool TFBaseM2::eventFilter(QObject *o, QEvent *e)
             QWidget *w = QApplication::focusWidget();
             const bool champ = w && w == o && w->window() == this && !qobject_cast<QPlainTextEdit *>(w)
                 && !qobject_cast<QTextEdit *>(w) && !qobject_cast<QAbstractButton *>(w);
+            // A key the field leaves unused goes on to its parents: the same
+            // key, not a new one.
+            const bool propage
+                = w && o != w && o->isWidgetType() && static_cast<QWidget *>(o)->isAncestorOf(w);
             // Only a key both pressed and released in the field moves on (not
             // the release of a key that closed a menu or a dialog).
-            if (e->type() == QEvent::KeyPress) {
+            if (!propage && e->type() == QEvent::KeyPress) {
                 FEntree = champ ? w : nullptr;
-            } else if (champ && FEntree == w) {
+            } else if (champ && FEntree == w && e->type() == QEvent::KeyRelease) {
                 FEntree = nullptr;
                 focusNextChild();
                 return false;

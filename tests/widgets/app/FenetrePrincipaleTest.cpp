@@ -451,12 +451,16 @@ TEST_F(FenetrePrincipale, AFieldChangedAndNotLeftIsDrawnUndoneAndSummarised)
         QKeyEvent r(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         QApplication::sendEvent(w, &r);
     };
+    // Only a field of the active window takes the focus.
+    F->activateWindow();
+    for (int i = 0; i < 5 && QApplication::activeWindow() != F.get(); ++i)
+        QApplication::processEvents();
     niveau->setFocus();
-    if (QApplication::focusWidget() == niveau) {
-        entree(niveau);
-        EXPECT_NE(QApplication::focusWidget(), niveau);
-    }
+    ASSERT_EQ(QApplication::focusWidget(), niveau);
+    entree(niveau);
+    EXPECT_EQ(QApplication::focusWidget(), FOrvane->Champ(QStringLiteral("GEdPoiRempl")));
     FOrvane->MmCharges->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), FOrvane->MmCharges);
     const int lignes = FOrvane->MmCharges->blockCount();
     entree(FOrvane->MmCharges);
     EXPECT_EQ(FOrvane->MmCharges->blockCount(), lignes + 1);
