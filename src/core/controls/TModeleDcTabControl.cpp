@@ -225,12 +225,18 @@ void TModeleDcTabControl::Enregistrer(const QString &libelle, const QString &dat
 
 bool TModeleDcTabControl::DemanderNom(const QString &titre, const QString &invite, QString &nom) const
 {
-    // Asked again while empty or already a tab's caption (case ignored).
+    // Asked again while empty or already a tab's caption (case ignored),
+    // saying why.
+    QString question = invite;
     for (;;) {
-        if (!Dialogues().SaisirTexte(titre, invite, nom))
+        if (!Dialogues().SaisirTexte(titre, question, nom))
             return false;
         nom = Rogner(nom);
-        if (!nom.isEmpty() && !FOnglets.ExisteTab(nom))
+        if (nom.isEmpty())
+            question = QStringLiteral("Le nom ne peut pas être vide.\r") + invite;
+        else if (FOnglets.ExisteTab(nom))
+            question = QStringLiteral("Le nom « %1 » est déjà pris par un onglet.\r").arg(nom) + invite;
+        else
             return true;
     }
 }

@@ -171,6 +171,7 @@ TEST(DcTabControl, AddProposesPageAndAsksAgainWithTheTrimmedAnswer)
     dlg.ReponsesSaisie << QStringLiteral("  a  ") << QStringLiteral("Z");
     b.tc.Ajouter(true);
     EXPECT_EQ(dlg.proposes, (QStringList{QStringLiteral("page "), QStringLiteral("a")}));
+    EXPECT_EQ(dlg.Questions.value(1), QStringLiteral("Le nom « a » est déjà pris par un onglet.\rNom de la page"));
     EXPECT_EQ(b.Noms(), QStringLiteral("PG,A,Z"));
 }
 
@@ -207,9 +208,16 @@ TEST(DcTabControl, RenameAsksAgainForATakenNameAndUndoes)
     TDialoguesScriptPortee dlg;
     TBancOnglets b({QStringLiteral("A"), QStringLiteral("B")});
     b.Selectionner({1});
-    dlg.ReponsesSaisie << QStringLiteral("a") << QStringLiteral("b") << QStringLiteral("Voûte");
+    dlg.ReponsesSaisie << QStringLiteral("a") << QStringLiteral("b") << QStringLiteral("  ")
+                       << QStringLiteral("Voûte");
     b.tc.Renommer();
     EXPECT_EQ(b.Noms(), QStringLiteral("PG,Voûte,B"));
+    // Each time asked again, the dialog says why.
+    EXPECT_EQ(dlg.Questions,
+              (QStringList{QStringLiteral("Nouveau nom"),
+                           QStringLiteral("Le nom « a » est déjà pris par un onglet.\rNouveau nom"),
+                           QStringLiteral("Le nom « b » est déjà pris par un onglet.\rNouveau nom"),
+                           QStringLiteral("Le nom ne peut pas être vide.\rNouveau nom")}));
     EXPECT_EQ(b.Dernier().Data,
               QStringLiteral("RVoûte") + SepValeurUR + QStringLiteral("A") + SepValeurUR + b.Num(1));
     // The owner hears of both replays (its case list shows the names).
