@@ -374,9 +374,10 @@ QString TModeleGenEdit::HintLimites(const QString &hintActuel)
     return FHintBase + limites + QLatin1Char('|') + RognerDroite(FHintBase);
 }
 
-TModeleGenEdit::TResultatExpression TModeleGenEdit::AppliquerExpression(const QString &expr)
+TModeleGenEdit::TResultatExpression TModeleGenEdit::CalculerExpression(const QString &expr,
+                                                                       std::int32_t &valeurI,
+                                                                       double &valeurD) const
 {
-    FCalculPrec = expr;
     if (FTypeVal != _integer && FTypeVal != _double)
         return reEchec;
     Tvaleur resultat;
@@ -388,14 +389,54 @@ TModeleGenEdit::TResultatExpression TModeleGenEdit::AppliquerExpression(const QS
         if (resultat.valdbl() && !std::isfinite(resultat.val_D()))
             return reRefuse;
         // The low 32 bits, as the integer reading of the result is 64 bits wide.
-        FValeurI = std::int32_t(std::uint32_t(std::uint64_t(resultat.val_I())));
+        valeurI = std::int32_t(std::uint32_t(std::uint64_t(resultat.val_I())));
     } else {
         const double d = resultat.val_D() / FCoefAff;
         if (!std::isfinite(d))
             return reRefuse;
-        FValeurD = d;
+        valeurD = d;
     }
     return reApplique;
+}
+
+TModeleGenEdit::TResultatExpression TModeleGenEdit::AppliquerExpression(const QString &expr)
+{
+    FCalculPrec = expr;
+    std::int32_t i = 0;
+    double d = 0.0;
+    const TResultatExpression r = CalculerExpression(expr, i, d);
+    if (r == reApplique) {
+        if (FTypeVal == _integer)
+            FValeurI = i;
+        else
+            FValeurD = d;
+    }
+    return r;
+}
+
+bool TModeleGenEdit::VerifierExpression(const QString &expr, QString &raison) const
+{
+    std::int32_t i = 0;
+    double d = 0.0;
+    TResultatExpression r = reEchec;
+    try {
+        r = CalculerExpression(expr, i, d);
+    } catch (const EErreur &e) {
+        raison = e.Message();
+        return false;
+    }
+    switch (r) {
+    case reApplique:
+        return true;
+    case reRefuse:
+        raison = QStringLiteral("« %1 » ne donne pas un nombre fini.").arg(expr.trimmed());
+        return false;
+    case reEchec:
+        break;
+    }
+    raison = expr.trimmed().isEmpty() ? QStringLiteral("Tapez une expression à calculer.")
+                                      : QStringLiteral("« %1 » n'est pas une expression calculable.").arg(expr.trimmed());
+    return false;
 }
 
 } // namespace orvane

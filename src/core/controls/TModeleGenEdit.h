@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 
 namespace orvane {
@@ -108,8 +109,13 @@ public:
     // finite number is refused and the value kept; reading a text result
     // raises the evaluator's assignment error.
     TResultatExpression AppliquerExpression(const QString &expr);
+    // Whether AppliquerExpression would take expr; when not, raison says why
+    // in French (the evaluator's own message when it raised one).
+    bool VerifierExpression(const QString &expr, QString &raison) const;
 
 private:
+    // The value expr gives the field, in the field's units; may raise.
+    TResultatExpression CalculerExpression(const QString &expr, std::int32_t &valeurI, double &valeurD) const;
     void VerifierType(TTypeVal t) const;
     bool ValiderLimites();
 

@@ -231,7 +231,11 @@ void TCustomGenEdit::CalculerExpressionGenEdit()
 {
     QString expr = FModele.FCalculPrec;
     const QPoint coin = mapToGlobal(QPoint(0, 0));
-    if (!SaisirExpression(coin.x(), coin.y(), width(), expr, FHint))
+    TModeleGenEdit &modele = ModeleNomme();
+    const auto verifier = [&modele](const QString &e, QString &raison) {
+        return modele.VerifierExpression(e, raison);
+    };
+    if (!SaisirExpression(coin.x(), coin.y(), width(), expr, FHint, verifier))
         return;
     switch (ModeleNomme().AppliquerExpression(expr)) {
     case TModeleGenEdit::reApplique:

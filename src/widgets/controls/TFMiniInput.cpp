@@ -67,6 +67,14 @@ TFMiniInput::TFMiniInput(QWidget *parent)
 bool TFMiniInput::FormKeyUp(int touche)
 {
     if (EstEntree(touche)) {
+        QString raison;
+        if (Verifier && !Verifier(Ed->text(), raison)) {
+            // Said where the user looks, the text kept for correction.
+            Label1->setText(raison);
+            Label1->setWordWrap(true);
+            Ed->setFocus();
+            return true;
+        }
         accept();
         return true;
     }
@@ -105,11 +113,13 @@ void TFMiniInput::keyReleaseEvent(QKeyEvent *e)
         QDialog::keyReleaseEvent(e);
 }
 
-bool SaisirExpression(int X, int Y, int Largeur, QString &expr, const QString &hint)
+bool SaisirExpression(int X, int Y, int Largeur, QString &expr, const QString &hint,
+                      const TVerifierExpression &verifier)
 {
     if (SaisieRemplacee())
-        return SaisieRemplacee()(X, Y, Largeur, expr, hint);
+        return SaisieRemplacee()(X, Y, Largeur, expr, hint, verifier);
     TFMiniInput f;
+    f.Verifier = verifier;
     const QString h = hint.isEmpty() ? QStringLiteral("tapez une expression à calculer") : hint;
     f.Pn->setToolTip(HintCourt(h));
     f.Label1->setToolTip(HintCourt(h));

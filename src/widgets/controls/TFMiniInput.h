@@ -10,6 +10,9 @@ class QLineEdit;
 
 namespace orvane {
 
+// Whether the typed expression can be taken; when not, raison says why.
+using TVerifierExpression = std::function<bool(const QString &expr, QString &raison)>;
+
 // The small borderless popup in which an expression is typed: releasing
 // Enter confirms it, releasing Esc cancels it.
 class TFMiniInput : public QDialog
@@ -22,6 +25,8 @@ public:
     QFrame *Pn;
     QLabel *Label1;
     QLineEdit *Ed;
+    // Asked on Enter: a refused expression stays, the reason shown above it.
+    TVerifierExpression Verifier;
 
 protected:
     bool eventFilter(QObject *objet, QEvent *e) override;
@@ -35,13 +40,14 @@ private:
 
 // Shows the popup with its top-left corner at screen point (X - 4, Y - 14),
 // the edit Largeur pixels wide, proposing expr; true and expr replaced by the
-// typed text when the user confirms.
-bool SaisirExpression(int X, int Y, int Largeur, QString &expr, const QString &hint);
+// typed text when the user confirms an expression that verifier takes.
+bool SaisirExpression(int X, int Y, int Largeur, QString &expr, const QString &hint,
+                      const TVerifierExpression &verifier = {});
 
 // Replaces the popup by f (tests answer it from their scripted dialogs);
 // null restores the popup.
-using TSaisieExpression =
-    std::function<bool(int X, int Y, int Largeur, QString &expr, const QString &hint)>;
+using TSaisieExpression = std::function<bool(int X, int Y, int Largeur, QString &expr, const QString &hint,
+                                             const TVerifierExpression &verifier)>;
 void DefinirSaisieExpression(TSaisieExpression f);
 
 } // namespace orvane

@@ -51,16 +51,26 @@ void Quitter(QWidget *w)
     QApplication::sendEvent(w, &e);
 }
 
-// The popup answered from the scripted dialogs, recording what it was given.
+// The popup answered from the scripted dialogs, recording what it was given;
+// as the popup does, a refused expression is asked again, its reason kept.
 struct SaisieScriptee {
     QString propose;
     int largeur = -1;
+    QStringList raisons;
     SaisieScriptee()
     {
-        DefinirSaisieExpression([this](int, int, int l, QString &expr, const QString &) {
+        DefinirSaisieExpression([this](int, int, int l, QString &expr, const QString &,
+                                       const TVerifierExpression &verifier) {
             propose = expr;
             largeur = l;
-            return Dialogues().SaisirTexte(QStringLiteral("expression ?"), QString(), expr);
+            for (;;) {
+                if (!Dialogues().SaisirTexte(QStringLiteral("expression ?"), QString(), expr))
+                    return false;
+                QString raison;
+                if (!verifier || verifier(expr, raison))
+                    return true;
+                raisons << raison;
+            }
         });
     }
     ~SaisieScriptee() { DefinirSaisieExpression(nullptr); }
@@ -181,22 +191,27 @@ TEST(TGenEdit, ExpressionPopupSetsTheValue)
     Taper(g, QStringLiteral("=")); // cancelled
     EXPECT_EQ(g->text(), QStringLiteral("0"));
     EXPECT_EQ(Fond(g), g->GE_ColorOK());
-    Taper(g, QStringLiteral("=")); // not finite: refused
+    Taper(g, QStringLiteral("=")); // not finite: refused, then cancelled
     EXPECT_EQ(g->text(), QStringLiteral("0"));
     EXPECT_EQ(g->ValeurI(), 0);
-    EXPECT_EQ(Fond(g), Rouge);
     EXPECT_TRUE(d.Messages.isEmpty());
+    EXPECT_EQ(saisie.raisons, QStringList{QStringLiteral("« 1/0 » ne donne pas un nombre fini.")});
 
+    // Refused expressions say why and are asked again until one is taken.
     TGenEdit *r = Champ(parent, _double);
     r->SetGE_CoefAff(100);
     r->SetGE_ChnFrmt(QStringLiteral("%.2f"));
-    d.ReponsesSaisie = {QStringLiteral("25/2"), QStringLiteral("'abc'")};
+    saisie.raisons.clear();
+    d.ReponsesSaisie = {QStringLiteral("2*/"), QStringLiteral("'abc'"), QStringLiteral("7 DIV 0"),
+                        QStringLiteral(" "), QStringLiteral("25/2")};
     Taper(r, QStringLiteral("="));
     EXPECT_EQ(r->text(), QStringLiteral("12.50"));
     EXPECT_DOUBLE_EQ(r->ValeurD(), 0.125);
-    Taper(r, QStringLiteral("="));
-    EXPECT_EQ(r->text(), QStringLiteral("12.50"));
-    EXPECT_EQ(d.Messages, QStringList{QStringLiteral("impossible d'affecter la valeur à cette variable")});
+    EXPECT_EQ(saisie.raisons, (QStringList{QStringLiteral("« 2*/ » n'est pas une expression calculable."),
+                                           QStringLiteral("impossible d'affecter la valeur à cette variable"),
+                                           QStringLiteral("Division par zéro"),
+                                           QStringLiteral("Tapez une expression à calculer.")}));
+    EXPECT_TRUE(d.Messages.isEmpty());
 }
 
 TEST(TGenEdit, LeavingShowsTheValueOrKeepsABadText)
@@ -286,6 +301,27 @@ TEST(TFMiniInput, EnterAndEscActWhenReleased)
 
     f.show();
     Touche(f.Ed, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+}
+
+// A refused expression keeps the popup open with its text, the reason shown
+// above it.
+TEST(TFMiniInput, ARefusedExpressionSaysWhyAndStays)
+{
+    TFMiniInput f;
+    f.Verifier = [](const QString &e, QString &raison) {
+        raison = QStringLiteral("refusée : ") + e;
+        return e == QLatin1String("2*3");
+    };
+    f.show();
+    f.Ed->setText(QStringLiteral("2*/"));
+    Touche(f.Ed, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.Label1->text(), QStringLiteral("refusée : 2*/"));
+    EXPECT_EQ(f.Ed->text(), QStringLiteral("2*/"));
+    f.Ed->setText(QStringLiteral("2*3"));
+    Touche(f.Ed, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.result(), QDialog::Accepted);
 }
 
