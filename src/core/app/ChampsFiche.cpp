@@ -78,14 +78,18 @@ std::vector<TChampFiche> Construire()
                      [](TDonneesAppli &a) { return &a.Data.AngFrottMaxDeg; }));
     t.push_back(Reel(QStringLiteral("GEdPondG"), LibPond, QStringLiteral("CoefPondG"), f2, QStringLiteral("Pond.G"),
                      [](TDonneesAppli &a) { return &a.Data.CoefPondG; }));
+    t.back().Partie = QStringLiteral("G");
     t.push_back(Reel(QStringLiteral("GEdPondQ"), LibPond, QStringLiteral("CoefPondQ"), f2, QStringLiteral("Pond.Q"),
                      [](TDonneesAppli &a) { return &a.Data.CoefPondQ; }));
+    t.back().Partie = QStringLiteral("Q");
     t.push_back(Entier(QStringLiteral("GEdNbClavBloqG"), LibClavBloq, QStringLiteral("NbClavBloqGD[1]"),
                        QStringLiteral("Claveaux neutralisés G"),
                        [](TDonneesAppli &a) { return &a.Data.NbClavBloqGD.v1; }, {}, BulleClavBloq));
+    t.back().Partie = QStringLiteral("à gauche");
     t.push_back(Entier(QStringLiteral("GEdNbClavBloqD"), LibClavBloq, QStringLiteral("NbClavBloqGD[2]"),
                        QStringLiteral("Claveaux neutralisés D"),
                        [](TDonneesAppli &a) { return &a.Data.NbClavBloqGD.v2; }, {}, BulleClavBloq));
+    t.back().Partie = QStringLiteral("à droite");
     t.push_back(Entier(QStringLiteral("GEdNbMinJts"), QStringLiteral("Nb minimum de joints"),
                        QStringLiteral("NbJointsMin"), QStringLiteral("Nb min. joints"),
                        [](TDonneesAppli &a) { return &a.Data.NbJointsMin; }, QStringLiteral("2"),
@@ -129,6 +133,17 @@ const std::vector<TChampFiche> &ChampsFiche()
 {
     static const std::vector<TChampFiche> t = Construire();
     return t;
+}
+
+QString LibelleAffiche(const TChampFiche &c)
+{
+    QString l = c.Libelle.trimmed();
+    if (l.endsWith(u':'))
+        l.chop(1);
+    l = l.trimmed();
+    if (!c.Partie.isEmpty())
+        l += QStringLiteral(", ") + c.Partie;
+    return l;
 }
 
 const TChampFiche *ChampFiche(const QString &nom)

@@ -30,7 +30,13 @@ struct TChampFiche
     QString *(*Texte)(TDonneesAppli &) = nullptr;
     double *(*Reel)(TDonneesAppli &) = nullptr;
     std::int32_t *(*Entier)(TDonneesAppli &) = nullptr;
+    QString Partie;    // which of the two fields under one caption ("G",
+                       // "à droite"); empty for a field alone
 };
+
+// The field as the user sees it, for messages: its caption without the
+// trailing colon, followed by its part when two fields share the caption.
+QString LibelleAffiche(const TChampFiche &c);
 
 // The case frame's 17 typed fields, then its two memos, in screen order.
 const std::vector<TChampFiche> &ChampsFiche();

@@ -182,7 +182,7 @@ bool TModeleDataControl::CapterChangements()
     return EnregistrerChangements();
 }
 
-bool TModeleDataControl::EnregistrerChangements()
+bool TModeleDataControl::EnregistrerChangements(TSiRefus siRefus)
 {
     if (TdcBaseRelais::Relais().isEmpty() || SuspensionCapture > 0 || FAffichageEnCours
         || FUndoRedoEnCours)
@@ -194,9 +194,16 @@ bool TModeleDataControl::EnregistrerChangements()
             modifie = true;
     if (!modifie)
         return true;
-    if (!EnregistrerSaisieUR())
+    bool abandonne = false;
+    if (!EnregistrerSaisieUR(siRefus, abandonne))
         return false;
-    Afficher();
+    // Shown at once: the command that follows may keep the objects (a save
+    // question cancelled), and the field must not go on showing the text
+    // given up.
+    if (abandonne)
+        PasseAffichage();
+    else
+        Afficher();
     if (OnDataChanged)
         OnDataChanged();
     return true;
@@ -227,12 +234,12 @@ bool TModeleDataControl::TerminerSaisie()
     return EnregistrerTousChangements();
 }
 
-bool TModeleDataControl::EnregistrerTousChangements()
+bool TModeleDataControl::EnregistrerTousChangements(TSiRefus siRefus)
 {
     bool ok = true;
     const QList<TModeleDataControl *> panneaux = ListePanneaux();
     for (TModeleDataControl *p : panneaux)
-        if (ListePanneaux().contains(p) && !p->EnregistrerChangements())
+        if (ListePanneaux().contains(p) && !p->EnregistrerChangements(siRefus))
             ok = false;
     return ok;
 }
@@ -240,7 +247,7 @@ bool TModeleDataControl::EnregistrerTousChangements()
 // Two phases: every changed field must convert before any object is written,
 // so that a wrong text never leaves some objects changed and the others not,
 // and stays in its field for the user to correct.
-bool TModeleDataControl::EnregistrerSaisieUR()
+bool TModeleDataControl::EnregistrerSaisieUR(TSiRefus siRefus, bool &abandonne)
 {
     if (!OnLireFiche)
         return true;
@@ -249,14 +256,32 @@ bool TModeleDataControl::EnregistrerSaisieUR()
     for (TdcBaseRelais *r : relais)
         if (r->Modifie())
             modifies << r;
-    for (TdcBaseRelais *r : modifies) {
+    for (qsizetype i = 0; i < modifies.size();) {
+        TdcBaseRelais *r = modifies[i];
         QString raison;
-        if (!r->Verifier(raison)) {
-            const QString nom = r->URtext.isEmpty() ? r->Nom() : r->URtext;
-            MessageAppli(QStringLiteral("Valeur refusée pour « %1 » : %2").arg(nom, raison));
+        if (r->Verifier(raison)) {
+            ++i;
+            continue;
+        }
+        const QString refus = QStringLiteral("Valeur refusée pour « %1 » : %2").arg(r->NomAffiche(), raison);
+        if (siRefus == srRefuser) {
+            MessageAppli(refus);
             return false;
         }
+        if (!Dialogues().Confirmer(refus + QStringLiteral("\rAbandonner cette saisie ? Le champ reprend sa valeur.\r"
+                                                          "(Non : revenir au champ pour la corriger)"))) {
+            // The capture is still suspended here: the focus change this
+            // makes reports nothing a second time.
+            if (r->AllerAuCdS)
+                r->AllerAuCdS();
+            return false;
+        }
+        r->Abandonner();
+        abandonne = true;
+        modifies.removeAt(i);
     }
+    if (modifies.isEmpty())
+        return true;
 
     ActionRelais(TdcBaseRelais::raNouvellePasse);
     if (OnDebutLecture)

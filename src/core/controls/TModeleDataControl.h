@@ -66,9 +66,18 @@ public:
     void Afficher();
     // Relays start a new pass, then OnAfficher with no object.
     void InitFiche();
+    // What a capture does with a changed field whose text does not convert.
+    enum TSiRefus {
+        // Says why and stops; the text stays in its field.
+        srRefuser,
+        // Says why and asks: abandon the text (the field shows the objects'
+        // value again, and the capture goes on) or go back to the field.
+        // For the commands that leave the objects, so that nobody is trapped.
+        srDemander,
+    };
     // Captures the pending changes now. False when a changed field did not
     // convert (nothing was written; the user was told).
-    bool EnregistrerChangements();
+    bool EnregistrerChangements(TSiRefus siRefus = srRefuser);
     // Around program code that fills bound fields for the user: one undo
     // record under texteUR for the whole filling.
     void DebutModifParBouton(const QString &texteUR);
@@ -77,7 +86,7 @@ public:
     // command that reads, writes, calculates, closes or replaces the objects.
     // False when a changed field did not convert: the command should stop.
     bool TerminerSaisie();
-    static bool EnregistrerTousChangements();
+    static bool EnregistrerTousChangements(TSiRefus siRefus = srRefuser);
 
     int NbObjets() const;
     ArrayOfPointer ObjetsEdites() const;
@@ -144,7 +153,9 @@ private:
 
     QList<TdcBaseRelais *> RelaisDuPanneau() const;
     void ActionRelais(int action) const;
-    bool EnregistrerSaisieUR();
+    // False when the capture stops; abandonne tells that a refused text was
+    // given up (the fields are to be shown again).
+    bool EnregistrerSaisieUR(TSiRefus siRefus, bool &abandonne);
     void AppliquerValeursUR(int UR, const QString &enreg);
     // Gives the first nb objects back the previous values the relays
     // collected for them (a read or replay that failed part-way).

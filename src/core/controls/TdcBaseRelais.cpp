@@ -41,6 +41,13 @@ QString TdcBaseRelais::Nom() const
     return NomCdS ? NomCdS() : QString();
 }
 
+QString TdcBaseRelais::NomAffiche() const
+{
+    if (!Libelle.isEmpty())
+        return Libelle;
+    return URtext.isEmpty() ? Nom() : URtext;
+}
+
 void TdcBaseRelais::AfficherValeur(const QString &valeur)
 {
     if (!FDataControl || !BROnAfficherCdS || !BROnLireCdS)

@@ -49,9 +49,13 @@ public:
     std::function<QString()> NomCdS;
     std::function<bool()> CdSActif;
     TVerifierCdS VerifierCdS;
+    // Puts the focus on the control, its text kept.
+    std::function<void()> AllerAuCdS;
 
     // Undo label of the field.
     QString URtext;
+    // The caption the user sees beside the control; names it in messages.
+    QString Libelle;
     // Fired after each display of a value.
     TNotifyEvent OnAfficher;
 
@@ -86,8 +90,14 @@ public:
     void TexteReformate(const QString &avant, const QString &apres);
     // The control's text converts (true without a checker).
     bool Verifier(QString &raison) const;
+    // The user gave up the text typed: it no longer counts as a change and
+    // the next display pass shows the object's value again.
+    void Abandonner() { dcModif = false; }
 
     QString Nom() const;
+    // The field as messages name it: its caption, else its undo label, else
+    // its control name.
+    QString NomAffiche() const;
     // Every relay, in creation order.
     static const QList<TdcBaseRelais *> &Relais();
 

@@ -46,8 +46,8 @@ TFBaseM2::TFBaseM2(QWidget *parent)
     ConnecterComposants();
     FMinuterie = new TMinuterieSvgAuto(*DF, this);
     FMenusDF = new TMenusDocFich(*DF, nullptr, MiRecents, this);
-    // The capture as the menu opens may have been refused: the entry asks again.
-    FMenusDF->AvantClic = [this] { return Commande([] {}); };
+    // A recent file replaces the document: the pending edits first, as "Ouvrir".
+    FMenusDF->AvantClic = [this] { return Commande([] {}, gcQuitteDocument); };
     // Enter moves to the next field: seen before the controls get it.
     qApp->installEventFilter(this);
     FMajCommandes.setSingleShot(true);
@@ -105,14 +105,14 @@ void TFBaseM2::CreerActions()
     for (QAction *a : {AcEditUndo, AcEditRedo})
         a->setShortcutContext(Qt::ApplicationShortcut);
 
-    auto commandeDF = [this](QAction *a, std::function<void()> f) {
-        connect(a, &QAction::triggered, this, [this, f] { Commande(f); });
+    auto commandeDF = [this](QAction *a, std::function<void()> f, TGenreCommande genre) {
+        connect(a, &QAction::triggered, this, [this, f, genre] { Commande(f, genre); });
     };
-    commandeDF(AcFichNv, [this] { DF->Nouveau(); });
-    commandeDF(AcFichOuv, [this] { DF->Ouvrir(QString()); });
-    commandeDF(AcFichEnr, [this] { DF->Enregistrer(); });
-    commandeDF(AcFichEnrSous, [this] { DF->EnregistrerSous(); });
-    commandeDF(AcFichFerm, [this] { DF->Fermer(true); });
+    commandeDF(AcFichNv, [this] { DF->Nouveau(); }, gcQuitteDocument);
+    commandeDF(AcFichOuv, [this] { DF->Ouvrir(QString()); }, gcQuitteDocument);
+    commandeDF(AcFichEnr, [this] { DF->Enregistrer(); }, gcDocument);
+    commandeDF(AcFichEnrSous, [this] { DF->EnregistrerSous(); }, gcDocument);
+    commandeDF(AcFichFerm, [this] { DF->Fermer(true); }, gcQuitteDocument);
     // The panel captures the field being typed in itself before it replays.
     connect(AcEditUndo, &QAction::triggered, this, Garde([this] { DC->Undo(); }));
     connect(AcEditRedo, &QAction::triggered, this, Garde([this] { DC->Redo(); }));
@@ -191,9 +191,9 @@ void TFBaseM2::CreerMenus()
     connect(MiQuitter, &QAction::triggered, this, &QWidget::close);
     MIfichiers->addSeparator();
     MIproprietes = MIfichiers->addAction(QStringLiteral("Propriétés ..."));
-    // A recent file replaces the document straight from its menu: the
-    // pending edits are captured as the menu opens.
-    connect(MIfichiers, &QMenu::aboutToShow, this, Garde([this] { Commande([] {}); }));
+    // Each entry of this menu captures the pending edits itself (a recent
+    // file before it replaces the document): opening the menu does not, so
+    // that a refused value is reported once, by the entry chosen.
 
     MiEdition = menuBar()->addMenu(QStringLiteral("&Edition"));
     MiEdition->addAction(AcEditUndo);
@@ -275,11 +275,12 @@ QString TFBaseM2::NomDuFichier() const
     return p.mid(p.lastIndexOf(u'/') + 1);
 }
 
-bool TFBaseM2::Commande(const std::function<void()> &f)
+bool TFBaseM2::Commande(const std::function<void()> &f, TGenreCommande genre)
 {
     bool ok = false;
     Garder([&] {
-        if (!TModeleDataControl::EnregistrerTousChangements())
+        if (!TModeleDataControl::EnregistrerTousChangements(
+                genre == gcQuitteDocument ? TModeleDataControl::srDemander : TModeleDataControl::srRefuser))
             return;
         f();
         ok = true;

@@ -95,7 +95,10 @@ public:
     // Every command that reads, writes, calculates, closes or replaces cases
     // goes through here: pending edits are captured first (a value that does
     // not convert stops the command), then f runs under the fault guard.
-    bool Commande(const std::function<void()> &f);
+    // A command that leaves the document (quit, close, new, open, a recent
+    // file) instead asks whether to abandon such a value or go back to it.
+    enum TGenreCommande { gcDocument, gcQuitteDocument };
+    bool Commande(const std::function<void()> &f, TGenreCommande genre = gcDocument);
 
     // Handlers of the document component.
     void DFNouveau(const QString &PathModele, QString &PF, void *HF, TDoUndo *&DU, bool &ok);

@@ -183,7 +183,7 @@ void TFBaseM2::closeEvent(QCloseEvent *e)
         } else {
             permis = true;
         }
-    });
+    }, gcQuitteDocument);
     FFermetureRefusee = !permis;
     if (!permis) {
         e->ignore();

@@ -166,6 +166,7 @@ QWidget *TFOrvane::ConstruirePageDonnees()
         auto *g = new TdcGenEdit(hote);
         g->setObjectName(c.Nom);
         g->SetURtext(c.URtext);
+        g->SetLibelle(LibelleAffiche(c));
         g->Modele().Nom = c.Nom;
         switch (c.Type) {
         case tcReel:

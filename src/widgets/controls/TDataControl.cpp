@@ -128,8 +128,10 @@ void TDataControl::MajBoutonsUR()
 
 void TDataControl::ClicBoutonUR(int tag)
 {
-    // A field being typed in is recorded first, so that undo reverts it.
-    EnregistrerChangements();
+    // A field being typed in is recorded first, so that undo reverts it. A
+    // refused text was reported here: the replay must not report it again.
+    if (!EnregistrerChangements())
+        return;
     switch (tag) {
     case 1:
         Undo();

@@ -38,6 +38,7 @@ TdcGenEdit::TdcGenEdit(QWidget *parent)
     FBRel->NomCdS = [this] { return objectName(); };
     FBRel->CdSActif = [this] { return isEnabled(); };
     FBRel->VerifierCdS = [this](QString &raison) { return Verifier(raison); };
+    FBRel->AllerAuCdS = [this] { SetFocus(); };
     connect(this, &QObject::objectNameChanged, this, [this](const QString &nom) {
         if (FBRel->URtext.isEmpty())
             FBRel->URtext = nom;
@@ -64,6 +65,11 @@ QString TdcGenEdit::URtext() const
 void TdcGenEdit::SetURtext(const QString &t)
 {
     FBRel->URtext = t;
+}
+
+void TdcGenEdit::SetLibelle(const QString &t)
+{
+    FBRel->Libelle = t;
 }
 
 void TdcGenEdit::SetOndcAfficher(TdcBaseRelais::TNotifyEvent f)

@@ -27,6 +27,8 @@ public:
     // Undo label of the field (its name when left empty).
     QString URtext() const;
     void SetURtext(const QString &t);
+    // The caption shown beside the field, which names it in messages.
+    void SetLibelle(const QString &t);
     // Read-only while showing the multiple-values state.
     bool RefuserSaisieMult() const { return FRefuserSaisieMult; }
     void SetRefuserSaisieMult(bool v) { FRefuserSaisieMult = v; }

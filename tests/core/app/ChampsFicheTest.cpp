@@ -126,6 +126,33 @@ TEST(ChampsFiche, LibellesDAnnulationPropres)
     EXPECT_EQ(ChampFiche(QStringLiteral("MmCharges"))->URtext, QStringLiteral("Edit.Charges"));
 }
 
+// Messages name a typed field as the user sees it, each one differently.
+TEST(ChampsFiche, LibellesAffichesDistincts)
+{
+    std::set<QString> vus;
+    for (const TChampFiche &c : ChampsFiche()) {
+        if (c.Type == tcMemo)
+            continue;
+        SCOPED_TRACE(c.Nom.toStdString());
+        const QString l = LibelleAffiche(c);
+        EXPECT_TRUE(c.Libelle.startsWith(l.left(6)));
+        EXPECT_FALSE(l.endsWith(u':'));
+        EXPECT_TRUE(vus.insert(l).second);
+    }
+    const struct
+    {
+        const char *nom;
+        QString libelle;
+    } cas[] = {
+        {"GEdRepere", QStringLiteral("Repère")},
+        {"GEdNivSolFini", QStringLiteral("Niveau supérieur de l'ouvrage fini (m)")},
+        {"GEdPondQ", QStringLiteral("Coefficients de pondération des charges ( G /  Q ), Q")},
+        {"GEdNbClavBloqD", QStringLiteral("Nbr de claveaux neutralisés (à gauche/à droite), à droite")},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(LibelleAffiche(*ChampFiche(QString::fromLatin1(c.nom))), c.libelle) << c.nom;
+}
+
 TEST(ChampsFiche, BullesDesLibelles)
 {
     EXPECT_EQ(ChampFiche(QStringLiteral("GEdNbClavBloqG"))->Bulle,

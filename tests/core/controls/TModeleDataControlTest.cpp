@@ -150,6 +150,63 @@ TEST(DataControl, AFieldThatDoesNotConvertWritesNothingAndKeepsItsText)
     EXPECT_EQ(b.dc.Historique().Libelles(TModeleDataControl::URundo).size(), 1);
 }
 
+// A command that leaves the objects asks instead of refusing: going back
+// keeps everything as it was and puts the focus on the field; abandoning
+// shows the objects' value again and captures the other changes.
+TEST(DataControl, ALeavingCaptureAsksToAbandonARefusedTextOrGoBackToIt)
+{
+    for (const bool abandon : {false, true}) {
+        SCOPED_TRACE(abandon);
+        TDialoguesScriptPortee dlg;
+        TBanc b(2);
+        int retours = 0;
+        b.FL->rel.AllerAuCdS = [&retours] { ++retours; };
+        b.FL->rel.Libelle = QStringLiteral("Longueur (m)");
+        b.Selectionner({0, 1});
+        b.cas[0]->L = 1;
+        b.cas[1]->L = 1;
+        b.Afficher();
+        b.FListe->texte = QStringLiteral("changée");
+        b.FL->texte = QStringLiteral("abc");
+        dlg.ReponsesConfirmer = {abandon};
+        EXPECT_EQ(TModeleDataControl::EnregistrerTousChangements(TModeleDataControl::srDemander), abandon);
+        EXPECT_TRUE(dlg.Messages.isEmpty());
+        ASSERT_EQ(dlg.Questions.size(), 1);
+        EXPECT_TRUE(dlg.Questions[0].startsWith(
+            QStringLiteral("Valeur refusée pour « Longueur (m) » : « abc » n'est pas un nombre.\r")));
+        EXPECT_EQ(TModeleDataControl::Suspension(), 0);
+        for (auto &c : b.cas)
+            EXPECT_EQ(c->L, 1);
+        if (!abandon) {
+            EXPECT_EQ(retours, 1);
+            EXPECT_EQ(b.FL->texte, QStringLiteral("abc"));
+            EXPECT_TRUE(b.cas[0]->Liste.isEmpty());
+            EXPECT_FALSE(b.dc.CanUndo());
+            continue;
+        }
+        EXPECT_EQ(retours, 0);
+        EXPECT_EQ(b.FL->texte, QStringLiteral("1.00"));
+        for (auto &c : b.cas)
+            EXPECT_EQ(c->Liste, QStringLiteral("changée"));
+        EXPECT_EQ(b.dc.Historique().Libelles(TModeleDataControl::URundo), QStringList{QStringLiteral("liste")});
+        // The text given up is no change any more.
+        EXPECT_TRUE(b.dc.EnregistrerChangements());
+        EXPECT_EQ(dlg.Questions.size(), 1);
+    }
+
+    // The refused text alone: given up, nothing is recorded.
+    TDialoguesScriptPortee dlg;
+    TBanc b(1);
+    b.Selectionner({0});
+    b.Afficher();
+    b.FL->texte = QStringLiteral("x");
+    dlg.ReponsesConfirmer = {true};
+    EXPECT_TRUE(TModeleDataControl::EnregistrerTousChangements(TModeleDataControl::srDemander));
+    EXPECT_EQ(b.FL->texte, QStringLiteral("0.00"));
+    EXPECT_FALSE(b.dc.CanUndo());
+    EXPECT_TRUE(dlg.Messages.isEmpty());
+}
+
 TEST(DataControl, AReadThatFailsPartWayPutsTheObjectsBack)
 {
     TDialoguesScriptPortee dlg;

@@ -652,18 +652,6 @@ TEST_F(FenetrePrincipale, ATextThatDoesNotConvertStopsEveryCommandAndStays)
     const Cas cas[] = {
         {"Enregistrer", [this] { F->AcFichEnr->trigger(); }},
         {"Enregistrer sous", [this] { F->AcFichEnrSous->trigger(); }},
-        {"Fermer", [this] { F->AcFichFerm->trigger(); }},
-        {"Nouveau", [this] { F->AcFichNv->trigger(); }},
-        {"Ouvrir", [this] { F->AcFichOuv->trigger(); }},
-        {"Récent",
-            [this] {
-                F->DF->AjouterHisto(Copier(QStringLiteral("PontPleinCintre.OVR")));
-                QMetaObject::invokeMethod(F->MIfichiers, "aboutToShow");
-                ASSERT_FALSE(F->MiRecents->actions().isEmpty());
-                // The menu stays open after the message; the user picks the entry.
-                D.ReponsesQuestion = {IDialogues::Non};
-                F->MiRecents->actions().at(0)->trigger();
-            }},
         {"Propriétés", [this] { F->MIproprietes->trigger(); }},
         {"Calcul", [this] { F->MiCalcul->trigger(); }},
         {"Défaire", [this] { F->AcEditUndo->trigger(); }},
@@ -672,7 +660,6 @@ TEST_F(FenetrePrincipale, ATextThatDoesNotConvertStopsEveryCommandAndStays)
         {"Importer", [] { FOrvane->BtImportListes->click(); }},
         {"Coller les joints", [] { FOrvane->BtCollerJoints->click(); }},
         {"Décalquer", [] { FOrvane->BtDecalquer->click(); }},
-        {"Quitter", [this] { F->close(); }},
     };
     Demarrer();
     const QString doc = Copier(QStringLiteral("PlusieursCas.OVR"));
@@ -709,12 +696,118 @@ TEST_F(FenetrePrincipale, ATextThatDoesNotConvertStopsEveryCommandAndStays)
         EXPECT_EQ(FOrvane->MmJoints->toPlainText(), joints);
         EXPECT_DOUBLE_EQ(FichPbActif->Calculs.at(0)->DAP->Data.NivSolFini, 5.55);
         EXPECT_TRUE(FichPbActif->MemoFich.endsWith(u'z'));
-        // Stopped before anything is asked.
+        // Stopped before anything is asked, with one message naming the
+        // field by its caption.
         EXPECT_TRUE(D.Questions.isEmpty()) << D.Questions.join(QStringLiteral(" / ")).toStdString();
-        ASSERT_FALSE(D.Messages.isEmpty());
-        EXPECT_TRUE(D.Messages.constLast().startsWith(QStringLiteral("Valeur refusée")))
-            << D.Messages.constLast().toStdString();
+        ASSERT_EQ(D.Messages.size(), 1) << D.Messages.join(QStringLiteral(" / ")).toStdString();
+        EXPECT_EQ(D.Messages[0], QStringLiteral("Valeur refusée pour « Niveau supérieur de l'ouvrage fini (m) » : "
+                                                "« 1-2 » n'est pas un nombre."));
     }
+}
+
+// The commands that leave the document ask once, instead of refusing: going
+// back leaves the document as it was, the focus in the field with its text;
+// giving the text up shows the case's value again, takes the other edits in
+// and goes on with the command (here up to the save question).
+TEST_F(FenetrePrincipale, ACommandLeavingTheDocumentAsksToAbandonARefusedTextOrGoBack)
+{
+    struct Cas
+    {
+        const char *nom;
+        std::function<void()> commande;
+    };
+    const Cas cas[] = {
+        {"Fermer", [this] { F->AcFichFerm->trigger(); }},
+        {"Nouveau", [this] { F->AcFichNv->trigger(); }},
+        {"Ouvrir", [this] { F->AcFichOuv->trigger(); }},
+        {"Récent",
+            [this] {
+                F->DF->AjouterHisto(Copier(QStringLiteral("PontPleinCintre.OVR")));
+                // Opening the menu reports nothing: the entry chosen asks.
+                QMetaObject::invokeMethod(F->MIfichiers, "aboutToShow");
+                ASSERT_FALSE(F->MiRecents->actions().isEmpty());
+                F->MiRecents->actions().at(0)->trigger();
+            }},
+        {"Quitter", [this] { F->MiQuitter->trigger(); }},
+        {"Bouton de fermeture", [this] { F->close(); }},
+    };
+    Demarrer();
+    const QString doc = Copier(QStringLiteral("PlusieursCas.OVR"));
+    for (const Cas &c : cas) {
+        for (const bool abandon : {false, true}) {
+            SCOPED_TRACE(std::string(c.nom) + (abandon ? " abandon" : " retour"));
+            Ouvrir(doc);
+            ASSERT_NE(FichPbActif, nullptr);
+            SelectionnerOnglet(1);
+            TdcGenEdit *niveau = FOrvane->Champ(QStringLiteral("GEdNivSolFini"));
+            TdcGenEdit *largeur = FOrvane->Champ(QStringLiteral("GEdLrgArc"));
+            ASSERT_TRUE(niveau && largeur);
+            F->activateWindow();
+            Repos();
+            ASSERT_EQ(QApplication::activeWindow(), F.get());
+            niveau->setFocus();
+            niveau->selectAll();
+            Taper(niveau, QStringLiteral("1-2"));
+            ASSERT_EQ(QApplication::focusWidget(), niveau);
+            // Left for another field: refused once there, the text kept.
+            largeur->setFocus();
+            largeur->selectAll();
+            Taper(largeur, QStringLiteral("2.5"));
+            ASSERT_EQ(D.Messages.size(), 1);
+            D.Messages.clear();
+            D.Questions.clear();
+            D.ReponsesConfirmer = {abandon};
+            D.ReponsesQuestion = {IDialogues::Annuler};
+            D.ReponsesFichier.clear();
+            c.commande();
+            Repos();
+            ASSERT_TRUE(F);
+            EXPECT_TRUE(D.Messages.isEmpty()) << D.Messages.join(QStringLiteral(" / ")).toStdString();
+            ASSERT_FALSE(D.Questions.isEmpty());
+            EXPECT_EQ(D.Questions[0], QStringLiteral("Valeur refusée pour « Niveau supérieur de l'ouvrage fini (m) » : "
+                                                     "« 1-2 » n'est pas un nombre.\rAbandonner cette saisie ? "
+                                                     "Le champ reprend sa valeur.\r(Non : revenir au champ pour la "
+                                                     "corriger)"));
+            // Either way the document stays: going back, or the save question
+            // cancelled.
+            EXPECT_TRUE(F->isVisible());
+            ASSERT_NE(FichPbActif, nullptr);
+            EXPECT_EQ(F->windowTitle(), QStringLiteral("Orvane : ") + doc);
+            const TDonneesAppli &cas1 = *FichPbActif->Calculs.at(0)->DAP;
+            EXPECT_DOUBLE_EQ(cas1.Data.NivSolFini, 5.55);
+            if (abandon) {
+                EXPECT_EQ(niveau->text(), QStringLiteral("5.55"));
+                EXPECT_DOUBLE_EQ(cas1.Data.LargeurArc, 2.5);
+                EXPECT_GE(D.Questions.size(), 2); // then the save question
+            } else {
+                EXPECT_EQ(D.Questions.size(), 1);
+                EXPECT_EQ(niveau->text(), QStringLiteral("1-2"));
+                EXPECT_EQ(QApplication::focusWidget(), niveau);
+                EXPECT_EQ(largeur->text(), QStringLiteral("2.50"));
+                EXPECT_NE(cas1.Data.LargeurArc, 2.5);
+            }
+            D.ReponsesConfirmer = {true};
+            D.ReponsesQuestion = {IDialogues::Non};
+            F->AcFichFerm->trigger();
+            Repos();
+            ASSERT_EQ(FichPbActif, nullptr);
+        }
+    }
+
+    // Given up, the text no longer stands in the way: the program quits.
+    Ouvrir(doc);
+    SelectionnerOnglet(1);
+    TdcGenEdit *niveau = FOrvane->Champ(QStringLiteral("GEdNivSolFini"));
+    niveau->setFocus();
+    niveau->selectAll();
+    Taper(niveau, QStringLiteral("1-2"));
+    D.Messages.clear();
+    D.ReponsesConfirmer = {true};
+    F->close();
+    Repos();
+    EXPECT_FALSE(F->FermetureRefusee());
+    EXPECT_FALSE(F->isVisible());
+    EXPECT_TRUE(D.Messages.isEmpty());
 }
 
 // What the strip shows after a drag, a redone deletion or an edit of several

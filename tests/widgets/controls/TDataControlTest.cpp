@@ -255,6 +255,59 @@ TEST_F(Liaison, AValueThatDoesNotConvertStaysInItsFieldAndNothingIsWritten)
     EXPECT_FALSE(dc->TerminerSaisie());
 }
 
+// One click, one message: the undo and redo buttons report a refused text
+// once and replay nothing.
+TEST_F(Liaison, AClickOnTheUndoOrRedoButtonReportsARefusedTextOnce)
+{
+    Selectionner({1});
+    Saisir(QStringLiteral("4"));
+    Afficher();
+    Saisir(QStringLiteral("5"));
+    Afficher();
+    dc->BoutonUR(1)->click();
+    Afficher();
+    ASSERT_EQ(a->L, 4.0);
+    ASSERT_TRUE(dc->BoutonUR(1)->isEnabled());
+    ASSERT_TRUE(dc->BoutonUR(3)->isEnabled());
+    ed->setFocus();
+    ed->selectAll();
+    Taper(ed, QStringLiteral("1-2"));
+    for (int tag : {1, 3}) {
+        SCOPED_TRACE(tag);
+        dlg.Messages.clear();
+        dc->BoutonUR(tag)->click();
+        Afficher();
+        EXPECT_EQ(dlg.Messages.size(), 1) << dlg.Messages.join(QStringLiteral(" / ")).toStdString();
+        EXPECT_EQ(a->L, 4.0);
+        EXPECT_EQ(ed->text(), QStringLiteral("1-2"));
+    }
+}
+
+// Going back to a refused field moves the focus into it without a second
+// report; giving it up shows the case's value again.
+TEST_F(Liaison, GoingBackToARefusedFieldReportsNothingMoreAndGivingItUpShowsTheValue)
+{
+    Selectionner({1});
+    Saisir(QStringLiteral("1-2"));
+    ASSERT_EQ(dlg.Messages.size(), 1);
+    ASSERT_EQ(QApplication::focusWidget(), autre);
+    dlg.ReponsesConfirmer = {false};
+    EXPECT_FALSE(TModeleDataControl::EnregistrerTousChangements(TModeleDataControl::srDemander));
+    EXPECT_EQ(dlg.Questions.size(), 1);
+    EXPECT_EQ(dlg.Messages.size(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), ed);
+    EXPECT_EQ(ed->text(), QStringLiteral("1-2"));
+
+    dlg.ReponsesConfirmer = {true};
+    EXPECT_TRUE(TModeleDataControl::EnregistrerTousChangements(TModeleDataControl::srDemander));
+    EXPECT_EQ(ed->text(), QStringLiteral("1.00"));
+    EXPECT_EQ(a->L, 1.0);
+    EXPECT_FALSE(dc->CanUndo());
+    autre->setFocus();
+    EXPECT_EQ(dlg.Messages.size(), 1);
+    EXPECT_FALSE(dc->CanUndo());
+}
+
 TEST_F(Liaison, APasteInTheMemoRecordsWithoutAFocusMove)
 {
     Selectionner({1});
