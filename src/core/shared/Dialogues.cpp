@@ -1,10 +1,14 @@
 #include "shared/Dialogues.h"
 #include "shared/DialoguesScript.h"
 
+#include <utility>
+
 namespace orvane {
 
 namespace {
 IDialogues *GDialogues = nullptr;
+QString GSujet;
+TDernierMessage *GDernier = nullptr;
 
 TDialoguesScript &ParDefaut()
 {
@@ -25,7 +29,34 @@ void DefinirDialogues(IDialogues *d)
 
 void MessageAppli(const QString &texte)
 {
+    for (TDernierMessage *d = GDernier; d; d = d->FAvant)
+        d->FTexte = texte;
     Dialogues().Message(texte);
+}
+
+TSujetMessages::TSujetMessages(const QString &sujet)
+    : FAvant(std::exchange(GSujet, sujet))
+{
+}
+
+TSujetMessages::~TSujetMessages()
+{
+    GSujet = std::move(FAvant);
+}
+
+QString SujetMessages()
+{
+    return GSujet;
+}
+
+TDernierMessage::TDernierMessage()
+    : FAvant(std::exchange(GDernier, this))
+{
+}
+
+TDernierMessage::~TDernierMessage()
+{
+    GDernier = FAvant;
 }
 
 } // namespace orvane

@@ -39,7 +39,42 @@ IDialogues &Dialogues();
 // Installs d (not owned); null restores the default.
 void DefinirDialogues(IDialogues *d);
 
-// Shorthand for Dialogues().Message(texte).
+// Shorthand for Dialogues().Message(texte); also what TDernierMessage keeps.
 void MessageAppli(const QString &texte);
+
+// While it lives, the messages shown concern one case, whose name titles
+// them (several cases are calculated at once).
+class TSujetMessages
+{
+public:
+    explicit TSujetMessages(const QString &sujet);
+    ~TSujetMessages();
+    TSujetMessages(const TSujetMessages &) = delete;
+    TSujetMessages &operator=(const TSujetMessages &) = delete;
+
+private:
+    QString FAvant;
+};
+
+// The name of the case the messages shown now concern; empty for none.
+QString SujetMessages();
+
+// Keeps the text of the last MessageAppli made while it lives (the reason
+// an operation stopped, when it said one).
+class TDernierMessage
+{
+public:
+    TDernierMessage();
+    ~TDernierMessage();
+    TDernierMessage(const TDernierMessage &) = delete;
+    TDernierMessage &operator=(const TDernierMessage &) = delete;
+
+    const QString &Texte() const { return FTexte; }
+
+private:
+    friend void MessageAppli(const QString &texte);
+    TDernierMessage *FAvant;
+    QString FTexte;
+};
 
 } // namespace orvane

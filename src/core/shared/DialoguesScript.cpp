@@ -5,6 +5,7 @@ namespace orvane {
 void TDialoguesScript::Message(const QString &texte)
 {
     Messages.append(texte);
+    Sujets.append(SujetMessages());
 }
 
 bool TDialoguesScript::Confirmer(const QString &texte)

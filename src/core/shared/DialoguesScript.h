@@ -13,6 +13,7 @@ class TDialoguesScript : public IDialogues
 {
 public:
     QStringList Messages;   // texts of Message, in order
+    QStringList Sujets;     // SujetMessages() at each Message
     QStringList Questions;  // texts of every question asked, in order
 
     QList<bool> ReponsesConfirmer;

@@ -72,7 +72,10 @@ QMessageBox::StandardButton MessageAuCurseur(const QString &msg, QMessageBox::Ic
 
 void TDialoguesQt::Message(const QString &texte)
 {
-    QMessageBox boite(QMessageBox::NoIcon, Titre(), TexteAffichable(texte), QMessageBox::Ok, Parent());
+    // Among several cases calculated at once, the title names the one concerned.
+    const QString sujet = SujetMessages();
+    const QString titre = sujet.isEmpty() ? Titre() : Titre() + QStringLiteral(" : ") + sujet;
+    QMessageBox boite(QMessageBox::NoIcon, titre, TexteAffichable(texte), QMessageBox::Ok, Parent());
     boite.exec();
 }
 
