@@ -1,6 +1,7 @@
 #include "document/TCalcul.h"
 
 #include "model/TDonneesAppli.h"
+#include "shared/Dialogues.h"
 #include "shared/Erreur.h"
 #include "shared/StringUtils.h"
 
@@ -95,10 +96,17 @@ void TCalcul::LireFiche()
 
 void TCalcul::Calculer(bool AvecValidation)
 {
-    if (AvecValidation && !DAP->ValiderDonnees())
-        DAP->SetResultatCalcul(-1);
-    else
-        DAP->Calculer();
+    // Several cases may be calculated in a row: their messages name the tab.
+    TSujetMessages sujet(nomtab);
+    if (AvecValidation) {
+        TDernierMessage dernier;
+        if (!DAP->ValiderDonnees()) {
+            DAP->NoterRefus(dernier.Texte());
+            DAP->SetResultatCalcul(-1);
+            return;
+        }
+    }
+    DAP->Calculer();
 }
 
 } // namespace orvane

@@ -53,6 +53,15 @@ void ChargerClaveaux(TDonneesAppli &DA)
     TotaliserCharges(DA);
 }
 
+QString TexteResultat(const TData &d)
+{
+    if (d.NbFuniOk > 0)
+        return QString::number(d.NbFuniOk) + QStringLiteral(" funiculaire(s) trouvé(s) sur ")
+               + QString::number(d.NbFuniTentes) + QStringLiteral(" essais");
+    return QStringLiteral("Aucun funiculaire trouvé sur ") + QString::number(d.NbFuniTentes)
+           + QStringLiteral(" essais");
+}
+
 QString TexteErreur(const std::exception &e)
 {
     if (const auto *ee = dynamic_cast<const EErreur *>(&e))
@@ -82,7 +91,9 @@ void TotaliserCharges(TDonneesAppli &DA)
     }
 }
 
-TStatutCalcul CalculerCas(TDonneesAppli &DA, int modeFuniculaires)
+namespace {
+
+TStatutCalcul Calculer(TDonneesAppli &DA, int modeFuniculaires)
 {
     TStatutCalcul statut;
     if (!DA.ValiderDonnees())
@@ -113,19 +124,44 @@ TStatutCalcul CalculerCas(TDonneesAppli &DA, int modeFuniculaires)
         }
         statut.Termine = true;
         statut.Succes = d.NbFuniOk > 0;
-        if (statut.Succes) {
-            DA.SetResultatCalcul(1);
-            statut.Texte = QString::number(d.NbFuniOk) + QStringLiteral(" funiculaire(s) trouvé(s) sur ")
-                           + QString::number(d.NbFuniTentes) + QStringLiteral(" essais");
-        } else {
-            DA.SetResultatCalcul(-1);
-            statut.Texte = QStringLiteral("Aucun funiculaire trouvé sur ") + QString::number(d.NbFuniTentes)
-                           + QStringLiteral(" essais");
-        }
+        statut.Texte = TexteResultat(d);
+        DA.NoterResultats();
+        DA.SetResultatCalcul(statut.Succes ? 1 : -1);
     } catch (const std::exception &e) {
         MessageAppli(TexteErreur(e));
         statut = TStatutCalcul();
     }
+    return statut;
+}
+
+} // namespace
+
+TStatutCalcul CalculerCas(TDonneesAppli &DA, int modeFuniculaires)
+{
+    TDernierMessage dernier;
+    TStatutCalcul statut = Calculer(DA, modeFuniculaires);
+    if (!statut.Termine) {
+        DA.NoterRefus(dernier.Texte());
+        statut.Texte = StatutCalcul(DA).Texte;
+    }
+    return statut;
+}
+
+TStatutCalcul StatutCalcul(const TDonneesAppli &DA)
+{
+    TStatutCalcul statut;
+    if (DA.ResultatsAJour()) {
+        statut.Termine = true;
+        statut.Succes = DA.Data.NbFuniOk > 0;
+        statut.Texte = TexteResultat(DA.Data);
+        return statut;
+    }
+    // A message of several lines, on the one line of a status.
+    QString refus = DA.RefusCalcul();
+    refus.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    refus.replace(u'\r', u' ');
+    refus.replace(u'\n', u' ');
+    statut.Texte = refus;
     return statut;
 }
 

@@ -17,12 +17,18 @@ struct TStatutCalcul
 {
     bool Termine = false; // False: stopped before the search (state unchanged)
     bool Succes = false;  // at least one admissible line
-    QString Texte;        // status text, empty when not Termine
+    QString Texte;        // status text; when not Termine, why it stopped
 };
 
 // Validation, geometry, loads and the thrust-line search of a case, with the
-// recording mode 0, 1 or 2. Sets the calculation state when the search ran.
+// recording mode 0, 1 or 2. Sets the calculation state when the search ran;
+// the case keeps the outcome with the inputs it was reached on.
 TStatutCalcul CalculerCas(TDonneesAppli &DA, int modeFuniculaires);
+
+// The status of the case's last calculation while the case holds the inputs
+// it was made on: its count of lines (Termine), or why it was refused or
+// stopped, on one line; an empty text when there is none.
+TStatutCalcul StatutCalcul(const TDonneesAppli &DA);
 
 // Sums of the loads of the used voussoirs (after their loads are computed).
 void TotaliserCharges(TDonneesAppli &DA);

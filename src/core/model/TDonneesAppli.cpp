@@ -44,6 +44,7 @@ void TDonneesAppli::InitDA()
     DateIndice.clear();
     Repere.clear();
     SetResultatCalcul(0);
+    FIssue = icAucune;
     InitJoints(0);
 
     Data = TData();
@@ -111,6 +112,31 @@ void TDonneesAppli::CopierDA(const TDonneesAppli &DA)
 void TDonneesAppli::CalCRC()
 {
     DA_CRC = CRCChaine(DAToStr());
+}
+
+bool TDonneesAppli::ResultatsAJour() const
+{
+    return FIssue == icResultats && CRCChaine(DAToStr()) == FCRCIssue;
+}
+
+QString TDonneesAppli::RefusCalcul() const
+{
+    return FIssue == icRefus && CRCChaine(DAToStr()) == FCRCIssue ? FRefus : QString();
+}
+
+void TDonneesAppli::NoterResultats()
+{
+    FIssue = icResultats;
+    FCRCIssue = CRCChaine(DAToStr());
+    FRefus.clear();
+}
+
+void TDonneesAppli::NoterRefus(const QString &raison)
+{
+    FIssue = icRefus;
+    FCRCIssue = CRCChaine(DAToStr());
+    // A refusal without a message (a field that tells it itself) still says one.
+    FRefus = raison.trimmed().isEmpty() ? QStringLiteral("calcul non effectué") : raison;
 }
 
 void TDonneesAppli::SetResultatCalcul(std::int8_t v)

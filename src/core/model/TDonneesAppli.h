@@ -62,6 +62,20 @@ public:
     void RepartirChargesSurClaveau(double x1, double x2, double &effCP, double &effQ) const;
     void RepartirChargesDHebergesSurClaveau(TClaveau &C);
 
+    // The outcome of the last calculation belongs to the inputs it was made
+    // on: it counts only while the case holds exactly those (same image).
+    // True when the search ran on the present inputs and its results are
+    // still in the case (a new parse of the joints drops part of them).
+    bool ResultatsAJour() const;
+    // The reason the last calculation was refused or stopped, while the case
+    // holds the inputs it was refused on; empty otherwise.
+    QString RefusCalcul() const;
+    // The search has just run: its results belong to the present inputs.
+    void NoterResultats();
+    // The calculation stopped on the present inputs, for that reason; the
+    // results of an earlier one are no longer shown.
+    void NoterRefus(const QString &raison);
+
     // Forwarded to the data-entry frame when one is installed.
     void AfficherDonnees();
     void LireFiche();
@@ -69,6 +83,11 @@ public:
     void Calculer();
 
 private:
+    enum TIssue : std::uint8_t { icAucune, icResultats, icRefus };
+    TIssue FIssue = icAucune;
+    std::uint32_t FCRCIssue = 0; // CRC of the image the outcome was reached on
+    QString FRefus;
+
     // The joints as last parsed and what they were parsed from: a calculation
     // validates its case more than once, and the text seldom changes between.
     bool FJointsLus = false;

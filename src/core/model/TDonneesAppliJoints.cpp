@@ -35,6 +35,9 @@ void TDonneesAppli::InitJoints(int nj)
 
 void TDonneesAppli::StrToJoints(const QString &txj)
 {
+    // The joints carry the thrust lines and the stresses: fresh ones drop them.
+    if (FIssue == icResultats)
+        FIssue = icAucune;
     const double largdef = Data.LargeurArc - 2 * Data.CreuxJoint;
     const bool memes = FJointsLus && txj == FJointsTxtLu
                        && std::bit_cast<std::uint64_t>(largdef) == std::bit_cast<std::uint64_t>(FLargDefLue);

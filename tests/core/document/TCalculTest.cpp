@@ -1,7 +1,9 @@
+#include "ArcsEssai.h"
 #include "DocumentFixtures.h"
 
 #include "model/IFicheCas.h"
 #include "model/TDonneesAppli.h"
+#include "shared/DialoguesScript.h"
 #include "shared/Erreur.h"
 
 #include <gtest/gtest.h>
@@ -93,4 +95,42 @@ TEST(TCalcul, CalculationWithAndWithoutValidation)
     EXPECT_EQ(fiche.calculs, 2);
     EXPECT_EQ(c1->EtatCalcul(), 1);
     EXPECT_EQ(c2->EtatCalcul(), 1);
+}
+
+// Calculated in a row, each case's messages name its tab; a case refused
+// keeps the reason instead of the results of an earlier calculation.
+TEST(TCalcul, MessagesOfCasesCalculatedInARowNameTheirTab)
+{
+    TDialoguesScriptPortee dlg;
+    TDocTest d;
+    TCalcul *bon = d.Ajouter(QStringLiteral("Base"));
+    TCalcul *court = d.Ajouter(QStringLiteral("Relevé partiel"));
+    TCalcul *anonyme = d.Ajouter(QStringLiteral("Sans repère"));
+    for (TCalcul *c : { bon, court, anonyme })
+        ArcPleinCintreEssai(*c->DAP, 13);
+    d.pb.CalculerTout();
+    ASSERT_TRUE(court->DAP->ResultatsAJour());
+    ASSERT_TRUE(dlg.Messages.isEmpty());
+
+    court->DAP->Data.NbJointsMin = 20;
+    anonyme->DAP->Repere.clear();
+    d.pb.CalculerTout();
+    EXPECT_EQ(dlg.Messages,
+        QStringList({ QStringLiteral("le calcul demande au moins 20 joints"), QStringLiteral("Indiquer un repère") }));
+    EXPECT_EQ(dlg.Sujets, QStringList({ QStringLiteral("Relevé partiel"), QStringLiteral("Sans repère") }));
+    EXPECT_TRUE(SujetMessages().isEmpty());
+    EXPECT_TRUE(bon->DAP->ResultatsAJour());
+    EXPECT_FALSE(court->DAP->ResultatsAJour());
+    // Without validation first, a refusal leaves the state as it was.
+    EXPECT_EQ(court->EtatCalcul(), 1);
+    EXPECT_EQ(court->DAP->RefusCalcul(), QStringLiteral("le calcul demande au moins 20 joints"));
+
+    // With validation first, the state becomes -1 and the reason is kept.
+    d.pb.CalculsSel = { anonyme };
+    dlg.Messages.clear();
+    dlg.Sujets.clear();
+    d.pb.ExecCalculs();
+    EXPECT_EQ(anonyme->EtatCalcul(), -1);
+    EXPECT_EQ(anonyme->DAP->RefusCalcul(), QStringLiteral("Indiquer un repère"));
+    EXPECT_EQ(dlg.Sujets, QStringList(QStringLiteral("Sans repère")));
 }

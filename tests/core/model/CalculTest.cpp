@@ -363,10 +363,88 @@ TEST(Calcul, CalculArreteSansChangerLEtat)
         da.SetResultatCalcul(1);
         const TStatutCalcul st = CalculerCas(da, mfRetenu);
         EXPECT_FALSE(st.Termine) << c.nom;
-        EXPECT_TRUE(st.Texte.isEmpty()) << c.nom;
+        // The status tells the reason, on one line.
+        EXPECT_EQ(st.Texte, QString(c.messages.constLast()).replace(QStringLiteral("\r\n"), QStringLiteral(" ")))
+            << c.nom;
         EXPECT_EQ(da.ResultatCalcul(), 1) << c.nom;
         EXPECT_EQ(dlg.Messages, c.messages) << c.nom;
     }
+}
+
+// Whatever stops a calculation, the results of the one before it no longer
+// count: the status gives the refusal, the state stays as it was.
+TEST(Calcul, UnCalculArreteOublieLesResultatsPrecedents)
+{
+    struct Cas
+    {
+        const char *nom;
+        void (*regler)(TDonneesAppli &);
+        const char *statut;
+    } cas[] = {
+        {"too few joints", [](TDonneesAppli &da) { da.Data.NbJointsMin = 20; },
+         "le calcul demande au moins 20 joints"},
+        {"no identifier", [](TDonneesAppli &da) { da.Repere.clear(); }, "Indiquer un repère"},
+        {"refused load list", [](TDonneesAppli &da) { da.Data.ChargesTxt = QStringLiteral("Z 1"); },
+         "liste de charges : erreur sur la ligne : Z 1"},
+        {"no used joint", [](TDonneesAppli &da) { da.Data.NbClavBloqGD = {9, 9}; },
+         "calcul impossible : les claveaux bloqués ne laissent pas au moins deux joints à calculer"},
+    };
+    for (const Cas &c : cas) {
+        TDialoguesScriptPortee dlg;
+        TDonneesAppli da;
+        ArcPleinCintreEssai(da, 13);
+        ASSERT_TRUE(CalculerCas(da, mfAcceptables).Succes) << c.nom;
+        ASSERT_TRUE(da.ResultatsAJour());
+        EXPECT_TRUE(StatutCalcul(da).Succes);
+        c.regler(da);
+        const TStatutCalcul st = CalculerCas(da, mfAcceptables);
+        EXPECT_FALSE(da.ResultatsAJour()) << c.nom;
+        EXPECT_EQ(da.ResultatCalcul(), 1) << c.nom;
+        EXPECT_EQ(st.Texte, QString::fromUtf8(c.statut)) << c.nom;
+        const TStatutCalcul vu = StatutCalcul(da);
+        EXPECT_FALSE(vu.Termine) << c.nom;
+        EXPECT_FALSE(vu.Succes) << c.nom;
+        EXPECT_EQ(vu.Texte, QString::fromUtf8(c.statut)) << c.nom;
+    }
+}
+
+// Results and refusals belong to the inputs they were reached on.
+TEST(Calcul, LeResultatSuitLesDonnees)
+{
+    TDialoguesScriptPortee dlg;
+    TDonneesAppli da;
+    ArcPleinCintreEssai(da, 13);
+    EXPECT_FALSE(da.ResultatsAJour());
+    EXPECT_TRUE(StatutCalcul(da).Texte.isEmpty());
+    CalculerCas(da, mfAcceptables);
+    ASSERT_TRUE(da.ResultatsAJour());
+
+    // An input changed and changed back: the results still hold.
+    da.Data.NivSolFini += 1;
+    EXPECT_FALSE(da.ResultatsAJour());
+    EXPECT_TRUE(StatutCalcul(da).Texte.isEmpty());
+    da.Data.NivSolFini -= 1;
+    EXPECT_TRUE(da.ResultatsAJour());
+    // The joints parsed again lose the thrust lines and stresses they held.
+    da.StrToJoints(da.Data.JointsTxt);
+    EXPECT_FALSE(da.ResultatsAJour());
+
+    // A refusal holds while the data refused are there.
+    da.Repere.clear();
+    CalculerCas(da, mfAcceptables);
+    EXPECT_EQ(da.RefusCalcul(), QStringLiteral("Indiquer un repère"));
+    da.Repere = QStringLiteral("Arc");
+    EXPECT_TRUE(da.RefusCalcul().isEmpty());
+    EXPECT_TRUE(StatutCalcul(da).Texte.isEmpty());
+
+    // A copy has no results; neither has a case reset.
+    CalculerCas(da, mfAcceptables);
+    ASSERT_TRUE(da.ResultatsAJour());
+    TDonneesAppli copie;
+    copie.CopierDA(da);
+    EXPECT_FALSE(copie.ResultatsAJour());
+    da.InitDA();
+    EXPECT_FALSE(da.ResultatsAJour());
 }
 
 TEST(Calcul, HebergeMalDefinieSignaleeEtCalculPoursuivi)

@@ -170,9 +170,13 @@ TEST_F(FenetrePrincipale, StartsWithoutADocumentAndOpensOneWithItsTabs)
     EXPECT_FALSE(F->PnPG->isVisible());
     EXPECT_EQ(FichPbActif->CalculsSel.size(), 1);
 
-    // "Calcul" colours the tabs by their states.
+    // "Calcul" colours the tabs by their states; the refusal names its tab.
+    D.Messages.clear();
+    D.Sujets.clear();
     F->MiCalcul->trigger();
     Repos();
+    ASSERT_EQ(D.Messages, QStringList(QStringLiteral("le calcul demande au moins 10 joints")));
+    EXPECT_EQ(D.Sujets, QStringList(FichPbActif->Calculs.at(2)->nomtab));
     EXPECT_EQ(FichPbActif->Calculs.at(0)->EtatCalcul(), 1);
     EXPECT_EQ(FichPbActif->Calculs.at(1)->EtatCalcul(), -1);
     // Tab captions in the state colours: green, red, black; the memo tab as is.
