@@ -27,7 +27,7 @@ TPlage Plage(const TData &d, int premier, int dernier)
     return { std::max(premier, 0), std::min(dernier, n - 1) };
 }
 
-void Donnees(const TDonneesAppli &DA)
+void Donnees(const TDonneesAppli &DA, bool calcule)
 {
     const TData &d = DA.Data;
     const int lo = d.LoJtClavCal;
@@ -74,7 +74,9 @@ void Donnees(const TDonneesAppli &DA)
     }
     Listeur().Afficher();
 
-    if (!d.ChargesRempl.empty()) {
+    // The loads are read from their list by the calculation only: without
+    // one on the present data, what the case holds of them may be older.
+    if (calcule && !d.ChargesRempl.empty()) {
         LstInit(0, QStringLiteral("00 D10 G15 G15 D15 D15 D15 D15"));
         LstLigne(QStringLiteral("Définition des charges additionnelles agissant au niveau "
                                 "supérieur de l'ouvrage fini"));
@@ -93,7 +95,7 @@ void Donnees(const TDonneesAppli &DA)
         Listeur().Afficher();
     }
 
-    if (d.ChargesSurClaveaux) {
+    if (calcule && d.ChargesSurClaveaux) {
         LstInit(0, Sep3);
         LstLigne(QStringLiteral(
             "Définition des efforts complémentaires G / Q au milieu des claveaux en daN)"));
@@ -107,7 +109,7 @@ void Donnees(const TDonneesAppli &DA)
         Listeur().Afficher();
     }
 
-    if (!d.ChargesHeberge.empty()) {
+    if (calcule && !d.ChargesHeberge.empty()) {
         LstInit(0, Sep3);
         LstLigne(QStringLiteral("Définition des héberges des murs chargeant l'arc"));
         int k = 0;
@@ -292,8 +294,10 @@ void AfficherNdC(TPageWB *WB, const TDonneesAppli &DA)
     LstTitre1(DA.Repere.toHtmlEscaped());
     Listeur().Afficher();
 
-    Donnees(DA);
-    if (DA.DonneesValides)
+    // Results of earlier data are never shown as those of the present ones.
+    const bool calcule = DA.ResultatsAJour();
+    Donnees(DA, calcule);
+    if (calcule && DA.DonneesValides)
         Resultats(DA);
 }
 

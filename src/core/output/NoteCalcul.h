@@ -13,6 +13,8 @@ QString StyleNoteCalcul();
 
 // Writes the calculation note of DA into WB, replacing what the page held:
 // its data and, when they are valid, its results, one table per section.
+// Loads and results are written only when the last calculation was made on
+// the data the case holds now.
 void AfficherNdC(TPageWB *WB, const TDonneesAppli &DA);
 
 } // namespace orvane

@@ -38,6 +38,13 @@ QString TexteSynthese(const QList<TCalcul *> &cas)
         r += QStringLiteral("|-----------------|-----------|-----------|-----------|----------|-------"
                             "---|-----------|-----------|")
             + FinLigne;
+        if (!c->DAP->ResultatsAJour()) {
+            r += Formater(QStringLiteral("|%16s |  %7s  |  %7s  |  %7s  |%9s |%9s |%10s |%10s |"),
+                     c->nomtab, SansValeur, SansValeur, SansValeur, SansValeur, SansValeur, SansValeur,
+                     SansValeur)
+                + FinLigne;
+            continue;
+        }
         r += Formater(QStringLiteral("|%16s |  %7d  |  %7d  |  %7d  |"), c->nomtab, d.NbFuniNOk1,
             d.NbFuniOk, d.NbFuniNOk2);
         if (AUnePlage(d))
@@ -60,6 +67,13 @@ QString TableauSynthese(const QList<TCalcul *> &cas)
         if (!c || !c->DAP)
             continue;
         const TData &d = c->DAP->Data;
+        if (!c->DAP->ResultatsAJour()) {
+            r += c->nomtab;
+            for (int i = 0; i < 7; ++i)
+                r += u'\t' + SansValeur;
+            r += FinLigne;
+            continue;
+        }
         r += Formater(QStringLiteral("%s\t%d\t%d\t%d\t"), c->nomtab, d.NbFuniNOk1, d.NbFuniOk,
             d.NbFuniNOk2);
         if (AUnePlage(d))

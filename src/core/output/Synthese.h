@@ -10,7 +10,8 @@ class TCalcul;
 // The summary of the cases of a document, one row per case in the order of
 // the tabs: trial counts, range of the greatest stress and of the thrust
 // over the accepted trials. A case that accepted no trial has no range: it
-// shows "-" there.
+// shows "-" there. A case whose last calculation was not made on the data it
+// holds now (refused, stopped, or never made) shows "-" in every column.
 
 // Boxed fixed-width text, 101 characters wide, lines ended by CR LF.
 QString TexteSynthese(const QList<TCalcul *> &cas);

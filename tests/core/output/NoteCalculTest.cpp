@@ -109,6 +109,7 @@ void CasComplet(TDonneesAppli &da)
     d.NbFuniOk = 12;
     d.NbFuniNOk1 = 300;
     d.NbFuniNOk2 = 45;
+    da.NoterResultats();
 }
 
 QString Note(const TDonneesAppli &da)
@@ -233,6 +234,22 @@ TEST_F(NoteCalcul_, WhatEachCaseLeavesOut)
         EXPECT_EQ(html.count(QLatin1String("<TABLE")), 7);
         EXPECT_FALSE(html.contains(QLatin1String("RESULTATS")));
     }
+}
+
+// Loads are read from their list by a calculation: once the data changed
+// since it, neither they nor the results are shown.
+TEST_F(NoteCalcul_, DataChangedSinceTheCalculationShowNoLoadsNorResults)
+{
+    TDonneesAppli da;
+    CasComplet(da);
+    da.Data.NivSolFini = 8;
+    const QString html = Note(da);
+    EXPECT_EQ(html.count(QLatin1String("<TABLE")), 4);
+    EXPECT_EQ(Titres(html), QStringList({ QStringLiteral("styltit1"), QStringLiteral("DONNEES"),
+                                QString::fromUtf8("Données générales"), QStringLiteral("Définition des joints") }));
+    // The data calculated again: everything is back.
+    da.Data.NivSolFini = 7.125;
+    EXPECT_EQ(Note(da).count(QLatin1String("<TABLE")), 13);
 }
 
 TEST_F(NoteCalcul_, StaleRangesStayInsideTheJoints)

@@ -32,6 +32,7 @@ protected:
         d.CtrMax = cmax;
         d.ReacHmin = hmin;
         d.ReacHmax = hmax;
+        c->DAP->NoterResultats();
         Liste.append(c);
         return d;
     }
@@ -81,6 +82,21 @@ TEST_F(Synthese, NoCaseGivesTheFrameAndTitlesAlone)
 {
     EXPECT_EQ(TexteSynthese(Liste), Bordure + "\r\n" + Titre + "\r\n" + Bordure + "\r\n");
     EXPECT_EQ(Lignes(TableauSynthese(Liste)).size(), 1);
+}
+
+TEST_F(Synthese, CaseWithoutResultsOfItsPresentDataShowsDashesOnly)
+{
+    Ajouter("Calculé", 3, 12, 40, 1.234, 1.875, 12345.6, 23456.4);
+    // Calculated, then its data changed (or the new calculation refused).
+    Ajouter("Refusé", 3, 12, 40, 1.234, 1.875, 12345.6, 23456.4);
+    Cas.back()->DAP->Data.NbJointsMin = 20;
+    const QStringList b = Lignes(TexteSynthese(Liste));
+    ASSERT_EQ(b.size(), 7);
+    EXPECT_EQ(b[3], QStringLiteral("|         Calculé |        3  |       12  |       40  |     1.23 |     1.88 |     12346 |     23456 |"));
+    EXPECT_EQ(b[5], QStringLiteral("|          Refusé |        -  |        -  |        -  |        - |        - |         - |         - |"));
+    const QStringList t = Lignes(TableauSynthese(Liste));
+    ASSERT_EQ(t.size(), 3);
+    EXPECT_EQ(t[2], QStringLiteral("Refusé\t-\t-\t-\t-\t-\t-\t-"));
 }
 
 TEST_F(Synthese, LongCaptionWidensItsRowOnly)
