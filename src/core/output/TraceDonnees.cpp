@@ -81,6 +81,10 @@ public:
             FCoupure = true;
             return;
         }
+        Dxmin = std::min(Dxmin, x);
+        Dxmax = std::max(Dxmax, x);
+        Dymin = std::min(Dymin, y);
+        Dymax = std::max(Dymax, y);
         if (FCoupure) {
             Ecrire(QLatin1StringView("LIGNE"));
             FCoupure = false;
@@ -106,6 +110,18 @@ public:
     }
 
     void AjouterPoint(const TV2R &p) { AjouterPoint(p.x, p.y); }
+
+    // The bounds take in every point drawn, so that the first view shows
+    // the whole case (a wall high above the arch, a load beyond a support).
+    void Englober()
+    {
+        if (Dxmin > Dxmax)
+            return;
+        Xmin = std::min(Xmin, Dxmin);
+        Xmax = std::max(Xmax, Dxmax);
+        Ymin = std::min(Ymin, Dymin);
+        Ymax = std::max(Ymax, Dymax);
+    }
 
     void Etendre(double &bmin, double &bmax, double v)
     {
@@ -152,6 +168,8 @@ public:
 
 private:
     bool FCoupure = false;
+    // The extent of the points written.
+    double Dxmin = MaxD, Dymin = MaxD, Dxmax = -MaxD, Dymax = -MaxD;
 };
 
 int Borner(int i, int bas, int haut)
@@ -162,7 +180,7 @@ int Borner(int i, int bas, int haut)
 } // namespace
 
 void TraceDonnees(const TDonneesAppli &DA, double &xmin, double &ymin, double &xmax, double &ymax,
-    QString &txttra, int ixtracesel, double coefechch, const TTableCouleurs &couleurs)
+    QString &txttra, int ixtracesel, double coefechch, const TTableCouleurs &couleurs, bool calcule)
 {
     const TData &D = DA.Data;
     const double N = D.NivSolFini;
@@ -212,6 +230,11 @@ void TraceDonnees(const TDonneesAppli &DA, double &xmin, double &ymin, double &x
         w.TracerClaveaux(Hi, n - 1);
     w.Mot(QLatin1StringView("EPTRAIT"), 2);
     w.TracerClaveaux(Lo, Hi);
+    if (!calcule) {
+        w.Englober();
+        txttra = w.S;
+        return;
+    }
 
     // Walls.
     couleur(ClrHeberges);
@@ -327,6 +350,7 @@ void TraceDonnees(const TDonneesAppli &DA, double &xmin, double &ymin, double &x
             }
         }
     }
+    w.Englober();
     txttra = w.S;
 }
 

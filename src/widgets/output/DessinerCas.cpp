@@ -15,7 +15,9 @@ void DessinerCas(TFrmPbx &frame, const TDonneesAppli &DA, bool funiRetenu, int p
     const int ix = funiRetenu ? DA.Data.IxFuniOptim0 : -1;
     double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
     QString script;
-    TraceDonnees(DA, xmin, ymin, xmax, ymax, script, ix, positionBarre / 100.0);
+    // Loads, walls and thrust lines only when they belong to the present data.
+    TraceDonnees(DA, xmin, ymin, xmax, ymax, script, ix, positionBarre / 100.0, CouleursTrace,
+        DA.ResultatsAJour());
     frame.Init(xmin, ymin, xmax, ymax);
     frame.Trace(script, CouleurVersQColor(CouleursTrace[ClrFond]));
 }

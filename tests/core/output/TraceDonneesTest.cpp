@@ -244,6 +244,39 @@ TEST(TraceDonnees, NeutralisedVoussoirsDrawnThinThenUsedOnesThick)
     EXPECT_TRUE(s.contains(attendu)) << s.toStdString();
 }
 
+// The first view shows every element drawn: a wall high above the arch and a
+// load beyond a support are inside the bounds.
+TEST(TraceDonnees, BoundsTakeInWallsAndLoads)
+{
+    TDonneesAppli da;
+    Remplir(da);
+    da.Data.ChargesHeberge[0].heberge = { { -3, 5.5 }, { -3, 9 } };
+    da.Data.ChargesRempl[1].abs1 = 7;
+    da.Data.ChargesRempl[1].absd = 7.5;
+    const Trace t = Tracer(da);
+    EXPECT_EQ(t.xmin, -3);
+    EXPECT_EQ(t.ymax, 9);
+    EXPECT_EQ(t.xmax, 7.5);
+    EXPECT_EQ(t.ymin, 0);
+}
+
+// Without a calculation on the present data, the loads, walls and thrust
+// lines the case holds may be older: the arch alone is drawn.
+TEST(TraceDonnees, WithoutCurrentResultsTheArchAlone)
+{
+    TDonneesAppli da;
+    Remplir(da);
+    da.Data.ChargesHeberge[0].heberge = { { -3, 5.5 }, { -3, 9 } };
+    Trace t;
+    TraceDonnees(da, t.xmin, t.ymin, t.xmax, t.ymax, t.script, -1, 0, CouleursTraceDefaut, false);
+    const QString debut = ScriptDebut();
+    EXPECT_EQ(t.script, debut.left(debut.indexOf(QStringLiteral("COULEUR\t128"))));
+    EXPECT_EQ(t.xmin, 0);
+    EXPECT_EQ(t.xmax, 4);
+    EXPECT_EQ(t.ymin, 0);
+    EXPECT_EQ(t.ymax, 4);
+}
+
 TEST(TraceDonnees, CaseWithoutJointsLeavesTheScript)
 {
     TDonneesAppli da;
