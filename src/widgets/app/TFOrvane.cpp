@@ -363,6 +363,7 @@ void TFOrvane::Connecter()
     connect(BtImportListes, &QPushButton::clicked, this, Garde([this] { BtImportListesClick(); }));
     connect(BtSynthese, &QPushButton::clicked, this, Garde([this] { BtSyntheseClick(); }));
     BtDecalquer->setEnabled(false);
+    MontrerStatut(nullptr);
 }
 
 bool TFOrvane::eventFilter(QObject *o, QEvent *e)

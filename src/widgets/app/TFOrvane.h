@@ -124,7 +124,10 @@ private:
     void SetDACourant(TDonneesAppli *DA);
     // Replaces a list's text as one undo step labelled texteUR.
     void RemplacerListe(TdcMemo *memo, const QString &texte, const QString &texteUR);
-    void MontrerStatut(const QString &texte, bool succes);
+    // The status line and "plus d'infos..." for that case (none: empty).
+    void MontrerStatut(const TDonneesAppli *DA);
+    // Blanks the status, the drawing and the note.
+    void EffacerResultats();
     // Whether the cases of this display pass differ from those last shown.
     bool NoterCasAffiche(const TDonneesAppli &DA);
     // Notes the case's data as those the drawing or the note now shows.

@@ -140,7 +140,11 @@ void TFOrvane::BtSyntheseClick()
         return;
     if (!TModeleDataControl::EnregistrerTousChangements())
         return;
+    // Every case is calculated; the frame still shows the one it showed.
+    TDonneesAppli *courant = DACourant();
     FichPbActif->CalculerTout();
+    SetDACourant(courant);
+    MontrerStatut(courant);
     if (!Fsynthese)
         new TFsynthese(window());
     Fsynthese->executer();
@@ -153,7 +157,8 @@ void TFOrvane::BtResulPPClick()
 
 void TFOrvane::BtPlusDInfosClick()
 {
-    if (const TDonneesAppli *DA = DACourant())
+    // Figures of an earlier calculation are not those of the present data.
+    if (const TDonneesAppli *DA = DACourant(); DA && DA->ResultatsAJour())
         MessageAppli(TextePlusDInfos(DA->Data));
 }
 

@@ -24,6 +24,7 @@
 #include <functional>
 #include <utility>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 
 namespace orvane {
@@ -106,6 +107,7 @@ void TFOrvane::AfficherDonnees(TDonneesAppli &DA)
             break;
         }
     }
+    MontrerStatut(&DA);
     MajBoutons();
 }
 
@@ -151,15 +153,18 @@ bool TFOrvane::ValiderDonnees(TDonneesAppli &DA)
 void TFOrvane::Calculer(TDonneesAppli &DA)
 {
     SetDACourant(&DA);
-    const TStatutCalcul s = CalculerCas(DA, CmBxAffiFuni->currentIndex());
-    if (s.Termine)
-        MontrerStatut(s.Texte, s.Succes);
+    CalculerCas(DA, CmBxAffiFuni->currentIndex());
+    MontrerStatut(&DA);
 }
 
-void TFOrvane::MontrerStatut(const QString &texte, bool succes)
+void TFOrvane::MontrerStatut(const TDonneesAppli *DA)
 {
-    PnStatutCalcul->setText(texte);
-    PnStatutCalcul->setStyleSheet(succes ? QStringLiteral("color: #008000;") : QStringLiteral("color: #FF0000;"));
+    // The status of the case shown, while it holds the data calculated: a
+    // refusal in the error colour, nothing of an earlier calculation.
+    const TStatutCalcul s = DA ? StatutCalcul(*DA) : TStatutCalcul();
+    PnStatutCalcul->setText(s.Texte);
+    PnStatutCalcul->setStyleSheet(s.Succes ? QStringLiteral("color: #008000;") : QStringLiteral("color: #FF0000;"));
+    BtPlusDInfos->setEnabled(s.Termine);
 }
 
 void TFOrvane::Dessiner(TDonneesAppli *DA)
@@ -183,6 +188,7 @@ void TFOrvane::AfficherNdC(TDonneesAppli *DA)
         return;
     SetDACourant(DA);
     NoterDonneesMontrees(*DA);
+    MontrerStatut(DA);
     TCurseurOccupe occupe;
     // The note is written table by table; the view lays it out once, at the
     // end, rather than after every table.
@@ -198,6 +204,14 @@ void TFOrvane::AfficherNdC(TDonneesAppli *DA)
         }
     } fin{WB->Page, suivi};
     orvane::AfficherNdC(&WB->Page, *DA);
+}
+
+void TFOrvane::EffacerResultats()
+{
+    MontrerStatut(nullptr);
+    if (FrmPbx)
+        FrmPbx->Trace(QString(), FrmPbx->Fond());
+    WB->Page.Charger(QString());
 }
 
 bool TFOrvane::PCChanging()
@@ -230,6 +244,8 @@ void TFOrvane::PCChange(int index)
             ~Fin() { b = v; }
         } fin{FCalculEnCours, avantCalcul};
         TCurseurOccupe occupe;
+        // Nothing of an earlier calculation stays in view under its messages.
+        EffacerResultats();
         CalculerAppli();
         if (const TDonneesAppli *DA = DACourant())
             NoterDonneesMontrees(*DA);

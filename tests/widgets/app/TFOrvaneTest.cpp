@@ -2,6 +2,7 @@
 
 #include "ArcsEssai.h"
 #include "app/TFGenArc.h"
+#include "app/TFsynthese.h"
 #include "controls/TDataControl.h"
 #include "controls/TPageControl.h"
 #include "controls/TdcGenEdit.h"
@@ -10,6 +11,7 @@
 #include "document/TFichPb.h"
 #include "model/TDonneesAppli.h"
 #include "output/PressePapiers.h"
+#include "output/Synthese.h"
 #include "output/TFrmPbx.h"
 #include "output/TVuePageWB.h"
 #include "shared/DialoguesScript.h"
@@ -209,10 +211,94 @@ TEST_F(FrameOrvane, CasCourantOublieQuandIlEstLibere)
     EXPECT_TRUE(dialogues.Messages.isEmpty());
 }
 
+// A calculated arch whose joints are replaced by too few: the refusal is the
+// status, and nothing of the earlier calculation stays in view.
+TEST_F(FrameOrvane, CalculRefuseRienDuCalculPrecedent)
+{
+    TCalcul *c = AjouterCas();
+    c->DAP->Data.NbJointsMin = 10;
+    Selectionner({c});
+    CliquerOnglet(TFOrvane::PageDessin);
+    ASSERT_EQ(c->EtatCalcul(), 1);
+    ASSERT_GT(PixelsFuniculaire(), 20);
+    CliquerOnglet(TFOrvane::PageResultats);
+    ASSERT_TRUE(frame->BtPlusDInfos->isEnabled());
+    ASSERT_TRUE(frame->WB->Page.Html().contains(QStringLiteral("RESULTATS")));
+
+    // Seven joints traced instead.
+    CliquerOnglet(TFOrvane::PageDonnees);
+    TDonneesAppli sept;
+    ArcPleinCintreEssai(sept, 7);
+    frame->MmJoints->TypeText(sept.Data.JointsTxt);
+    TRepartiteurRepos::Instance().Executer();
+    dialogues.Messages.clear();
+    CliquerOnglet(TFOrvane::PageDessin);
+    EXPECT_EQ(dialogues.Messages, QStringList(QStringLiteral("le calcul demande au moins 10 joints")));
+    ASSERT_EQ(frame->PC->currentIndex(), TFOrvane::PageDessin);
+    EXPECT_EQ(c->EtatCalcul(), -1);
+    // The arch of the present data (a level, seven joints, intrados and
+    // extrados), without thrust lines.
+    EXPECT_EQ(FrmPbx->Ftxtra().count(QStringLiteral("LIGNE")), 1 + 7 + 2);
+    EXPECT_EQ(PixelsFuniculaire(), 0);
+
+    CliquerOnglet(TFOrvane::PageResultats);
+    EXPECT_EQ(frame->PnStatutCalcul->text(), QStringLiteral("le calcul demande au moins 10 joints"));
+    EXPECT_TRUE(frame->PnStatutCalcul->styleSheet().contains(QStringLiteral("#FF0000")));
+    EXPECT_FALSE(frame->BtPlusDInfos->isEnabled());
+    dialogues.Messages.clear();
+    frame->BtPlusDInfosClick();
+    EXPECT_TRUE(dialogues.Messages.isEmpty());
+    const QString note = frame->WB->Page.Html();
+    EXPECT_TRUE(note.contains(QStringLiteral("DONNEES")));
+    EXPECT_FALSE(note.contains(QStringLiteral("RESULTATS")));
+    EXPECT_TRUE(TexteSynthese(doc.Calculs).contains(QStringLiteral("|        -  |        -  |        -  |")));
+}
+
+// "Synthèse" with a refused case beside a calculated one: the refusal names
+// its case, the refused case has no figures, and the frame still shows the
+// case it showed.
+TEST_F(FrameOrvane, SyntheseCasRefuseACoteDUnCasCalcule)
+{
+    TCalcul *a = AjouterCas();
+    TCalcul *b = AjouterCas();
+    a->nomtab = QStringLiteral("Calculé");
+    b->nomtab = QStringLiteral("Refusé");
+    b->Calculer(true);
+    ASSERT_EQ(b->EtatCalcul(), 1);
+    b->DAP->Data.NbJointsMin = 20;
+    Selectionner({a});
+    CliquerOnglet(TFOrvane::PageResultats);
+    const QString statut = frame->PnStatutCalcul->text();
+    ASSERT_TRUE(statut.contains(QStringLiteral(" funiculaire(s) trouvé(s) sur ")));
+    dialogues.Messages.clear();
+    dialogues.Sujets.clear();
+
+    QString synthese;
+    QTimer::singleShot(0, [&] {
+        if (Fsynthese) {
+            synthese = Fsynthese->MM->toPlainText();
+            Fsynthese->reject();
+        }
+    });
+    frame->BtSynthese->click();
+    EXPECT_EQ(dialogues.Messages, QStringList(QStringLiteral("le calcul demande au moins 20 joints")));
+    EXPECT_EQ(dialogues.Sujets, QStringList(QStringLiteral("Refusé")));
+    const QStringList lignes = synthese.split(u'\n');
+    ASSERT_GE(lignes.size(), 6);
+    EXPECT_TRUE(lignes[3].startsWith(QStringLiteral("|         Calculé |")));
+    EXPECT_FALSE(lignes[3].contains(u'-'));
+    EXPECT_EQ(lignes[5], QStringLiteral("|          Refusé |        -  |        -  |        -  |        - |        - |         - |         - |"));
+    // The frame still shows the calculated case.
+    EXPECT_EQ(frame->DACourant(), a->DAP.get());
+    EXPECT_EQ(frame->PnStatutCalcul->text(), statut);
+    EXPECT_TRUE(frame->BtPlusDInfos->isEnabled());
+}
+
 TEST_F(FrameOrvane, PlusDInfos)
 {
     TCalcul *c = AjouterCas();
     Selectionner({c});
+    CliquerOnglet(TFOrvane::PageResultats);
     c->DAP->Data.ReacVG = 100;
     frame->BtPlusDInfos->click();
     ASSERT_EQ(dialogues.Messages.size(), 1);
