@@ -363,6 +363,8 @@ void TFOrvane::Connecter()
     connect(BtImportListes, &QPushButton::clicked, this, Garde([this] { BtImportListesClick(); }));
     connect(BtSynthese, &QPushButton::clicked, this, Garde([this] { BtSyntheseClick(); }));
     BtDecalquer->setEnabled(false);
+    // The status may be a long refusal: it never widens the frame.
+    PnStatutCalcul->setSizePolicy(QSizePolicy::Ignored, PnStatutCalcul->sizePolicy().verticalPolicy());
     MontrerStatut(nullptr);
 }
 

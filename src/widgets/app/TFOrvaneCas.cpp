@@ -163,6 +163,8 @@ void TFOrvane::MontrerStatut(const TDonneesAppli *DA)
     // refusal in the error colour, nothing of an earlier calculation.
     const TStatutCalcul s = DA ? StatutCalcul(*DA) : TStatutCalcul();
     PnStatutCalcul->setText(s.Texte);
+    // A refusal may quote a long line: the whole of it in the tip.
+    PnStatutCalcul->setToolTip(s.Texte);
     PnStatutCalcul->setStyleSheet(s.Succes ? QStringLiteral("color: #008000;") : QStringLiteral("color: #FF0000;"));
     BtPlusDInfos->setEnabled(s.Termine);
 }
