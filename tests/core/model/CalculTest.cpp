@@ -386,6 +386,8 @@ TEST(Calcul, UnCalculArreteOublieLesResultatsPrecedents)
         {"no identifier", [](TDonneesAppli &da) { da.Repere.clear(); }, "Indiquer un repère"},
         {"refused load list", [](TDonneesAppli &da) { da.Data.ChargesTxt = QStringLiteral("Z 1"); },
          "liste de charges : erreur sur la ligne : Z 1"},
+        {"mistyped joint line", [](TDonneesAppli &da) { da.Data.JointsTxt += QStringLiteral("1 2 x 4\r\n"); },
+         "liste des joints : erreur sur la ligne : 1 2 x 4"},
         {"no used joint", [](TDonneesAppli &da) { da.Data.NbClavBloqGD = {9, 9}; },
          "calcul impossible : les claveaux bloqués ne laissent pas au moins deux joints à calculer"},
     };
