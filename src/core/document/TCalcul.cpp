@@ -32,17 +32,26 @@ std::unique_ptr<TCalcul> Termine(std::unique_ptr<TCalcul> c)
 
 std::unique_ptr<TCalcul> TCalcul::CreateFromStr(QString &S, int vbase, int via)
 {
+    bool entier = false;
+    return CreateFromStr(S, vbase, via, entier);
+}
+
+std::unique_ptr<TCalcul> TCalcul::CreateFromStr(QString &S, int vbase, int via, bool &entier)
+{
+    entier = false;
     if (vbase >= 5) {
         // The block leaves S first, so that a failure drops this case only.
-        QString bloc = ExtraireTexteDelimite(S, false);
+        bool ferme = false;
+        QString bloc = ExtraireTexteDelimite(S, false, ferme);
         auto c = std::make_unique<TCalcul>();
         c->nomtab = ExtraireLigne(bloc);
-        c->DAP->StrToDA(bloc, via);
+        const bool image = c->DAP->StrToDA(bloc, via);
+        entier = ferme && image;
         return Termine(std::move(c));
     }
     auto c = std::make_unique<TCalcul>();
     c->nomtab = ExtraireLigne(S);
-    c->DAP->StrToDA(S, via);
+    entier = c->DAP->StrToDA(S, via);
     return Termine(std::move(c));
 }
 

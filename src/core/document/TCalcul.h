@@ -24,6 +24,9 @@ public:
     // Reads one case (tab name and text image) off the front of S; vbase is
     // the body layout, via the case-data version.
     static std::unique_ptr<TCalcul> CreateFromStr(QString &S, int vbase, int via);
+    // The same; entier is false when the case's text ended before its image
+    // did (what could be read is kept).
+    static std::unique_ptr<TCalcul> CreateFromStr(QString &S, int vbase, int via, bool &entier);
 
     // Also copies the case data; src must be a TCalcul.
     void Assign(const TObjTab &src) override;

@@ -3,11 +3,12 @@
 #include "document/TCalcul.h"
 #include "shared/Ansi.h"
 #include "shared/Crc32.h"
-#include "shared/Dialogues.h"
 #include "shared/Erreur.h"
 #include "shared/FichiersTexte.h"
 #include "shared/Nombres.h"
 #include "shared/StringUtils.h"
+
+#include <QFileInfo>
 
 #include <exception>
 #include <memory>
@@ -134,26 +135,51 @@ QString TFichPb::SaveToString()
 
 void TFichPb::LoadFromString(QString S)
 {
+    Lecture = TRapportLecture();
     int vbase = 0;
     int via = 0;
     if (!Rogner(S).isEmpty()) {
         const QString version = ExtraireLigne(S);
         // A line without "_" names no layout: layout 0, version 0.
         if (version.contains(u'_')) {
-            vbase = EntierDef(ChampNumCar(0, version, u'_'), 0);
-            via = EntierDef(ChampNumCar(1, version, u'_'), 0);
-        }
-        if (vbase >= 4) {
-            MemoFich = Rogner(ExtraireTexteDelimite(S, false));
+            int b = 0;
+            int v = 0;
+            const bool base = TexteVersEntier(ChampNumCar(0, version, u'_'), b);
+            const bool cas = TexteVersEntier(ChampNumCar(1, version, u'_'), v);
+            vbase = base ? b : 0;
+            via = cas ? v : 0;
+            if (!base || !cas)
+                Lecture.Endommager();
         } else {
-            for (int i = 0; i < 5; ++i)
+            Lecture.Endommager();
+        }
+        bool ferme = true;
+        if (vbase >= 4) {
+            MemoFich = Rogner(ExtraireTexteDelimite(S, false, ferme));
+            if (!ferme)
+                Lecture.Endommager();
+        } else {
+            for (int i = 0; i < 5; ++i) {
+                if (S.isEmpty())
+                    Lecture.Endommager();
                 ExtraireLigne(S);
+            }
         }
-        if (vbase >= 2)
-            FGlobData = ExtraireTexteDelimite(S, false);
+        if (vbase >= 2) {
+            FGlobData = ExtraireTexteDelimite(S, false, ferme);
+            if (!ferme)
+                Lecture.Endommager();
+        }
         if (vbase < 4) {
-            while (!S.isEmpty() && !ExtraireLigne(S).isEmpty()) { }
+            bool ligneVide = false;
+            while (!S.isEmpty() && !ligneVide)
+                ligneVide = ExtraireLigne(S).isEmpty();
+            if (!ligneVide)
+                Lecture.Endommager();
         }
+    } else {
+        // Not even the version line: whatever the file held is lost.
+        Lecture.Endommager();
     }
     CalCRC();
     pbCRCdsk = pbCRC;
@@ -163,14 +189,18 @@ void TFichPb::LoadFromString(QString S)
         const qsizetype avant = S.size();
         const QString nom = NomCasEnTete(S, vbase);
         try {
-            std::unique_ptr<TCalcul> c = TCalcul::CreateFromStr(S, vbase, via);
+            bool entier = false;
+            std::unique_ptr<TCalcul> c = TCalcul::CreateFromStr(S, vbase, via, entier);
             AddCalcul(c.release());
+            if (!entier)
+                Lecture.Endommager();
         } catch (const std::exception &e) {
             const QString raison = dynamic_cast<const EErreur *>(&e)
                 ? static_cast<const EErreur &>(e).Message()
                 : QString::fromLocal8Bit(e.what());
-            MessageAppli(QStringLiteral("Le cas « %1 » n'a pas pu être lu ; il est ignoré.\n%2")
-                             .arg(nom, raison));
+            Lecture.Endommager();
+            Lecture.CasPerdus.append(
+                QStringLiteral("le cas « %1 » n'a pas pu être lu : %2").arg(nom, raison));
             // A failure before anything was taken off S would loop for ever.
             if (S.size() >= avant)
                 break;
@@ -180,6 +210,10 @@ void TFichPb::LoadFromString(QString S)
 
 void TFichPb::LireCorpsPb(QIODevice &FS, void *)
 {
+    // A file without the document header is refused whole: its bytes are
+    // not worth reading as a body.
+    if (!FH.EnteteLue())
+        return;
     QByteArray octets;
     LireFluxEnChaine(FS, octets);
     LoadFromString(DepuisAnsi(octets));
@@ -195,10 +229,49 @@ void TFichPb::Lire(const QString &PF, bool &ok, bool &modif)
     ok = true;
     modif = false;
     pathF = PF;
+    Lecture = TRapportLecture();
+    const QFileInfo fi(PF);
+    if (!fi.exists())
+        return;
     try {
         FH.LoadFromFile(PF, nullptr);
+    } catch (const EErreur &e) {
+        ok = false;
+        Lecture.Raison = e.Message();
+        return;
     } catch (...) {
         ok = false;
+        return;
+    }
+    JugerEntete(fi.size() == 0, ok);
+}
+
+void TFichPb::LireFlux(QIODevice &FS, bool &ok)
+{
+    ok = true;
+    Lecture = TRapportLecture();
+    try {
+        FH.LoadFromStream(FS, nullptr);
+    } catch (const EErreur &e) {
+        ok = false;
+        Lecture.Raison = e.Message();
+        return;
+    } catch (...) {
+        ok = false;
+        return;
+    }
+    JugerEntete(FS.size() == 0, ok);
+}
+
+void TFichPb::JugerEntete(bool vide, bool &ok)
+{
+    if (!FH.EnteteLue()) {
+        ok = false;
+        Lecture.Etat = TEtatLecture::PasUnDocument;
+        Lecture.Raison = vide ? QStringLiteral("le fichier est vide")
+                              : QStringLiteral("ce fichier n'est pas un document Orvane");
+    } else if (!FH.EnteteFermee()) {
+        Lecture.Endommager();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/RapportLecture.h"
 #include "document/TDoUndo.h"
 #include "document/TFileHeader.h"
 
@@ -34,6 +35,8 @@ public:
     std::uint32_t pbCRC = 0;
     QList<TCalcul *> Calculs;
     QList<TCalcul *> CalculsSel;
+    // What the last read found: whole, no document, or damaged.
+    TRapportLecture Lecture;
 
     // Supplies the tab strip's state text (without its selection part) for
     // CalCRCTabs(); set by the owner of the tab strip.
@@ -47,9 +50,13 @@ public:
 
     void Init();
 
-    // Never raises: ok is false when the file could not be read; what was
-    // read before the failure stays. A missing file gives an empty document.
+    // Never raises: ok is false when the file could not be read or is no
+    // document (Lecture says why); what was read before a failure stays. A
+    // missing file gives an empty document. A document whose body did not
+    // read whole gives ok with Lecture.Etat Endommage.
     void Lire(const QString &PF, bool &ok, bool &modif);
+    // The same from a stream at its start.
+    void LireFlux(QIODevice &FS, bool &ok);
     // Raises EErreur when the file cannot be written; the previous file and
     // the saved state are then left as they were.
     void Ecrire(const QString &PF);
@@ -57,6 +64,7 @@ public:
     static QString VersionFormatPb();
     QString TexteTetePb() const;
     QString SaveToString();
+    // Notes in Lecture whatever did not read whole.
     void LoadFromString(QString S);
 
     void CalCRC();
@@ -77,6 +85,9 @@ private:
     QString FGlobData;
 
     void LireCorpsPb(QIODevice &FS, void *data);
+    // A file without the magic line is no document; one whose header does
+    // not end is damaged.
+    void JugerEntete(bool vide, bool &ok);
     void EcrireCorpsPb(QIODevice &FS, void *data);
     void DemandeEtat(bool &modifie);
     void EffacerModif();

@@ -135,6 +135,8 @@ void TFileHeader::LoadFromStream(QIODevice &FS, void *data)
 {
     if (!FluxEnDebut(FS))
         return;
+    FEnteteLue = false;
+    FEnteteFermee = false;
     const QByteArray debut = FS.read(4);
     if (debut.size() >= 2) {
         qint64 apres = 0;
@@ -158,11 +160,16 @@ void TFileHeader::LoadFromStream(QIODevice &FS, void *data)
     QByteArray ligne;
     LireLigneFlux(FS, ligne);
     if (DepuisAnsi(ligne) == LigneMagique) {
+        FEnteteLue = true;
         Strings.clear();
         for (;;) {
-            LireLigneFlux(FS, ligne);
-            if (ligne.isEmpty())
+            if (FS.atEnd())
                 break;
+            LireLigneFlux(FS, ligne);
+            if (ligne.isEmpty()) {
+                FEnteteFermee = true;
+                break;
+            }
             Strings.append(DepuisAnsi(ligne));
         }
         CRC = CRCProprietes();

@@ -3,6 +3,7 @@ list(APPEND ORVANE_SOURCES
   TDoUndo.cpp
   TFileHeader.cpp
   TCalcul.cpp
+  RapportLecture.cpp
   TFichPb.cpp
   LigneCommande.cpp
   NomsDocument.cpp

@@ -79,7 +79,7 @@ QString TDonneesAppli::DAToStr(bool) const
     return s;
 }
 
-void TDonneesAppli::StrToDA(QString &S, int)
+bool TDonneesAppli::StrToDA(QString &S, int)
 {
     TData &d = Data;
     Indice = ExtraireLigne(S);
@@ -87,15 +87,21 @@ void TDonneesAppli::StrToDA(QString &S, int)
     Repere = ExtraireLigne(S);
 
     LireLigneEntrees(ExtraireLigne(S), d);
-    d.JointsTxt = ExtraireTexteDelimite(S, false);
-    d.ChargesTxt = ExtraireTexteDelimite(S, false);
+    bool jointsFermes = false;
+    bool chargesFermees = false;
+    d.JointsTxt = ExtraireTexteDelimite(S, false, jointsFermes);
+    d.ChargesTxt = ExtraireTexteDelimite(S, false, chargesFermees);
     d.DataCalq.PathImage = ExtraireLigne(S);
     d.DataCalq.jointspix = ExtraireLigne(S);
 
+    // The tracing line is never empty as written: its absence means the text
+    // was cut.
+    const bool entier = jointsFermes && chargesFermees && !S.isEmpty();
     LireLigneCalque(ExtraireLigne(S), d.DataCalq);
     NormaliserEntrees(*this);
 
     CalCRC();
+    return entier;
 }
 
 void TDonneesAppli::CopierDA(const TDonneesAppli &DA)

@@ -46,7 +46,9 @@ public:
 
     void InitDA();
     QString DAToStr(bool dll = false) const;
-    void StrToDA(QString &S, int versionIA = 4);
+    // False when S ended before the image did (a list block without its
+    // closing marker, or the last line missing).
+    bool StrToDA(QString &S, int versionIA = 4);
     void CopierDA(const TDonneesAppli &DA);
     void CalCRC();
     bool Modified() const { return DA_CRC != DA_CRCdsk; }

@@ -440,6 +440,13 @@ QString DelimiterTexte(const QString &texte, bool enLigne)
 
 QString ExtraireTexteDelimite(QString &s, bool enLigne)
 {
+    bool ferme = false;
+    return ExtraireTexteDelimite(s, enLigne, ferme);
+}
+
+QString ExtraireTexteDelimite(QString &s, bool enLigne, bool &ferme)
+{
+    ferme = false;
     if (s.isEmpty())
         return QString();
     QString r;
@@ -454,6 +461,7 @@ QString ExtraireTexteDelimite(QString &s, bool enLigne)
         } else {
             r = s.left(p);
             s.remove(0, p + m.size());
+            ferme = true;
         }
         return r;
     }
@@ -463,10 +471,12 @@ QString ExtraireTexteDelimite(QString &s, bool enLigne)
     if (p >= 0) {
         r = s.left(p);
         s.remove(0, p + fermeture.size());
+        ferme = true;
     } else if (!m.isEmpty() && s.endsWith(m)) {
         // A closing marker whose line end was stripped (by an editor) still closes.
         r = s.left(s.size() - m.size());
         s.clear();
+        ferme = true;
     } else {
         r = s;
         s.clear();

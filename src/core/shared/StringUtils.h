@@ -113,6 +113,9 @@ QString SansCommentaires(const QString &texte, bool sauterBlancs);
 QString DelimiterTexte(const QString &texte, bool enLigne);
 // Takes the framed block at the front of s off s and returns its text.
 QString ExtraireTexteDelimite(QString &s, bool enLigne);
+// The same; ferme tells whether the block had its closing marker (false also
+// when s held nothing).
+QString ExtraireTexteDelimite(QString &s, bool enLigne, bool &ferme);
 
 // --- Byte coder: each byte as two letters A-P ----------------------------------
 

@@ -163,16 +163,20 @@ TEST(TFichPb, LegacyLayouts)
         QByteArray corps;
         const char *memo;
         const char *glob;
+        TEtatLecture etat;
     };
+    constexpr auto complet = TEtatLecture::Complet;
+    // A version line that does not read is damage, though what follows reads.
+    constexpr auto endommage = TEtatLecture::Endommage;
     const Cas table[] = {
         { "4", "4_4\r\n" + Marque('A') + "\r\n  m\xE9mo \r\n" + Marque('A') + "\r\n" + glob + cas,
-            "mémo", "glob\r\n" },
-        { "3", "3_4\r\n" + cinq + glob + "saut\r\nsaut\r\n\r\n" + cas, "", "glob\r\n" },
-        { "2", "2_1\r\n" + cinq + glob + "\r\n" + cas, "", "glob\r\n" },
-        { "1", "1_0\r\n" + cinq + "saut\r\n\r\n" + cas, "", "" },
-        { "sans _", "abc\r\n" + cinq + "\r\n" + cas, "", "" },
-        { "nombre sans _", "4\r\n" + cinq + "\r\n" + cas, "", "" },
-        { "non numérique", "x_y\r\n" + cinq + "\r\n" + cas, "", "" },
+            "mémo", "glob\r\n", complet },
+        { "3", "3_4\r\n" + cinq + glob + "saut\r\nsaut\r\n\r\n" + cas, "", "glob\r\n", complet },
+        { "2", "2_1\r\n" + cinq + glob + "\r\n" + cas, "", "glob\r\n", complet },
+        { "1", "1_0\r\n" + cinq + "saut\r\n\r\n" + cas, "", "", complet },
+        { "sans _", "abc\r\n" + cinq + "\r\n" + cas, "", "", endommage },
+        { "nombre sans _", "4\r\n" + cinq + "\r\n" + cas, "", "", endommage },
+        { "non numérique", "x_y\r\n" + cinq + "\r\n" + cas, "", "", endommage },
     };
     for (const Cas &t : table) {
         SCOPED_TRACE(t.nom);
@@ -186,6 +190,7 @@ TEST(TFichPb, LegacyLayouts)
         EXPECT_EQ(da.Data.JointsTxt, QStringLiteral("J1\r\n"));
         EXPECT_DOUBLE_EQ(da.Data.PoiVolArc, 2200.0);
         EXPECT_FALSE(l.pb.DU.Modified());
+        EXPECT_EQ(l.pb.Lecture.Etat, t.etat);
     }
 }
 
@@ -199,13 +204,16 @@ TEST(TFichPb, BlankEndOfBodyMakesNoExtraCase)
         TDocTest l;
         l.pb.LoadFromString(corps);
         EXPECT_EQ(Noms(l.pb), QStringList { QStringLiteral("C1") });
+        EXPECT_EQ(l.pb.Lecture.Etat, TEtatLecture::Complet);
     }
+    // Not even a version line: nothing of the document is left.
     TDocTest vide;
     vide.pb.LoadFromString(QStringLiteral(" \r\n"));
     EXPECT_TRUE(vide.pb.Calculs.isEmpty());
+    EXPECT_EQ(vide.pb.Lecture.Etat, TEtatLecture::Endommage);
 }
 
-TEST(TFichPb, CaseThatFailsToReadIsReportedAndTheNextOnesAreRead)
+TEST(TFichPb, CaseThatFailsToReadIsNotedAndTheNextOnesAreRead)
 {
     TDocTest d;
     for (const char *n : { "C1", "C2", "C3" })
@@ -226,9 +234,11 @@ TEST(TFichPb, CaseThatFailsToReadIsReportedAndTheNextOnesAreRead)
         TDocTest l;
         l.pb.LoadFromString(corps);
         EXPECT_EQ(Noms(l.pb), (QStringList { QStringLiteral("C1"), QStringLiteral("C3") }));
-        EXPECT_EQ(dlg.Messages,
-            QStringList {
-                QStringLiteral("Le cas « C2 » n'a pas pu être lu ; il est ignoré.\nfaute") });
+        // The reader reports, the opening of the document tells the engineer.
+        EXPECT_TRUE(dlg.Messages.isEmpty());
+        EXPECT_EQ(l.pb.Lecture.Etat, TEtatLecture::Endommage);
+        EXPECT_EQ(l.pb.Lecture.CasPerdus,
+            QStringList { QStringLiteral("le cas « C2 » n'a pas pu être lu : faute") });
     }
 }
 

@@ -6,6 +6,7 @@ list(APPEND ORVANE_TESTS
   TCalculTest.cpp
   RelectureCalculTest.cpp
   ExemplesTest.cpp
+  DocumentEndommageTest.cpp
   LigneCommandeTest.cpp
   NomsDocumentTest.cpp
   TDocFichTest.cpp

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace orvane {
+
+// What the last read of a document file found.
+enum class TEtatLecture {
+    Complet,       // the file read whole
+    PasUnDocument, // no document header: nothing of it is taken
+    Endommage,     // a document whose body did not read whole
+};
+
+struct TRapportLecture
+{
+    TEtatLecture Etat = TEtatLecture::Complet;
+    // Why the file could not be taken (a failed read, or no document).
+    QString Raison;
+    // One line per case dropped because its text raised an error.
+    QStringList CasPerdus;
+
+    void Endommager()
+    {
+        if (Etat == TEtatLecture::Complet)
+            Etat = TEtatLecture::Endommage;
+    }
+};
+
+// The message shown before a damaged document opens read-only: the file, how
+// many cases were read, the cases dropped, and how to keep what was read.
+QString TexteDocumentEndommage(const QString &PF, qsizetype nbCasLus, const TRapportLecture &r);
+
+} // namespace orvane

@@ -1,0 +1,232 @@
+// Damaged or foreign files: whatever the reader takes of them is either the
+// whole document or reported, never a silent partial reading.
+#include "DocumentFixtures.h"
+
+#include "document/RapportLecture.h"
+#include "model/TDonneesAppli.h"
+#include "shared/DialoguesScript.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace orvane;
+using namespace orvane::test;
+
+namespace {
+
+const QByteArray Magique = "TFileHeader V1.00 030504 01234kavoleb43210";
+
+QStringList Exemples()
+{
+    const QDir d(QStringLiteral(ORVANE_EXAMPLES));
+    QStringList l;
+    for (const QString &f : d.entryList({ QStringLiteral("*.OVR") }, QDir::Files, QDir::Name))
+        l << d.filePath(f);
+    return l;
+}
+
+// What a reading gives, header and body, in the writer's words.
+struct TLu
+{
+    bool ok = false;
+    TRapportLecture lecture;
+    QStringList entete;
+    QString corps;
+    qsizetype nbCas = 0;
+};
+
+TLu Conclure(TDocTest &d, TLu r)
+{
+    r.lecture = d.pb.Lecture;
+    r.entete = d.pb.FH.Strings;
+    r.corps = d.pb.SaveToString();
+    r.nbCas = d.pb.Calculs.size();
+    return r;
+}
+
+TLu Lire(const QString &pf)
+{
+    TLu r;
+    TDocTest d;
+    bool modif = false;
+    d.pb.Lire(pf, r.ok, modif);
+    return Conclure(d, r);
+}
+
+TLu LireOctetsDoc(const QByteArray &octets)
+{
+    TLu r;
+    TDocTest d;
+    QBuffer b;
+    b.setData(octets);
+    b.open(QIODevice::ReadOnly);
+    d.pb.LireFlux(b, r.ok);
+    return Conclure(d, r);
+}
+
+} // namespace
+
+TEST(DocumentEndommage, EveryExampleReadsWholeAndWritesBackTheSameBytes)
+{
+    const QStringList exemples = Exemples();
+    ASSERT_GE(exemples.size(), 3);
+    QTemporaryDir dir;
+    for (const QString &pf : exemples) {
+        SCOPED_TRACE(pf.toStdString());
+        TDialoguesScriptPortee dlg;
+        TDocTest d;
+        bool ok = false, modif = false;
+        d.pb.Lire(pf, ok, modif);
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(d.pb.Lecture.Etat, TEtatLecture::Complet);
+        EXPECT_TRUE(d.pb.Lecture.CasPerdus.isEmpty());
+        EXPECT_TRUE(dlg.Messages.isEmpty());
+        const QString copie = dir.filePath(QStringLiteral("copie.OVR"));
+        d.pb.Ecrire(copie);
+        EXPECT_EQ(LireOctets(copie), LireOctets(pf));
+    }
+}
+
+TEST(DocumentEndommage, AnExampleCutAnywhereReadsWholeOrIsReported)
+{
+    for (const QString &exemple : Exemples()) {
+        SCOPED_TRACE(exemple.toStdString());
+        const QByteArray octets = LireOctets(exemple);
+        const TLu entier = Lire(exemple);
+        ASSERT_EQ(entier.lecture.Etat, TEtatLecture::Complet);
+        int complets = 0;
+        int entreBlocs = 0;
+        for (qsizetype n = 0; n < octets.size(); ++n) {
+            SCOPED_TRACE(n);
+            const TLu lu = LireOctetsDoc(octets.left(n));
+            switch (lu.lecture.Etat) {
+            case TEtatLecture::Complet:
+                EXPECT_TRUE(lu.ok);
+                EXPECT_EQ(lu.entete, entier.entete);
+                if (lu.corps == entier.corps) {
+                    ++complets;
+                } else {
+                    // Cut exactly between two blocks (before or after the
+                    // line end), what is left is a whole document of fewer
+                    // cases: the file holds no count of its cases that could
+                    // tell them apart.
+                    ++entreBlocs;
+                    EXPECT_TRUE(entier.corps.startsWith(lu.corps));
+                    EXPECT_TRUE(octets.left(n).endsWith(" >\r\n") || octets.left(n).endsWith(" >"));
+                }
+                break;
+            case TEtatLecture::PasUnDocument:
+                // Only a cut inside the magic line leaves no document.
+                EXPECT_FALSE(lu.ok);
+                EXPECT_FALSE(lu.lecture.Raison.isEmpty());
+                EXPECT_LT(n, Magique.size() + 1);
+                break;
+            case TEtatLecture::Endommage:
+                EXPECT_TRUE(lu.ok);
+                EXPECT_LT(lu.nbCas, entier.nbCas + 1);
+                break;
+            }
+        }
+        // Only the final line end holds no data.
+        EXPECT_EQ(complets, 1);
+        EXPECT_EQ(entreBlocs, 2 * entier.nbCas);
+        EXPECT_EQ(LireOctetsDoc(octets.left(octets.size() - 2)).lecture.Etat, TEtatLecture::Complet);
+    }
+}
+
+TEST(DocumentEndommage, HalfOfADocumentOfThreeCasesIsDamaged)
+{
+    QTemporaryDir dir;
+    const QString pf = dir.filePath(QStringLiteral("moitie.OVR"));
+    const QByteArray octets
+        = LireOctets(QDir(QStringLiteral(ORVANE_EXAMPLES)).filePath(QStringLiteral("PlusieursCas.OVR")));
+    ASSERT_TRUE(EcrireOctets(pf, octets.left(octets.size() / 2)));
+    const TLu lu = Lire(pf);
+    EXPECT_TRUE(lu.ok);
+    EXPECT_EQ(lu.lecture.Etat, TEtatLecture::Endommage);
+    EXPECT_EQ(lu.nbCas, 2);
+}
+
+TEST(DocumentEndommage, ForeignEmptyAndHeaderOnlyFiles)
+{
+    QTemporaryDir dir;
+    const QString pf = dir.filePath(QStringLiteral("f.OVR"));
+    const QByteArray exemple
+        = LireOctets(QDir(QStringLiteral(ORVANE_EXAMPLES)).filePath(QStringLiteral("PontPleinCintre.OVR")));
+    const QByteArray corps = exemple.mid(exemple.indexOf("\r\n\r\n") + 4);
+
+    std::mt19937 alea(20261214);
+    QByteArray hasard;
+    for (int i = 0; i < 3000; ++i)
+        hasard.append(char(alea() & 0xFF));
+
+    const struct
+    {
+        const char *nom;
+        QByteArray octets;
+        TEtatLecture etat;
+        bool ok;
+        const char *raison;
+    } cas[] = {
+        { "hasard", hasard, TEtatLecture::PasUnDocument, false, "ce fichier n'est pas un document Orvane" },
+        { "vide", QByteArray(), TEtatLecture::PasUnDocument, false, "le fichier est vide" },
+        { "un octet", "T", TEtatLecture::PasUnDocument, false, "ce fichier n'est pas un document Orvane" },
+        { "corps sans en-tête", corps, TEtatLecture::PasUnDocument, false, "ce fichier n'est pas un document Orvane" },
+        { "ligne magique seule", Magique, TEtatLecture::Endommage, true, "" },
+        { "ligne magique et fin de ligne", Magique + "\r\n", TEtatLecture::Endommage, true, "" },
+        { "en-tête sans corps", Magique + "\r\n\r\n", TEtatLecture::Endommage, true, "" },
+        { "marque d'ordre des octets", "\xEF\xBB\xBF" + exemple, TEtatLecture::Complet, true, "" },
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        ASSERT_TRUE(EcrireOctets(pf, c.octets));
+        const TLu lu = Lire(pf);
+        EXPECT_EQ(lu.lecture.Etat, c.etat);
+        EXPECT_EQ(lu.ok, c.ok);
+        EXPECT_EQ(lu.lecture.Raison, QString::fromUtf8(c.raison));
+        if (c.etat != TEtatLecture::Complet) {
+            EXPECT_EQ(lu.nbCas, 0);
+        }
+    }
+}
+
+TEST(DocumentEndommage, AListBlockWithoutItsClosingMarkerInsideAClosedCase)
+{
+    // A case block that closes around a joint list that does not: the text
+    // was edited by hand, and the loads were swallowed by the joints.
+    TDocTest d;
+    TCalcul *c = d.Ajouter(QStringLiteral("C1"));
+    c->DAP->Data.JointsTxt = QStringLiteral("0 0 1 1\r\n");
+    c->DAP->Data.ChargesTxt = QStringLiteral("R G U 0 100 1 30\r\n");
+    QString corps = d.pb.SaveToString();
+    const QString ferme = QStringLiteral("0 0 1 1\r\n< délimstr A >\r\n");
+    ASSERT_TRUE(corps.contains(ferme));
+    corps.replace(ferme, QStringLiteral("0 0 1 1\r\n"));
+    TDocTest l;
+    l.pb.LoadFromString(corps);
+    EXPECT_EQ(l.pb.Calculs.size(), 1);
+    EXPECT_EQ(l.pb.Lecture.Etat, TEtatLecture::Endommage);
+}
+
+TEST(DocumentEndommage, MessageNamesTheFileTheCasesReadAndTheReadOnlyOpening)
+{
+    TRapportLecture r;
+    r.Etat = TEtatLecture::Endommage;
+    const QString fin = QStringLiteral(
+        "\rIl est ouvert en lecture seule ; « Enregistrer sous » garde ce qui a été lu dans un "
+        "autre fichier.");
+    EXPECT_EQ(TexteDocumentEndommage(QStringLiteral("/a/p.OVR"), 0, r),
+        QStringLiteral("/a/p.OVR :\rle document est endommagé : aucun cas n'a pu être lu") + fin);
+    EXPECT_EQ(TexteDocumentEndommage(QStringLiteral("/a/p.OVR"), 1, r),
+        QStringLiteral("/a/p.OVR :\rle document est endommagé : 1 cas a pu être lu") + fin);
+    r.CasPerdus << QStringLiteral("le cas « C2 » n'a pas pu être lu : faute");
+    EXPECT_EQ(TexteDocumentEndommage(QStringLiteral("/a/p.OVR"), 2, r),
+        QStringLiteral("/a/p.OVR :\rle document est endommagé : 2 cas ont pu être lus\r"
+                       "le cas « C2 » n'a pas pu être lu : faute")
+            + fin);
+}
