@@ -177,6 +177,8 @@ private:
     void Maj();
     void MenusChange();
     static QString RaisonCourante();
+    // path, then why it could not be read.
+    static QString TexteLectureImpossible(const QString &path, const QString &raison);
     int ModeVerrou() const { return VerrouillerAcces == vfNomPC ? 1 : 2; }
     QString NomNouveauSuivant();
 };

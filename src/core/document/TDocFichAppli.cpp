@@ -9,6 +9,7 @@
 #include "shared/WinReg.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace orvane {
 
@@ -35,8 +36,17 @@ void TDocFich::DebutAppli(QChar modeInstance)
     if (OnDebutAppli)
         OnDebutAppli();
 
-    if (!FFichiersAOuvrir.isEmpty())
-        OuvrirFichier(FFichiersAOuvrir);
+    if (!FFichiersAOuvrir.isEmpty()) {
+        // The engineer named this document: say why it does not open, as
+        // the open command does.
+        const QFileInfo fi(FFichiersAOuvrir);
+        if (fi.isFile())
+            OuvrirFichier(FFichiersAOuvrir);
+        else
+            MessageAppli(TexteLectureImpossible(FFichiersAOuvrir,
+                fi.exists() ? QStringLiteral("ce n'est pas un fichier")
+                            : QStringLiteral("le fichier n'existe pas")));
+    }
     else if (AutoOuvrirRecent && !FHisto.isEmpty())
         ClicHisto(FHisto.first());
     Maj();

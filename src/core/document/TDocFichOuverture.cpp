@@ -95,6 +95,7 @@ bool TDocFich::OuvrirFichier(const QString &path)
             auto rec = std::make_unique<TCtrlFic>();
             ok = true;
             int mode = ModeOuvrir;
+            bool verrouille = false;
             if (EstEnLectureSeule(path)) {
                 ok = Dialogues().Confirmer(QStringLiteral("le fichier est en lecture seule, ouvrir quand même?"));
                 rec->FLectureSeule = true;
@@ -104,8 +105,8 @@ bool TDocFich::OuvrirFichier(const QString &path)
                                            + QStringLiteral("voulez-vous l'ouvrir en double?"));
                 rec->FLectureSeule = true;
                 mode = ModeLectureSeule;
-            } else if (QString raison;
-                       VerrouillerAcces != vfAucun && !VerrouillerAccesAuFichier(path, ModeVerrou(), raison)) {
+            } else if (QString raison; VerrouillerAcces != vfAucun
+                       && !(verrouille = VerrouillerAccesAuFichier(path, ModeVerrou(), raison))) {
                 // "In use" only when another owner holds the lock.
                 const QString cause = raison.isEmpty()
                                           ? QStringLiteral("document en cours d'utilisation, ne peut être ouvert")
@@ -127,6 +128,10 @@ bool TDocFich::OuvrirFichier(const QString &path)
                     raison = RaisonCourante();
                 }
                 if (ok) {
+                    // The reader may have made the record read-only (a
+                    // damaged document): a read-only document holds no lock.
+                    if (verrouille && rec->FLectureSeule)
+                        LibererAccesAuFichier(path);
                     rec->FDocNouveau = false;
                     AjouterHisto(path);
                     rec->FPathF = path;
@@ -137,13 +142,10 @@ bool TDocFich::OuvrirFichier(const QString &path)
                         LibererAccesAuFichier(FFicActif->FPathF);
                     FFicActif = std::move(rec);
                 } else {
-                    QString t = path + QStringLiteral(" :\rle document n'a pas pu être lu");
-                    if (!Rogner(raison).isEmpty())
-                        t += u'\r' + raison;
-                    MessageAppli(t);
+                    MessageAppli(TexteLectureImpossible(path, raison));
                 }
             }
-            if (!ok && !rec->FLectureSeule && VerrouillerAcces != vfAucun)
+            if (!ok && verrouille)
                 LibererAccesAuFichier(path);
             if (ok && OnAfterLire)
                 OnAfterLire();
@@ -154,6 +156,14 @@ bool TDocFich::OuvrirFichier(const QString &path)
     }
     Maj();
     return ok;
+}
+
+QString TDocFich::TexteLectureImpossible(const QString &path, const QString &raison)
+{
+    QString t = path + QStringLiteral(" :\rle document n'a pas pu être lu");
+    if (!Rogner(raison).isEmpty())
+        t += u'\r' + raison;
+    return t;
 }
 
 TCtrlFic *TDocFich::Path2HF(const QString &PF) const

@@ -75,7 +75,6 @@ TEST_F(DocFichAppli, OnlyTheFirstParameterNamesTheDocument)
         {{QStringLiteral("/CFG:2"), Chemin("pont.OVR")}, 2, false},
         {{QStringLiteral("/cfg")}, 0, false},
         {{QStringLiteral("/CFG:x"), QStringLiteral("/CFG:3")}, 0, false},
-        {{Chemin("absent.OVR")}, 0, false},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.Args.join(u' ').toStdString());
@@ -90,6 +89,34 @@ TEST_F(DocFichAppli, OnlyTheFirstParameterNamesTheDocument)
     EXPECT_TRUE(DF.Switch(QStringLiteral("x")));
     EXPECT_FALSE(DF.Switch(QStringLiteral("y")));
     EXPECT_FALSE(DF.Switch(QStringLiteral("z")));
+}
+
+TEST_F(DocFichAppli, ADocumentOnTheCommandLineThatCannotOpenIsReported)
+{
+    QDir(Dir.path()).mkdir(QStringLiteral("dossier.OVR"));
+    const struct { QString Chemin; QString Raison; } cas[] = {
+        {Chemin("absent.OVR"), QStringLiteral("le fichier n'existe pas")},
+        {Chemin("dossier.OVR"), QStringLiteral("ce n'est pas un fichier")},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.Chemin.toStdString());
+        Dlg.Messages.clear();
+        Journal.clear();
+        DF.Arguments = {c.Chemin};
+        DF.DebutAppli(u' ');
+        EXPECT_FALSE(DF.DocActif());
+        EXPECT_EQ(Dlg.Messages, QStringList{c.Chemin + QStringLiteral(" :\rle document n'a pas pu être lu\r") + c.Raison});
+        EXPECT_FALSE(Journal.contains(QStringLiteral("lire 0")));
+        EXPECT_TRUE(DF.Histo().isEmpty());
+    }
+    // A file that fails to read is reported as the open command reports it.
+    Ecrire(Chemin("pont.OVR"), "p");
+    EchecLecture = true;
+    Dlg.Messages.clear();
+    DF.Arguments = {Chemin("pont.OVR")};
+    DF.DebutAppli(u' ');
+    EXPECT_FALSE(DF.DocActif());
+    EXPECT_EQ(Dlg.Messages, QStringList{Chemin("pont.OVR") + QStringLiteral(" :\rle document n'a pas pu être lu\rfichier illisible")});
 }
 
 TEST_F(DocFich, AutosaveCopyOfANewDocumentAndItsRemovalAtTheEnd)

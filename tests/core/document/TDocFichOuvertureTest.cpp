@@ -125,6 +125,30 @@ TEST_F(DocFich, AFailedReadIsReportedAndReleasesTheLock)
     EXPECT_TRUE(DF.Histo().isEmpty());
 }
 
+TEST_F(DocFich, AReaderThatAsksForReadOnlyLeavesNoLockAndSavesUnderAnotherName)
+{
+    // The reader found the document damaged: it opens, but read-only.
+    const auto lire = DF.OnLire;
+    DF.OnLire = [&](const QString &PF, void *HF, int mode, TDoUndo *&DU, bool &ok, bool &modif) {
+        lire(PF, HF, mode, DU, ok, modif);
+        static_cast<TCtrlFic *>(HF)->FLectureSeule = true;
+    };
+    Ecrire(Chemin("pont.OVR"), "p");
+    ASSERT_TRUE(DF.Ouvrir(Chemin("pont.OVR")));
+    EXPECT_TRUE(DF.LectureSeule());
+    EXPECT_FALSE(DetientAccesAuFichier(Chemin("pont.OVR")));
+    EXPECT_FALSE(QFileInfo::exists(Chemin("pont.~ovr")));
+    EXPECT_EQ(DF.Histo(), QStringList{Chemin("pont.OVR")});
+
+    Doc->Texte = QStringLiteral("p2");
+    Dlg.ReponsesFichier = {Chemin("repris.OVR")};
+    EXPECT_TRUE(DF.Enregistrer());
+    EXPECT_EQ(Lire(Chemin("pont.OVR")), "p");
+    EXPECT_EQ(Lire(Chemin("repris.OVR")), "p2");
+    EXPECT_FALSE(DF.LectureSeule());
+    EXPECT_TRUE(DetientAccesAuFichier(Chemin("repris.OVR")));
+}
+
 TEST_F(DocFich, AReadOnlyFileOpensOnlyWhenTheUserAgrees)
 {
     Ecrire(Chemin("ro.OVR"), "r");
