@@ -6,9 +6,13 @@
 #include "controls/TDataControl.h"
 #include "controls/TdcMemo.h"
 #include "controls/TdcTabControl.h"
+#include "document/RapportLecture.h"
 #include "document/TCalcul.h"
+#include "document/TCtrlFic.h"
 #include "document/TDocFich.h"
 #include "document/TFichPb.h"
+#include "shared/Dialogues.h"
+#include "shared/Erreur.h"
 #include "shared/Garde.h"
 
 #include <memory>
@@ -70,6 +74,8 @@ void TFBaseM2::DFLire(const QString &S, void *HF, int, TDoUndo *&DU, bool &ok, b
     DU = &pb->DU;
     bool lu = false;
     pb->Lire(S, lu, modif);
+    const TRapportLecture lecture = pb->Lecture;
+    const qsizetype nbCas = pb->Calculs.size();
     bool confies = false;
     if (lu) {
         try {
@@ -106,6 +112,15 @@ void TFBaseM2::DFLire(const QString &S, void *HF, int, TDoUndo *&DU, bool &ok, b
     TC->RendreVisible(0);
     ApresLectureAppli();
     MajEtatCommandes();
+    if (!ok && !lecture.Raison.isEmpty())
+        throw EErreur(lecture.Raison); // the component shows it with the file's name
+    if (ok && lecture.Etat == TEtatLecture::Endommage) {
+        // What was read must never silently replace the file: the engineer
+        // may look and copy, and save only under another name.
+        if (HF)
+            static_cast<TCtrlFic *>(HF)->FLectureSeule = true;
+        MessageAppli(TexteDocumentEndommage(S, nbCas, lecture));
+    }
 }
 
 void TFBaseM2::DFEcrire(const QString &S, void *, int mode, TDoUndo *&, bool &ok, bool &)

@@ -1,6 +1,7 @@
 list(APPEND ORVANE_TESTS
   DialoguesAppliTest.cpp
   FenetrePrincipaleTest.cpp
+  DocumentEndommageFenetreTest.cpp
   LectureImageTest.cpp
   TFDecalqarcTest.cpp
   TFGenArcTest.cpp

@@ -1,0 +1,177 @@
+// Damaged and foreign files met through the main window: a damaged document
+// opens read-only after saying so, a foreign file does not open at all.
+#include "app/DemarrageAppli.h"
+#include "app/TFBaseM2.h"
+#include "app/TFinfoRev.h"
+
+#include "controls/TdcMemo.h"
+#include "controls/TdcTabControl.h"
+#include "document/RapportLecture.h"
+#include "document/TCalcul.h"
+#include "document/TDocFich.h"
+#include "document/TFichPb.h"
+#include "shared/DialoguesScript.h"
+#include "shared/RepartiteurRepos.h"
+#include "shared/Verrous.h"
+#include "shared/WinRegFiche.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+
+namespace {
+
+class DocumentEndommageFenetre : public testing::Test
+{
+protected:
+    QTemporaryDir Dir;
+    TDialoguesScriptPortee D;
+    std::unique_ptr<TFBaseM2> F;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(Dir.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Dir.filePath(QStringLiteral("reglages")));
+    }
+
+    void TearDown() override
+    {
+        if (F) {
+            D.ReponsesQuestion = {IDialogues::Non};
+            F->close();
+            F.reset();
+        }
+        DefinirFichePrincipale(nullptr);
+        TRepartiteurRepos::Instance().Executer();
+    }
+
+    static void Repos()
+    {
+        QApplication::processEvents();
+        TRepartiteurRepos::Instance().Executer();
+        QApplication::processEvents();
+    }
+
+    void Demarrer(const QStringList &args = {})
+    {
+        F.reset(DemarrerAppli(args));
+        if (FInfoRev)
+            FInfoRev->reject();
+        Repos();
+    }
+
+    void Ouvrir(const QString &chemin)
+    {
+        D.ReponsesFichier = {chemin};
+        F->AcFichOuv->trigger();
+        Repos();
+    }
+
+    QString Fichier(const QString &nom, const QByteArray &octets)
+    {
+        const QString chemin = Dir.filePath(nom);
+        QFile f(chemin);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+        return chemin;
+    }
+
+    static QByteArray Exemple(const char *nom)
+    {
+        QFile f(QStringLiteral(ORVANE_EXAMPLES "/") + QString::fromLatin1(nom));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+
+    static QByteArray Octets(const QString &chemin)
+    {
+        QFile f(chemin);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+    }
+};
+
+} // namespace
+
+TEST_F(DocumentEndommageFenetre, AHalfDocumentOpensReadOnlyAfterSayingHowManyCasesWereRead)
+{
+    Demarrer();
+    const QByteArray entier = Exemple("PlusieursCas.OVR");
+    const QByteArray moitie = entier.left(entier.size() / 2);
+    const QString doc = Fichier(QStringLiteral("Moitie.OVR"), moitie);
+    Ouvrir(doc);
+
+    ASSERT_NE(FichPbActif, nullptr);
+    EXPECT_EQ(F->TC->TabsCount(), 3);
+    TRapportLecture r;
+    r.Etat = TEtatLecture::Endommage;
+    EXPECT_EQ(D.Messages, QStringList{TexteDocumentEndommage(doc, 2, r)});
+    EXPECT_TRUE(F->DF->LectureSeule());
+    EXPECT_FALSE(DetientAccesAuFichier(doc));
+    EXPECT_FALSE(QFile::exists(Dir.filePath(QStringLiteral("moitie.~ovr"))));
+    EXPECT_EQ(F->DF->Histo().value(0), doc);
+
+    // An edit, then "Enregistrer": it asks for another name; the damaged
+    // file stays as it was.
+    F->MemoFich->setFocus();
+    QKeyEvent p(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("x"));
+    QApplication::sendEvent(F->MemoFich, &p);
+    Repos();
+    const QString copie = Dir.filePath(QStringLiteral("Repris.OVR"));
+    D.ReponsesFichier = {copie};
+    F->AcFichEnr->trigger();
+    Repos();
+    EXPECT_TRUE(D.ReponsesFichier.isEmpty()); // the save dialog was shown
+    EXPECT_EQ(Octets(doc), moitie);
+    EXPECT_TRUE(QFile::exists(copie));
+    EXPECT_FALSE(F->DF->LectureSeule());
+    EXPECT_TRUE(DetientAccesAuFichier(copie));
+}
+
+TEST_F(DocumentEndommageFenetre, AForeignOrEmptyFileDoesNotOpenAndSaysSo)
+{
+    Demarrer();
+    QByteArray hasard;
+    quint32 x = 12345;
+    for (int i = 0; i < 3000; ++i) {
+        x = x * 1103515245u + 12345u;
+        hasard.append(char(x >> 24));
+    }
+    const struct
+    {
+        QString nom;
+        QByteArray octets;
+        QString raison;
+    } cas[] = {
+        {QStringLiteral("Hasard.OVR"), hasard, QStringLiteral("ce fichier n'est pas un document Orvane")},
+        {QStringLiteral("Vide.OVR"), QByteArray(), QStringLiteral("le fichier est vide")},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom.toStdString());
+        D.Messages.clear();
+        const QString chemin = Fichier(c.nom, c.octets);
+        Ouvrir(chemin);
+        EXPECT_EQ(FichPbActif, nullptr);
+        EXPECT_EQ(F->TC->TabsCount(), 1);
+        EXPECT_EQ(D.Messages, QStringList{chemin + QStringLiteral(" :\rle document n'a pas pu être lu\r") + c.raison});
+        EXPECT_FALSE(DetientAccesAuFichier(chemin));
+        EXPECT_FALSE(QFile::exists(Dir.filePath(c.nom.toLower().replace(QStringLiteral(".ovr"), QStringLiteral(".~ovr")))));
+        EXPECT_TRUE(F->DF->Histo().isEmpty());
+        EXPECT_FALSE(F->AcFichEnrSous->isEnabled());
+    }
+}
+
+TEST_F(DocumentEndommageFenetre, AMissingDocumentOnTheCommandLineIsReported)
+{
+    const QString absent = Dir.filePath(QStringLiteral("Absent.OVR"));
+    Demarrer({absent});
+    EXPECT_EQ(FichPbActif, nullptr);
+    EXPECT_EQ(D.Messages, QStringList{absent + QStringLiteral(" :\rle document n'a pas pu être lu\rle fichier n'existe pas")});
+}
