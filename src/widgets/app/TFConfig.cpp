@@ -128,7 +128,7 @@ TFConfig::TFConfig(TCle, QWidget *parent)
     l->addLayout(lb);
 
     connect(HC, &QHeaderView::sectionResized, LbParams->viewport(), [this] { LbParams->viewport()->update(); });
-    connect(LbParams, &QListWidget::currentRowChanged, this, Garde([this] { MajBoutons(); }));
+    connect(LbParams, &QListWidget::itemSelectionChanged, this, Garde([this] { MajBoutons(); }));
     connect(LbParams, &QListWidget::itemDoubleClicked, this, Garde([this] { Editer(false); }));
     connect(BtModifier, &QPushButton::clicked, this, Garde([this] { Editer(false); }));
     connect(BtRechercher, &QPushButton::clicked, this, Garde([this] { Editer(true); }));
@@ -162,9 +162,17 @@ void TFConfig::Preparer(const QString &caption, const QString &spec, const QStri
     MajBoutons();
 }
 
+int TFConfig::LigneChoisie() const
+{
+    // The list takes a current line when it gets the focus, without selecting
+    // it: only a line the user selected is edited.
+    const int i = LbParams->currentRow();
+    return i >= 0 && LbParams->item(i)->isSelected() ? i : -1;
+}
+
 void TFConfig::MajBoutons()
 {
-    const int i = LbParams->currentRow();
+    const int i = LigneChoisie();
     BtModifier->setEnabled(Params && Params->PeutModifier(i));
     BtRechercher->setEnabled(Params && Params->PeutRechercher(i));
 }
@@ -173,7 +181,7 @@ void TFConfig::Editer(bool recherche)
 {
     if (!Params)
         return;
-    Garder([&] { Params->Editer(LbParams->currentRow(), recherche); });
+    Garder([&] { Params->Editer(LigneChoisie(), recherche); });
     LbParams->viewport()->update();
 }
 

@@ -48,6 +48,7 @@ public:
     QString valtxt() const { return Params ? Params->Valeurs() : QString(); }
     int LargeurLibelles() const;
 
+    int LigneChoisie() const;
     void MajBoutons();
     // Edits the selected line; errors are shown and the dialog stays.
     void Editer(bool recherche);
