@@ -179,6 +179,8 @@ private:
     static QString RaisonCourante();
     // path, then why it could not be read.
     static QString TexteLectureImpossible(const QString &path, const QString &raison);
+    // True when path is a file; otherwise says why it cannot be opened.
+    bool FichierPresent(const QString &path);
     int ModeVerrou() const { return VerrouillerAcces == vfNomPC ? 1 : 2; }
     QString NomNouveauSuivant();
 };

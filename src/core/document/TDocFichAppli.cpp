@@ -9,7 +9,6 @@
 #include "shared/WinReg.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace orvane {
 
@@ -39,13 +38,8 @@ void TDocFich::DebutAppli(QChar modeInstance)
     if (!FFichiersAOuvrir.isEmpty()) {
         // The engineer named this document: say why it does not open, as
         // the open command does.
-        const QFileInfo fi(FFichiersAOuvrir);
-        if (fi.isFile())
+        if (FichierPresent(FFichiersAOuvrir))
             OuvrirFichier(FFichiersAOuvrir);
-        else
-            MessageAppli(TexteLectureImpossible(FFichiersAOuvrir,
-                fi.exists() ? QStringLiteral("ce n'est pas un fichier")
-                            : QStringLiteral("le fichier n'existe pas")));
     }
     else if (AutoOuvrirRecent && !FHisto.isEmpty())
         ClicHisto(FHisto.first());

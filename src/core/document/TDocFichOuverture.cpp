@@ -158,6 +158,16 @@ bool TDocFich::OuvrirFichier(const QString &path)
     return ok;
 }
 
+bool TDocFich::FichierPresent(const QString &path)
+{
+    const QFileInfo fi(path);
+    if (fi.isFile())
+        return true;
+    MessageAppli(TexteLectureImpossible(path, fi.exists() ? QStringLiteral("ce n'est pas un fichier")
+                                                          : QStringLiteral("le fichier n'existe pas")));
+    return false;
+}
+
 QString TDocFich::TexteLectureImpossible(const QString &path, const QString &raison)
 {
     QString t = path + QStringLiteral(" :\rle document n'a pas pu être lu");
@@ -176,6 +186,10 @@ TCtrlFic *TDocFich::Path2HF(const QString &PF) const
 
 void TDocFich::ClicHisto(const QString &path)
 {
+    // A recent file moved or deleted since: say so before the document in
+    // front is closed for nothing.
+    if (!FichierPresent(path))
+        return;
     if (AppliSDI) {
         if (!DemanderEnregistrement())
             return;

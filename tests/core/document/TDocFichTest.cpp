@@ -255,4 +255,17 @@ TEST_F(DocFich, ARecentFileOpensThroughTheSaveQuestion)
     EXPECT_EQ(Doc->Texte, QStringLiteral("a"));
 }
 
+TEST_F(DocFich, AMissingRecentFileIsReportedAndTheDocumentInFrontStays)
+{
+    OuvrirModifie(Chemin("b.OVR"), "b", QStringLiteral("b2"));
+    Dlg.Questions.clear();
+    Dlg.Messages.clear();
+    DF.ClicHisto(Chemin("parti.OVR"));
+    EXPECT_EQ(Dlg.Messages,
+              QStringList{Chemin("parti.OVR") + " :\rle document n'a pas pu être lu\rle fichier n'existe pas"});
+    EXPECT_TRUE(Dlg.Questions.isEmpty());
+    EXPECT_EQ(DF.PathFichier(), Chemin("b.OVR"));
+    EXPECT_EQ(Doc->Texte, QStringLiteral("b2"));
+}
+
 } // namespace
