@@ -86,6 +86,11 @@ int TCalcul::EtatCalcul() const
     return DAP ? DAP->ResultatCalcul() : 0;
 }
 
+int TCalcul::EtatCalculPresent() const
+{
+    return DAP ? DAP->ResultatPresent() : 0;
+}
+
 bool TCalcul::ValiderDonnees()
 {
     return DAP->ValiderDonnees();

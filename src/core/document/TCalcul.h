@@ -35,6 +35,8 @@ public:
     QString CalcToStr(bool dll = false) const;
     QString TitreCalcul() const;
     int EtatCalcul() const;
+    // The state for the present inputs (TDonneesAppli::ResultatPresent).
+    int EtatCalculPresent() const;
 
     bool ValiderDonnees();
     void AfficherDonnees();

@@ -130,6 +130,13 @@ QString TDonneesAppli::RefusCalcul() const
     return FIssue == icRefus && CRCChaine(DAToStr()) == FCRCIssue ? FRefus : QString();
 }
 
+std::int8_t TDonneesAppli::ResultatPresent() const
+{
+    if (FIssue == icAucune || CRCChaine(DAToStr()) != FCRCIssue)
+        return 0;
+    return FIssue == icRefus ? std::int8_t(-1) : FResultatCalcul;
+}
+
 void TDonneesAppli::NoterResultats()
 {
     FIssue = icResultats;
@@ -143,6 +150,10 @@ void TDonneesAppli::NoterRefus(const QString &raison)
     FCRCIssue = CRCChaine(DAToStr());
     // A refusal without a message (a field that tells it itself) still says one.
     FRefus = raison.trimmed().isEmpty() ? QStringLiteral("calcul non effectué") : raison;
+    // A refusal inside the calculation leaves the stored state as it was;
+    // what shows it must still learn of it.
+    if (NotificationEtatCalcul)
+        NotificationEtatCalcul();
 }
 
 void TDonneesAppli::SetResultatCalcul(std::int8_t v)

@@ -17,7 +17,8 @@ extern std::int32_t DefautNbPasEffort;   // 50
 extern double DefautCoefHSup;            // 1.1
 extern double DefautCoefHInf;            // 0.9
 
-// Fired, without arguments, each time a case's calculation state is set.
+// Fired, without arguments, each time a case's calculation state is set or
+// its calculation refused.
 extern std::function<void()> NotificationEtatCalcul;
 
 // One arch case. Not copyable (CopierDA copies through the text image).
@@ -72,6 +73,10 @@ public:
     // The reason the last calculation was refused or stopped, while the case
     // holds the inputs it was refused on; empty otherwise.
     QString RefusCalcul() const;
+    // The state as it holds for the present inputs: 1 or -1 with current
+    // results, -1 while the present inputs stand refused, 0 when they were
+    // not calculated. The stored state is left as it is.
+    std::int8_t ResultatPresent() const;
     // The search has just run: its results belong to the present inputs.
     void NoterResultats();
     // The calculation stopped on the present inputs, for that reason; the

@@ -50,7 +50,10 @@ void TFBaseM2::ConnecterComposants()
 
     DC->OnAfficher = [this](void *p) { DCAfficher(p); };
     DC->OnLireFiche = [this](void *p) { DCLireFiche(p); };
-    DC->OnDataChanged = [this] { MajEtatCommandes(); };
+    DC->OnDataChanged = [this] {
+        MajEtatCommandes();
+        RafraichirOnglets();
+    };
     connect(DC, &TDataControl::EtatURChange, this, Garde([this] { MajEtatCommandes(); }));
 
     TC->OndcGetNouvelObjet = [](TObjTab *&ot) { ot = new TCalcul; };

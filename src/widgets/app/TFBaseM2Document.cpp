@@ -203,6 +203,8 @@ void TFBaseM2::DCLireFiche(void *Pdata)
         FichPbActif->CalCRC();
     } else if (auto *c = dynamic_cast<TCalcul *>(static_cast<TObjTab *>(Pdata))) {
         c->LireFiche();
+        // Its tab's colour holds for the inputs it was calculated on.
+        RafraichirOnglets();
     }
 }
 

@@ -93,7 +93,8 @@ void TFBaseM2::TCDrawTab(int ix, QPainter &Cv, bool &)
     auto *c = dynamic_cast<TCalcul *>(static_cast<TObjTab *>(TC->GetObjet(ix)));
     if (!c)
         return;
-    switch (c->EtatCalcul()) {
+    // Read at each paint: a state reached on other inputs is not shown.
+    switch (c->EtatCalculPresent()) {
     case -1:
         Cv.setPen(QColor(0xFF, 0, 0));
         break;

@@ -90,8 +90,12 @@ void TFOrvane::BtDecalquerClick()
     if (!FDecalqarc)
         CreerFDecalqarc(window());
     QString joints;
-    if (FDecalqarc->executer(*DA, joints))
-        RemplacerListe(MmJoints, joints, QStringLiteral("décalquer les joints"));
+    if (!FDecalqarc->executer(*DA, joints))
+        return;
+    RemplacerListe(MmJoints, joints, QStringLiteral("décalquer les joints"));
+    // New tracing points change the case even when its joint list stays.
+    if (TModeleDataControl *dc = DataControl(); dc && dc->OnDataChanged)
+        dc->OnDataChanged();
 }
 
 void TFOrvane::BtGenArcClick()

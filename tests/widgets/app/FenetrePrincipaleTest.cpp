@@ -47,6 +47,21 @@ using namespace orvane;
 
 namespace {
 
+// Counts the paint events a widget receives.
+class TCompteurPeintures : public QObject
+{
+public:
+    int N = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++N;
+        return false;
+    }
+};
+
 class FenetrePrincipale : public testing::Test
 {
 protected:
@@ -128,6 +143,21 @@ protected:
         Repos();
     }
 
+    static inline const QColor Vert{0, 0x80, 0};
+    static inline const QColor Rouge{0xFF, 0, 0};
+    static inline const QColor Noir{0, 0, 0};
+
+    // The pen the strip paints tab ix's caption with (blue when left as is).
+    QColor CouleurOnglet(int ix) const
+    {
+        QImage image(10, 10, QImage::Format_RGB32);
+        QPainter peintre(&image);
+        peintre.setPen(Qt::blue);
+        bool fond = false;
+        F->TCDrawTab(ix, peintre, fond);
+        return peintre.pen().color();
+    }
+
     QStringList Images() const
     {
         QStringList l;
@@ -179,21 +209,13 @@ TEST_F(FenetrePrincipale, StartsWithoutADocumentAndOpensOneWithItsTabs)
     EXPECT_EQ(D.Sujets, QStringList(FichPbActif->Calculs.at(2)->nomtab));
     EXPECT_EQ(FichPbActif->Calculs.at(0)->EtatCalcul(), 1);
     EXPECT_EQ(FichPbActif->Calculs.at(1)->EtatCalcul(), -1);
-    // Tab captions in the state colours: green, red, black; the memo tab as is.
-    QImage image(10, 10, QImage::Format_RGB32);
-    QPainter peintre(&image);
-    const QColor attendues[] = {QColor(0, 0x80, 0), QColor(0xFF, 0, 0), QColor(0, 0, 0)};
-    for (int ix = 1; ix <= 3; ++ix) {
-        peintre.setPen(Qt::blue);
-        bool fond = false;
-        F->TCDrawTab(ix, peintre, fond);
-        EXPECT_EQ(peintre.pen().color(), attendues[ix - 1]) << ix;
-    }
-    peintre.setPen(Qt::blue);
-    bool fond = false;
-    F->TCDrawTab(0, peintre, fond);
-    EXPECT_EQ(peintre.pen().color(), QColor(Qt::blue));
-    peintre.end();
+    EXPECT_EQ(FichPbActif->Calculs.at(2)->EtatCalcul(), 0);
+    // Tab captions in the state colours: green, red for no admissible line
+    // and for data refused as they stand; the memo tab as is.
+    const QColor attendues[] = {Vert, Rouge, Rouge};
+    for (int ix = 1; ix <= 3; ++ix)
+        EXPECT_EQ(CouleurOnglet(ix), attendues[ix - 1]) << ix;
+    EXPECT_EQ(CouleurOnglet(0), QColor(Qt::blue));
 
     // Saved under a new name: the title follows.
     const QString copie = Dir.filePath(QStringLiteral("Copie.OVR"));
@@ -227,6 +249,69 @@ TEST_F(FenetrePrincipale, StartsWithoutADocumentAndOpensOneWithItsTabs)
 // A laptop's screen: a case's pages never grow the window past its screen,
 // the layout asks no more than 1000 x 680, and every button of every page is
 // on the window or in the part of the page that scrolls.
+// A tab's colour is that of a calculation on the data it holds now; the
+// strip is painted again as soon as they change.
+TEST_F(FenetrePrincipale, ATabIsGreenOnlyWhileItsResultsAreThoseOfItsPresentData)
+{
+    Demarrer();
+    Ouvrir(Copier(QStringLiteral("PlusieursCas.OVR")));
+    ASSERT_NE(FichPbActif, nullptr);
+    ASSERT_TRUE(FOrvane);
+    SelectionnerOnglet(1);
+    TCalcul *base = FichPbActif->Calculs.at(0);
+    F->MiCalcul->trigger();
+    Repos();
+    ASSERT_EQ(base->EtatCalcul(), 1);
+    EXPECT_EQ(CouleurOnglet(1), Vert);
+
+    TCompteurPeintures peintures;
+    F->TC->installEventFilter(&peintures);
+    auto saisir = [&](const QString &champ, const QString &texte) {
+        TdcGenEdit *g = FOrvane->Champ(champ);
+        g->setFocus();
+        g->selectAll();
+        Taper(g, texte);
+        F->DC->EnregistrerChangements();
+        Repos();
+    };
+
+    // Edited: not calculated on these data, whatever the state stored.
+    peintures.N = 0;
+    saisir(QStringLiteral("GEdNivSolFini"), QStringLiteral("6.55"));
+    ASSERT_DOUBLE_EQ(base->DAP->Data.NivSolFini, 6.55);
+    EXPECT_EQ(base->EtatCalcul(), 1);
+    EXPECT_EQ(CouleurOnglet(1), Noir);
+    EXPECT_GT(peintures.N, 0);
+
+    F->MiCalcul->trigger();
+    Repos();
+    EXPECT_EQ(CouleurOnglet(1), Vert);
+
+    // Undone: these are not the data calculated either.
+    peintures.N = 0;
+    F->AcEditUndo->trigger();
+    Repos();
+    ASSERT_DOUBLE_EQ(base->DAP->Data.NivSolFini, 5.55);
+    EXPECT_EQ(CouleurOnglet(1), Noir);
+    EXPECT_GT(peintures.N, 0);
+    F->MiCalcul->trigger();
+    Repos();
+    EXPECT_EQ(CouleurOnglet(1), Vert);
+
+    // Refused as they stand by "Calcul": red, the stored state as it was.
+    saisir(QStringLiteral("GEdNbMinJts"), QStringLiteral("999"));
+    EXPECT_EQ(CouleurOnglet(1), Noir);
+    peintures.N = 0;
+    D.Messages.clear();
+    F->MiCalcul->trigger();
+    Repos();
+    EXPECT_TRUE(D.Messages.contains(QStringLiteral("le calcul demande au moins 999 joints"))) << D.Messages.join(u'|').toStdString();
+    EXPECT_EQ(base->EtatCalcul(), 1);
+    EXPECT_EQ(CouleurOnglet(1), Rouge);
+    EXPECT_GT(peintures.N, 0);
+    F->TC->removeEventFilter(&peintures);
+}
+
 TEST_F(FenetrePrincipale, ACasePageNeverGrowsTheWindowPastItsScreen)
 {
     Demarrer();
