@@ -4,7 +4,6 @@
 #include "shared/Erreur.h"
 #include "shared/Garde.h"
 
-#include <QApplication>
 
 namespace orvane {
 
@@ -73,10 +72,9 @@ void TdcMemo::Montrer(bool multiaff, const QString &valeur)
     // counts as changed, whatever line ends the value had.
     savAff = TexteCRLF();
     setReadOnly(multiaff && FRefuserSaisieMult);
-    QPalette p = palette();
-    p.setColor(QPalette::Base, multiaff ? QColor(0xFF, 0x00, 0x00)
-                                        : QApplication::palette(this).color(QPalette::Base));
-    setPalette(p);
+    // Differing lists are a state, not an error: the empty memo says so in
+    // grey on its usual background.
+    setPlaceholderText(multiaff ? QStringLiteral("(multiples)") : QString());
 }
 
 void TdcMemo::AfficherValeur(const QString &valeur)

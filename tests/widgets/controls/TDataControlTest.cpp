@@ -325,7 +325,8 @@ TEST_F(Liaison, SeveralCasesShowTheMultipleStateAndTakeTheTypedValue)
     EXPECT_TRUE(memo->AffichageMultiple());
     EXPECT_TRUE(memo->toPlainText().isEmpty());
     EXPECT_TRUE(memo->isReadOnly());
-    EXPECT_EQ(memo->palette().color(QPalette::Base), QColor(0xFF, 0x00, 0x00));
+    EXPECT_EQ(memo->placeholderText(), QStringLiteral("(multiples)"));
+    EXPECT_NE(memo->palette().color(QPalette::Base), QColor(0xFF, 0x00, 0x00));
     EXPECT_TRUE(ed->text().isEmpty());
     Saisir(QStringLiteral("7"));
     EXPECT_EQ(a->L, 7.0);
@@ -361,6 +362,42 @@ TEST_F(Liaison, DifferingValuesShowNeutrallyAndABadTextStillInRed)
     EXPECT_EQ(ed->palette().color(QPalette::Base), erreur);
     EXPECT_EQ(a->L, 1.0);
     EXPECT_EQ(b->L, 2.0);
+}
+
+// The lists of a case stay editable over differing lists: untouched, the
+// memo shows the state neutrally and writes nothing; typed, it gives its
+// text to every case.
+TEST_F(Liaison, AnEditableMemoOverDifferingListsIsNeutralAndWritesOnlyWhatIsTyped)
+{
+    memo->SetRefuserSaisieMult(false);
+    Selectionner({1, 2});
+    ASSERT_TRUE(memo->AffichageMultiple());
+    EXPECT_FALSE(memo->isReadOnly());
+    EXPECT_TRUE(memo->toPlainText().isEmpty());
+    EXPECT_EQ(memo->placeholderText(), QStringLiteral("(multiples)"));
+    EXPECT_EQ(memo->palette().color(QPalette::Base), QApplication::palette(memo).color(QPalette::Base));
+
+    // In and out untouched, then a read pass for another field.
+    memo->setFocus();
+    autre->setFocus();
+    Saisir(QStringLiteral("7"));
+    ASSERT_EQ(b->L, 7.0);
+    EXPECT_EQ(a->Liste, QStringLiteral("1 2\r\n"));
+    EXPECT_TRUE(b->Liste.isEmpty());
+
+    // One case: its list, no placeholder.
+    Selectionner({1});
+    EXPECT_TRUE(memo->placeholderText().isEmpty());
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("1 2\n"));
+
+    Selectionner({1, 2});
+    Taper(memo, QStringLiteral("5 6"));
+    dc->EnregistrerChangements();
+    Afficher();
+    EXPECT_EQ(a->Liste, QStringLiteral("5 6"));
+    EXPECT_EQ(b->Liste, QStringLiteral("5 6"));
+    EXPECT_FALSE(memo->AffichageMultiple());
+    EXPECT_TRUE(memo->placeholderText().isEmpty());
 }
 
 TEST_F(Liaison, TheFieldsTextIsReachedOnlyThroughThePanel)
