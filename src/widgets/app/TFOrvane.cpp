@@ -12,10 +12,12 @@
 #include "output/TVuePageWB.h"
 #include "output/TblHtml.h"
 #include "shared/Garde.h"
+#include "shared/Polices.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -50,8 +52,10 @@ TdcMemo *Memo(const QString &nom, QWidget *parent)
     m->setLineWrapMode(QPlainTextEdit::NoWrap);
     m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Columns of numbers line up in a fixed-pitch font.
-    m->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // Columns of numbers line up in a fixed-pitch font, at the size of the
+    // system's: the font it names may have unequal advances.
+    const QFont systeme = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    m->setFont(PoliceChasseFixe(systeme.family(), QFontInfo(systeme).pixelSize()));
     // A few lines at least; the splitter gives them the rest, and the frame
     // still fits a 768-pixel screen.
     m->setMinimumHeight(4 * m->fontMetrics().lineSpacing());

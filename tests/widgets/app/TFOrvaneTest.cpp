@@ -15,10 +15,13 @@
 #include "output/TFrmPbx.h"
 #include "output/TVuePageWB.h"
 #include "shared/DialoguesScript.h"
+#include "shared/Polices.h"
 #include "shared/RepartiteurRepos.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -140,6 +143,18 @@ TEST_F(FrameOrvane, MontreUnCas)
     EXPECT_EQ(frame->Champ(QStringLiteral("GEdNbClavBloqD"))->text(), QStringLiteral("1"));
     EXPECT_EQ(frame->MmJoints->toPlainText().count(QLatin1Char('\n')), 11);
     EXPECT_EQ(frame->DACourant(), c->DAP.get());
+}
+
+// The lists' columns line up whatever font the system calls fixed, at the
+// size of that font.
+TEST_F(FrameOrvane, ListesEnChasseFixe)
+{
+    const QFont systeme = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    for (TdcMemo *m : {frame->MmJoints, frame->MmCharges}) {
+        EXPECT_TRUE(AvancesEgales(m->font(), QStringLiteral(" .-0123456789abcdefghijklmnopqrstuvwxyzé")))
+            << m->objectName().toStdString();
+        EXPECT_EQ(QFontInfo(m->font()).pixelSize(), QFontInfo(systeme).pixelSize());
+    }
 }
 
 TEST_F(FrameOrvane, QuitterDonneesCalculeEtDessine)
