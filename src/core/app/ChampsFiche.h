@@ -30,7 +30,7 @@ struct TChampFiche
     QString *(*Texte)(TDonneesAppli &) = nullptr;
     double *(*Reel)(TDonneesAppli &) = nullptr;
     std::int32_t *(*Entier)(TDonneesAppli &) = nullptr;
-    QString Partie;    // which of the two fields under one caption ("G",
+    QString Partie {}; // which of the two fields under one caption ("G",
                        // "à droite"); empty for a field alone
 };
 

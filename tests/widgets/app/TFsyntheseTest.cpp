@@ -70,8 +70,9 @@ TEST_F(FenSynthese, ShowsTheBoxedTextAndCopiesEitherForm)
         const QRect ecran = F.screen()->availableGeometry();
         EXPECT_LE(F.frameGeometry().width(), ecran.width());
         const int ligne = QFontMetrics(F.MM->font()).horizontalAdvance(montre.section(u'\n', 0, 0));
-        if (ligne + 60 < ecran.width())
+        if (ligne + 60 < ecran.width()) {
             EXPECT_EQ(F.MM->horizontalScrollBar()->maximum(), 0) << ligne;
+        }
         F.CkBxTabul->setChecked(true);
         F.BtCopier->click();
         tabule = *PP.Contenu.Texte;
