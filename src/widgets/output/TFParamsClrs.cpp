@@ -78,7 +78,9 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        return QSize(QStyledItemDelegate::sizeHint(option, index).width() + HauteurElement + 2, HauteurElement);
+        // A font taller than the row would lose its descenders.
+        const int h = qMax(HauteurElement, option.fontMetrics.height());
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width() + HauteurElement + 2, h);
     }
 };
 

@@ -108,7 +108,8 @@ TEST_F(TFParamsClrsTest, CaptionsAreWrittenInTheirColour)
     const QImage im
         = fen.LBxElts->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRect r = fen.LBxElts->visualItemRect(fen.LBxElts->item(7));
-    ASSERT_EQ(r.height(), 15);
+    // 15 pixels, or the font's height where it is taller (descenders whole).
+    ASSERT_EQ(r.height(), qMax(15, QFontMetrics(fen.LBxElts->font()).height()));
     bool rouge = false;
     for (int y = r.top(); y <= r.bottom() && !rouge; ++y)
         for (int x = r.left(); x <= r.right() && !rouge; ++x) {
