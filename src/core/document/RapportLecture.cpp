@@ -12,6 +12,8 @@ QString TexteDocumentEndommage(const QString &PF, qsizetype nbCasLus, const TRap
     else
         lus = QStringLiteral("%1 cas ont pu être lus").arg(nbCasLus);
     QString t = PF + QStringLiteral(" :\rle document est endommagé : ") + lus;
+    for (const QString &l : r.CasPartiels)
+        t += u'\r' + l;
     for (const QString &l : r.CasPerdus)
         t += u'\r' + l;
     return t

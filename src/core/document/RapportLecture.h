@@ -19,6 +19,8 @@ struct TRapportLecture
     QString Raison;
     // One line per case dropped because its text raised an error.
     QStringList CasPerdus;
+    // One line per case kept though its text ended before its image did.
+    QStringList CasPartiels;
 
     void Endommager()
     {

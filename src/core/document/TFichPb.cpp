@@ -191,9 +191,14 @@ void TFichPb::LoadFromString(QString S)
         try {
             bool entier = false;
             std::unique_ptr<TCalcul> c = TCalcul::CreateFromStr(S, vbase, via, entier);
-            AddCalcul(c.release());
-            if (!entier)
+            // A case cut short is counted among those read: say which one,
+            // so that its missing values are not taken for the engineer's.
+            if (!entier) {
                 Lecture.Endommager();
+                Lecture.CasPartiels.append(
+                    QStringLiteral("le cas « %1 » n'a été lu qu'en partie").arg(c->nomtab));
+            }
+            AddCalcul(c.release());
         } catch (const std::exception &e) {
             const QString raison = dynamic_cast<const EErreur *>(&e)
                 ? static_cast<const EErreur &>(e).Message()

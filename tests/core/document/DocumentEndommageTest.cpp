@@ -150,6 +150,10 @@ TEST(DocumentEndommage, HalfOfADocumentOfThreeCasesIsDamaged)
     EXPECT_TRUE(lu.ok);
     EXPECT_EQ(lu.lecture.Etat, TEtatLecture::Endommage);
     EXPECT_EQ(lu.nbCas, 2);
+    // The second case is kept cut short: it is named, the first is not.
+    EXPECT_EQ(lu.lecture.CasPartiels,
+        QStringList { QStringLiteral("le cas « Maçonnerie faible » n'a été lu qu'en partie") });
+    EXPECT_TRUE(lu.lecture.CasPerdus.isEmpty());
 }
 
 TEST(DocumentEndommage, ForeignEmptyAndHeaderOnlyFiles)
@@ -227,6 +231,12 @@ TEST(DocumentEndommage, MessageNamesTheFileTheCasesReadAndTheReadOnlyOpening)
     r.CasPerdus << QStringLiteral("le cas « C2 » n'a pas pu être lu : faute");
     EXPECT_EQ(TexteDocumentEndommage(QStringLiteral("/a/p.OVR"), 2, r),
         QStringLiteral("/a/p.OVR :\rle document est endommagé : 2 cas ont pu être lus\r"
+                       "le cas « C2 » n'a pas pu être lu : faute")
+            + fin);
+    r.CasPartiels << QStringLiteral("le cas « C3 » n'a été lu qu'en partie");
+    EXPECT_EQ(TexteDocumentEndommage(QStringLiteral("/a/p.OVR"), 2, r),
+        QStringLiteral("/a/p.OVR :\rle document est endommagé : 2 cas ont pu être lus\r"
+                       "le cas « C3 » n'a été lu qu'en partie\r"
                        "le cas « C2 » n'a pas pu être lu : faute")
             + fin);
 }

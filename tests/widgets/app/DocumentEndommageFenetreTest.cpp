@@ -112,6 +112,8 @@ TEST_F(DocumentEndommageFenetre, AHalfDocumentOpensReadOnlyAfterSayingHowManyCas
     EXPECT_EQ(F->TC->TabsCount(), 3);
     TRapportLecture r;
     r.Etat = TEtatLecture::Endommage;
+    // The case cut short is named: its zeros are not the engineer's values.
+    r.CasPartiels << QStringLiteral("le cas « Maçonnerie faible » n'a été lu qu'en partie");
     EXPECT_EQ(D.Messages, QStringList{TexteDocumentEndommage(doc, 2, r)});
     EXPECT_TRUE(F->DF->LectureSeule());
     EXPECT_FALSE(DetientAccesAuFichier(doc));
