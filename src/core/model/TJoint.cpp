@@ -44,7 +44,7 @@ bool TJoint::LigneLisible(const QString &txj)
     double v = 0;
     for (int i = 0; i < 4; ++i) {
         const QString mot = Rogner(ExtraireMot(l));
-        if (!mot.isEmpty() && !TexteVersReel(mot, v))
+        if (!TexteVersReel(mot, v))
             return false;
     }
     const QString largeur = Rogner(l);

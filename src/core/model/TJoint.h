@@ -33,9 +33,9 @@ public:
     // One joint line: intrados x y, extrados x y, optional width, optional
     // comment after ';'. largdef is the width when the line gives none.
     void StrToJoint(const QString &txj, double largdef);
-    // The words of a joint line as StrToJoint reads them: false when a word
-    // stands for a coordinate and is no number, or when the width part is
-    // neither empty nor one number. A missing word is no fault here.
+    // The words of a joint line as StrToJoint reads them: false when one of
+    // the four coordinates is missing or no number, or when the width part
+    // is neither empty nor one number.
     static bool LigneLisible(const QString &txj);
     // False for a joint no calculation can use: both ends at one point, or
     // a coordinate beyond CoordMax.

@@ -73,6 +73,8 @@ TEST(Validation, LigneDeJointMalTapeeRefuseeAvecLaLigne)
         "1e200 0 -1e200 0",      // length beyond the doubles
         "1e200 0 1e200 1",       // a joint no arch has
         "5 0 5 1e-40",           // no usable frame
+        "5 1",                   // coordinates missing: the extrados would be the origin
+        "5 0 5 ; 1",             // the fourth one behind the comment
     };
     for (const char *l : lignes) {
         TDialoguesScriptPortee dlg;
@@ -95,13 +97,12 @@ TEST(Validation, LigneDeJointMalTapeeRefuseeAvecLaLigne)
 
 TEST(Validation, LignesDeJointLisiblesAcceptees)
 {
-    // Missing words, comments, exponents and widths read as they always did.
+    // Comments, exponents and widths read as they always did.
     const char *lignes[] = {
         "5 0 5 1",
         "5 0 5 1 0.8 ; note 1,5 x",
         "+5. 0 5E0 .1e1 ;",
         "5 0 5 1   0.8  ",
-        "5 1",
         "-1e9 0 1e9 0",
     };
     for (const char *l : lignes) {
