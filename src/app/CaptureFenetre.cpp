@@ -14,6 +14,7 @@
 #include "shared/TApplicationOrvane.h"
 #include "shared/WinRegFiche.h"
 
+#include <QFile>
 #include <QPixmap>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -23,7 +24,19 @@
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen screen is 800 x 800 by default, and windows never grow
+    // past their screen: give it room for the picture's size.
+    QTemporaryDir ecran;
+    QFile config(ecran.filePath(QStringLiteral("ecran.json")));
+    if (!config.open(QIODevice::WriteOnly)
+        || config.write("{\"screens\":[{\"name\":\"capture\",\"x\":0,\"y\":0,\"width\":1400,"
+                        "\"height\":1100,\"logicalDpi\":96,\"logicalBaseDpi\":96,\"dpr\":1}]}")
+               < 0) {
+        std::fputs("orvane-capture: cannot write the screen description\n", stderr);
+        return 1;
+    }
+    config.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.fileName()).toLocal8Bit());
     orvane::TApplicationOrvane app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 3) {
