@@ -238,25 +238,20 @@ void TFichPb::Lire(const QString &PF, bool &ok, bool &modif)
     const QFileInfo fi(PF);
     if (!fi.exists())
         return;
-    try {
-        FH.LoadFromFile(PF, nullptr);
-    } catch (const EErreur &e) {
-        ok = false;
-        Lecture.Raison = e.Message();
-        return;
-    } catch (...) {
-        ok = false;
-        return;
-    }
-    JugerEntete(fi.size() == 0, ok);
+    ChargerEntete([&] { FH.LoadFromFile(PF, nullptr); }, fi.size() == 0, ok);
 }
 
 void TFichPb::LireFlux(QIODevice &FS, bool &ok)
 {
     ok = true;
     Lecture = TRapportLecture();
+    ChargerEntete([&] { FH.LoadFromStream(FS, nullptr); }, FS.size() == 0, ok);
+}
+
+void TFichPb::ChargerEntete(const std::function<void()> &charger, bool vide, bool &ok)
+{
     try {
-        FH.LoadFromStream(FS, nullptr);
+        charger();
     } catch (const EErreur &e) {
         ok = false;
         Lecture.Raison = e.Message();
@@ -265,7 +260,7 @@ void TFichPb::LireFlux(QIODevice &FS, bool &ok)
         ok = false;
         return;
     }
-    JugerEntete(FS.size() == 0, ok);
+    JugerEntete(vide, ok);
 }
 
 void TFichPb::JugerEntete(bool vide, bool &ok)

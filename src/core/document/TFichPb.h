@@ -87,6 +87,8 @@ private:
     void LireCorpsPb(QIODevice &FS, void *data);
     // A file without the magic line is no document; one whose header does
     // not end is damaged.
+    // Runs the header's reading; a failure gives ok false with its reason.
+    void ChargerEntete(const std::function<void()> &charger, bool vide, bool &ok);
     void JugerEntete(bool vide, bool &ok);
     void EcrireCorpsPb(QIODevice &FS, void *data);
     void DemandeEtat(bool &modifie);
