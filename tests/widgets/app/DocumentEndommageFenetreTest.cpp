@@ -15,6 +15,8 @@
 #include "shared/Verrous.h"
 #include "shared/WinRegFiche.h"
 
+#include "FenetreEssai.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
@@ -29,52 +31,9 @@ using namespace orvane;
 
 namespace {
 
-class DocumentEndommageFenetre : public testing::Test
+class DocumentEndommageFenetre : public FenetreEssai
 {
 protected:
-    QTemporaryDir Dir;
-    TDialoguesScriptPortee D;
-    std::unique_ptr<TFBaseM2> F;
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(Dir.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Dir.filePath(QStringLiteral("reglages")));
-    }
-
-    void TearDown() override
-    {
-        if (F) {
-            D.ReponsesQuestion = {IDialogues::Non};
-            F->close();
-            F.reset();
-        }
-        DefinirFichePrincipale(nullptr);
-        TRepartiteurRepos::Instance().Executer();
-    }
-
-    static void Repos()
-    {
-        QApplication::processEvents();
-        TRepartiteurRepos::Instance().Executer();
-        QApplication::processEvents();
-    }
-
-    void Demarrer(const QStringList &args = {})
-    {
-        F.reset(DemarrerAppli(args));
-        if (FInfoRev)
-            FInfoRev->reject();
-        Repos();
-    }
-
-    void Ouvrir(const QString &chemin)
-    {
-        D.ReponsesFichier = {chemin};
-        F->AcFichOuv->trigger();
-        Repos();
-    }
-
     QString Fichier(const QString &nom, const QByteArray &octets)
     {
         const QString chemin = Dir.filePath(nom);

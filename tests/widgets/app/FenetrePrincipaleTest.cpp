@@ -20,6 +20,8 @@
 #include "shared/RepartiteurRepos.h"
 #include "shared/WinRegFiche.h"
 
+#include "FenetreEssai.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -62,31 +64,9 @@ protected:
     }
 };
 
-class FenetrePrincipale : public testing::Test
+class FenetrePrincipale : public FenetreEssai
 {
 protected:
-    QTemporaryDir Dir;
-    TDialoguesScriptPortee D;
-    std::unique_ptr<TFBaseM2> F;
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(Dir.isValid()) << Dir.errorString().toStdString();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Dir.filePath(QStringLiteral("reglages")));
-    }
-
-    void TearDown() override
-    {
-        if (F) {
-            // Quit without saving whatever is left.
-            D.ReponsesQuestion = {IDialogues::Non};
-            F->close();
-            F.reset();
-        }
-        DefinirFichePrincipale(nullptr);
-        TRepartiteurRepos::Instance().Executer();
-    }
-
     QString Copier(const QString &nom)
     {
         const QString cible = Dir.filePath(nom);
@@ -94,31 +74,6 @@ protected:
         EXPECT_TRUE(QFile::copy(QStringLiteral(ORVANE_EXAMPLES "/") + nom, cible));
         QFile(cible).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         return cible;
-    }
-
-    void Demarrer(const QStringList &args = {})
-    {
-        F.reset(DemarrerAppli(args));
-        if (FInfoRev)
-            FInfoRev->reject();
-        F->activateWindow();
-        for (int i = 0; i < 5 && QApplication::activeWindow() != F.get(); ++i)
-            QApplication::processEvents();
-        Repos();
-    }
-
-    static void Repos()
-    {
-        QApplication::processEvents();
-        TRepartiteurRepos::Instance().Executer();
-        QApplication::processEvents();
-    }
-
-    void Ouvrir(const QString &chemin)
-    {
-        D.ReponsesFichier = {chemin};
-        F->AcFichOuv->trigger();
-        Repos();
     }
 
     static void Taper(QWidget *w, const QString &texte)

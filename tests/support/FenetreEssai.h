@@ -1,0 +1,70 @@
+// The real main window, built as main() builds it, over a temporary folder
+// that holds the settings and the test's files.
+#pragma once
+
+#include "app/DemarrageAppli.h"
+#include "app/TFBaseM2.h"
+#include "app/TFinfoRev.h"
+#include "shared/DialoguesScript.h"
+#include "shared/RepartiteurRepos.h"
+#include "shared/WinRegFiche.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+class FenetreEssai : public testing::Test
+{
+protected:
+    QTemporaryDir Dir;
+    orvane::TDialoguesScriptPortee D;
+    std::unique_ptr<orvane::TFBaseM2> F;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(Dir.isValid()) << Dir.errorString().toStdString();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Dir.filePath(QStringLiteral("reglages")));
+    }
+
+    void TearDown() override
+    {
+        if (F) {
+            // Quit without saving whatever is left.
+            D.ReponsesQuestion = {orvane::IDialogues::Non};
+            F->close();
+            F.reset();
+        }
+        orvane::DefinirFichePrincipale(nullptr);
+        orvane::TRepartiteurRepos::Instance().Executer();
+    }
+
+    static void Repos()
+    {
+        QApplication::processEvents();
+        orvane::TRepartiteurRepos::Instance().Executer();
+        QApplication::processEvents();
+    }
+
+    void Demarrer(const QStringList &args = {})
+    {
+        F.reset(orvane::DemarrerAppli(args));
+        if (orvane::FInfoRev)
+            orvane::FInfoRev->reject();
+        F->activateWindow();
+        for (int i = 0; i < 5 && QApplication::activeWindow() != F.get(); ++i)
+            QApplication::processEvents();
+        Repos();
+    }
+
+    void Ouvrir(const QString &chemin)
+    {
+        D.ReponsesFichier = {chemin};
+        F->AcFichOuv->trigger();
+        Repos();
+    }
+};
