@@ -94,14 +94,13 @@ bool TDonneesAppli::StrToDA(QString &S, int)
     d.DataCalq.PathImage = ExtraireLigne(S);
     d.DataCalq.jointspix = ExtraireLigne(S);
 
-    // The tracing line is never empty as written: its absence means the text
-    // was cut.
-    const bool entier = jointsFermes && chargesFermees && !S.isEmpty();
     LireLigneCalque(ExtraireLigne(S), d.DataCalq);
     NormaliserEntrees(*this);
 
     CalCRC();
-    return entier;
+    // Lines missing after the lists read as empty, as older files may hold
+    // them; a list that does not close has taken what followed it.
+    return jointsFermes && chargesFermees;
 }
 
 void TDonneesAppli::CopierDA(const TDonneesAppli &DA)

@@ -47,8 +47,8 @@ public:
 
     void InitDA();
     QString DAToStr(bool dll = false) const;
-    // False when S ended before the image did (a list block without its
-    // closing marker, or the last line missing).
+    // False when S ended inside the image's lists (a list block without its
+    // closing marker); missing lines after them read as empty.
     bool StrToDA(QString &S, int versionIA = 4);
     void CopierDA(const TDonneesAppli &DA);
     void CalCRC();

@@ -217,6 +217,63 @@ TEST(DocumentEndommage, AListBlockWithoutItsClosingMarkerInsideAClosedCase)
     EXPECT_EQ(l.pb.Lecture.Etat, TEtatLecture::Endommage);
 }
 
+TEST(DocumentEndommage, ACaseEndingInsideAListIsReadInPartOneStoppingAfterItsLoadsIsNot)
+{
+    // The second case's image, ending at various points; the first is whole.
+    const QByteArray a = Marque('A') + "\r\n";
+    const QByteArray joints = "ind\r\ndate\r\nR2\r\n12.50 0.00 0.00 0.00 0.00 4.00 1.35 1.50 7 7 "
+                              "50 1.10 0.90 30.00 0 0\r\n"
+        + a + "J1\r\n";
+    const QByteArray charges = joints + a + a + "R G U 0 100 1 30\r\n";
+    const QByteArray apresCharges = charges + a;
+    const QByteArray memoEtGlob = a + "m\r\n" + a + a + a;
+    const struct
+    {
+        const char *nom;
+        QByteArray image;
+        bool partiel;
+    } fins[] = {
+        { "dans la liste des joints", joints, true },
+        { "dans la liste des charges", charges, true },
+        // Older images have no tracing lines: they read as empty.
+        { "après la liste des charges", apresCharges, false },
+        { "après le chemin de l'image", apresCharges + "photo.jpg\r\n", false },
+    };
+    for (const auto &f : fins) {
+        // In a closed case block, and in an older layout whose cases are
+        // not framed: the lists alone tell.
+        const QByteArray bloc = Marque('B') + "\r\nC2\r\n" + f.image + Marque('B') + "\r\n";
+        const QByteArray c1 = "C1\r\n" + ImageCas("R1");
+        const struct
+        {
+            const char *nom;
+            QByteArray corps;
+        } corps[] = {
+            { "cas encadrés",
+                "5_4\r\n" + memoEtGlob + Marque('B') + "\r\n" + c1 + Marque('B') + "\r\n" + bloc },
+            { "cas non encadrés", "4_4\r\n" + memoEtGlob + c1 + "C2\r\n" + f.image },
+        };
+        for (const auto &c : corps) {
+            SCOPED_TRACE(std::string(f.nom) + ", " + c.nom);
+            TDocTest l;
+            l.pb.LoadFromString(QString::fromLatin1(c.corps));
+            ASSERT_EQ(l.pb.Calculs.size(), 2);
+            const TDonneesAppli &da = *l.pb.Calculs.at(1)->DAP;
+            EXPECT_EQ(da.Repere, QStringLiteral("R2"));
+            EXPECT_EQ(
+                l.pb.Lecture.Etat, f.partiel ? TEtatLecture::Endommage : TEtatLecture::Complet);
+            EXPECT_EQ(l.pb.Lecture.CasPartiels,
+                f.partiel ? QStringList { QStringLiteral("le cas « C2 » n'a été lu qu'en partie") }
+                          : QStringList());
+            if (!f.partiel) {
+                EXPECT_EQ(da.Data.JointsTxt, QStringLiteral("J1\r\n"));
+                EXPECT_EQ(da.Data.ChargesTxt, QStringLiteral("R G U 0 100 1 30\r\n"));
+                EXPECT_EQ(da.Data.DataCalq.jointspix, QString());
+            }
+        }
+    }
+}
+
 TEST(DocumentEndommage, MessageNamesTheFileTheCasesReadAndTheReadOnlyOpening)
 {
     TRapportLecture r;

@@ -4,8 +4,10 @@
 #include "document/TFichPb.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 namespace orvane::test {
 
@@ -50,6 +52,31 @@ inline QByteArray ImageNeuve()
     const QByteArray a = Marque('A') + "\r\n";
     return "\r\n\r\n\r\n0.00 0.00 0.00 0.00 0.00 1.00 1.35 1.50 10 5 9 1.10 0.90 30.00 0 0\r\n" + a
         + a + a + a + "\r\n\r\n0 0 100 0";
+}
+
+// Text image of a case as older programs wrote it, its joint list "J1".
+inline QByteArray ImageCas(const char *repere)
+{
+    return QByteArray("ind\r\ndate\r\n") + repere
+        + "\r\n12.50 1800.00 2200.00 1.00 0.05 4.00 1.35 1.50 7 7 50 1.10 0.90 30.00 0 0\r\n"
+        + Marque('A') + "\r\nJ1\r\n" + Marque('A') + "\r\n" + Marque('A') + "\r\n" + Marque('A')
+        + "\r\n\r\n\r\n0 0 100 0\r\n";
+}
+
+// The example documents, full paths, by name.
+inline QStringList FichiersExemples()
+{
+    const QDir d(QStringLiteral(ORVANE_EXAMPLES));
+    QStringList l;
+    for (const QString &f : d.entryList({ QStringLiteral("*.OVR") }, QDir::Files, QDir::Name))
+        l << d.filePath(f);
+    return l;
+}
+
+// The body of a document file: what follows the header's empty line.
+inline QByteArray CorpsDocument(const QByteArray &fichier)
+{
+    return fichier.mid(fichier.indexOf("\r\n\r\n") + 4);
 }
 
 } // namespace orvane::test
