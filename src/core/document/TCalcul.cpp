@@ -30,12 +30,6 @@ std::unique_ptr<TCalcul> Termine(std::unique_ptr<TCalcul> c)
 }
 } // namespace
 
-std::unique_ptr<TCalcul> TCalcul::CreateFromStr(QString &S, int vbase, int via)
-{
-    bool entier = false;
-    return CreateFromStr(S, vbase, via, entier);
-}
-
 std::unique_ptr<TCalcul> TCalcul::CreateFromStr(QString &S, int vbase, int via, bool &entier)
 {
     entier = false;

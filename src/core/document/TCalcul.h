@@ -22,10 +22,8 @@ public:
     ~TCalcul() override;
 
     // Reads one case (tab name and text image) off the front of S; vbase is
-    // the body layout, via the case-data version.
-    static std::unique_ptr<TCalcul> CreateFromStr(QString &S, int vbase, int via);
-    // The same; entier is false when the case's text ended before its image
-    // did (what could be read is kept).
+    // the body layout, via the case-data version. entier is false when the
+    // case's text ended inside a framed block (what could be read is kept).
     static std::unique_ptr<TCalcul> CreateFromStr(QString &S, int vbase, int via, bool &entier);
 
     // Also copies the case data; src must be a TCalcul.
