@@ -8,7 +8,8 @@ namespace orvane {
 // What the last read of a document file found.
 enum class TEtatLecture {
     Complet,       // the file read whole
-    PasUnDocument, // no document header: nothing of it is taken
+    PasUnDocument, // neither the document header nor a version line on top
+    FinsDeLigne,   // a document but for its line ends: LF alone, not CR LF
     Endommage,     // a document whose body did not read whole
 };
 
@@ -21,6 +22,12 @@ struct TRapportLecture
     QStringList CasPerdus;
     // One line per case kept though its text ended before its image did.
     QStringList CasPartiels;
+
+    // Nothing of the file is taken.
+    bool Refuse() const
+    {
+        return Etat == TEtatLecture::PasUnDocument || Etat == TEtatLecture::FinsDeLigne;
+    }
 
     void Endommager()
     {

@@ -1,5 +1,6 @@
 #include "document/TFichPb.h"
 
+#include "document/ReconnaissanceCorps.h"
 #include "document/TCalcul.h"
 #include "shared/Ansi.h"
 #include "shared/Crc32.h"
@@ -7,8 +8,6 @@
 #include "shared/FichiersTexte.h"
 #include "shared/Nombres.h"
 #include "shared/StringUtils.h"
-
-#include <QFileInfo>
 
 #include <exception>
 #include <memory>
@@ -135,29 +134,14 @@ QString TFichPb::SaveToString()
 
 void TFichPb::LoadFromString(QString S)
 {
-    Lecture = TRapportLecture();
-    int vbase = 0;
-    int via = 0;
+    TLigneVersion version;
     if (!Rogner(S).isEmpty()) {
-        const QString version = ExtraireLigne(S);
-        // A line without "_" names no layout: layout 0, version 0.
-        if (version.contains(u'_')) {
-            int b = 0;
-            int v = 0;
-            const bool base = TexteVersEntier(ChampNumCar(0, version, u'_'), b);
-            const bool cas = TexteVersEntier(ChampNumCar(1, version, u'_'), v);
-            vbase = base ? b : 0;
-            via = cas ? v : 0;
-            if (!base || !cas)
-                Lecture.Endommager();
-        } else {
-            Lecture.Endommager();
-        }
-        bool ferme = true;
+        version = LireLigneVersion(ExtraireLigne(S));
+        const int vbase = version.vbase;
         if (vbase >= 4) {
-            MemoFich = Rogner(ExtraireTexteDelimite(S, false, ferme));
-            if (!ferme)
-                Lecture.Endommager();
+            // A memo without its closing marker takes the rest, and the global
+            // data then has none: noted there.
+            MemoFich = Rogner(ExtraireTexteDelimite(S, false));
         } else {
             for (int i = 0; i < 5; ++i) {
                 if (S.isEmpty())
@@ -166,6 +150,7 @@ void TFichPb::LoadFromString(QString S)
             }
         }
         if (vbase >= 2) {
+            bool ferme = false;
             FGlobData = ExtraireTexteDelimite(S, false, ferme);
             if (!ferme)
                 Lecture.Endommager();
@@ -187,10 +172,11 @@ void TFichPb::LoadFromString(QString S)
     // Trailing blank lines or line ends are not a case.
     while (!Rogner(S).isEmpty()) {
         const qsizetype avant = S.size();
-        const QString nom = NomCasEnTete(S, vbase);
+        const QString nom = NomCasEnTete(S, version.vbase);
         try {
             bool entier = false;
-            std::unique_ptr<TCalcul> c = TCalcul::CreateFromStr(S, vbase, via, entier);
+            std::unique_ptr<TCalcul> c
+                = TCalcul::CreateFromStr(S, version.vbase, version.via, entier);
             // A case cut short is counted among those read: say which one,
             // so that its missing values are not taken for the engineer's.
             if (!entier) {
@@ -215,13 +201,26 @@ void TFichPb::LoadFromString(QString S)
 
 void TFichPb::LireCorpsPb(QIODevice &FS, void *)
 {
-    // A file without the document header is refused whole: its bytes are
-    // not worth reading as a body.
-    if (!FH.EnteteLue())
-        return;
     QByteArray octets;
     LireFluxEnChaine(FS, octets);
-    LoadFromString(DepuisAnsi(octets));
+    const QString S = DepuisAnsi(octets);
+    if (FinsDeLigneLF(S, FH.EnteteLue())) {
+        Lecture.Etat = TEtatLecture::FinsDeLigne;
+        Lecture.Raison = QStringLiteral("les fins de ligne de ce fichier sont des LF seuls au lieu "
+                                        "de CR LF : il doit être converti en fins de ligne CR LF "
+                                        "pour être ouvert");
+        return;
+    }
+    // Without the header, the file is read whole as a body, but only a
+    // version line on top makes it one: other bytes are not worth reading.
+    if (!FH.EnteteLue() && !EstLigneVersion(PremiereLigne(S))) {
+        Lecture.Etat = TEtatLecture::PasUnDocument;
+        Lecture.Raison = octets.isEmpty()
+            ? QStringLiteral("le fichier est vide")
+            : QStringLiteral("ce fichier n'est pas un document Orvane");
+        return;
+    }
+    LoadFromString(S);
 }
 
 void TFichPb::EcrireCorpsPb(QIODevice &FS, void *)
@@ -231,25 +230,21 @@ void TFichPb::EcrireCorpsPb(QIODevice &FS, void *)
 
 void TFichPb::Lire(const QString &PF, bool &ok, bool &modif)
 {
-    ok = true;
     modif = false;
     pathF = PF;
-    Lecture = TRapportLecture();
-    const QFileInfo fi(PF);
-    if (!fi.exists())
-        return;
-    ChargerEntete([&] { FH.LoadFromFile(PF, nullptr); }, fi.size() == 0, ok);
+    // A missing file changes nothing and reads no body.
+    LireDocument([&] { FH.LoadFromFile(PF, nullptr); }, ok);
 }
 
 void TFichPb::LireFlux(QIODevice &FS, bool &ok)
 {
-    ok = true;
-    Lecture = TRapportLecture();
-    ChargerEntete([&] { FH.LoadFromStream(FS, nullptr); }, FS.size() == 0, ok);
+    LireDocument([&] { FH.LoadFromStream(FS, nullptr); }, ok);
 }
 
-void TFichPb::ChargerEntete(const std::function<void()> &charger, bool vide, bool &ok)
+void TFichPb::LireDocument(const std::function<void()> &charger, bool &ok)
 {
+    ok = true;
+    Lecture = TRapportLecture();
     try {
         charger();
     } catch (const EErreur &e) {
@@ -260,19 +255,7 @@ void TFichPb::ChargerEntete(const std::function<void()> &charger, bool vide, boo
         ok = false;
         return;
     }
-    JugerEntete(vide, ok);
-}
-
-void TFichPb::JugerEntete(bool vide, bool &ok)
-{
-    if (!FH.EnteteLue()) {
-        ok = false;
-        Lecture.Etat = TEtatLecture::PasUnDocument;
-        Lecture.Raison = vide ? QStringLiteral("le fichier est vide")
-                              : QStringLiteral("ce fichier n'est pas un document Orvane");
-    } else if (!FH.EnteteFermee()) {
-        Lecture.Endommager();
-    }
+    ok = !Lecture.Refuse();
 }
 
 void TFichPb::Ecrire(const QString &PF)

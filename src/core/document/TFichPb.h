@@ -53,7 +53,8 @@ public:
     // Never raises: ok is false when the file could not be read or is no
     // document (Lecture says why); what was read before a failure stays. A
     // missing file gives an empty document. A document whose body did not
-    // read whole gives ok with Lecture.Etat Endommage.
+    // read whole gives ok with Lecture.Etat Endommage. A file without the
+    // header is a document when it begins with a version line.
     void Lire(const QString &PF, bool &ok, bool &modif);
     // The same from a stream at its start.
     void LireFlux(QIODevice &FS, bool &ok);
@@ -64,7 +65,8 @@ public:
     static QString VersionFormatPb();
     QString TexteTetePb() const;
     QString SaveToString();
-    // Notes in Lecture whatever did not read whole.
+    // Adds to Lecture whatever did not read whole; Lire and LireFlux start
+    // a new report.
     void LoadFromString(QString S);
 
     void CalCRC();
@@ -84,12 +86,12 @@ public:
 private:
     QString FGlobData;
 
+    // Refuses, before reading it, a body that is no document or whose line
+    // ends are LF alone.
     void LireCorpsPb(QIODevice &FS, void *data);
-    // A file without the magic line is no document; one whose header does
-    // not end is damaged.
-    // Runs the header's reading; a failure gives ok false with its reason.
-    void ChargerEntete(const std::function<void()> &charger, bool vide, bool &ok);
-    void JugerEntete(bool vide, bool &ok);
+    // The one start of every read: a new report, then the header's reading
+    // (which reads the body); a failure gives ok false with its reason.
+    void LireDocument(const std::function<void()> &charger, bool &ok);
     void EcrireCorpsPb(QIODevice &FS, void *data);
     void DemandeEtat(bool &modifie);
     void EffacerModif();

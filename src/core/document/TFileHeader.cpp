@@ -136,7 +136,6 @@ void TFileHeader::LoadFromStream(QIODevice &FS, void *data)
     if (!FluxEnDebut(FS))
         return;
     FEnteteLue = false;
-    FEnteteFermee = false;
     const QByteArray debut = FS.read(4);
     if (debut.size() >= 2) {
         qint64 apres = 0;
@@ -163,13 +162,9 @@ void TFileHeader::LoadFromStream(QIODevice &FS, void *data)
         FEnteteLue = true;
         Strings.clear();
         for (;;) {
-            if (FS.atEnd())
-                break;
             LireLigneFlux(FS, ligne);
-            if (ligne.isEmpty()) {
-                FEnteteFermee = true;
+            if (ligne.isEmpty())
                 break;
-            }
             Strings.append(DepuisAnsi(ligne));
         }
         CRC = CRCProprietes();

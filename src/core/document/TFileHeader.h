@@ -35,9 +35,8 @@ public:
 
     TCodage Codage() const { return FCodage; }
     // At the last read: the file began with the magic line (after a
-    // byte-order mark, if any), and its header ended with its empty line.
+    // byte-order mark, if any).
     bool EnteteLue() const { return FEnteteLue; }
-    bool EnteteFermee() const { return FEnteteFermee; }
 
     void Init();
     QString GetValeur(const QString &nom) const;
@@ -59,7 +58,6 @@ public:
 private:
     TCodage FCodage = TCodage::Aucune;
     bool FEnteteLue = false;
-    bool FEnteteFermee = false;
 
     int IndexNom(const QString &nom) const;
     static bool FluxEnDebut(QIODevice &FS);

@@ -4,6 +4,7 @@ list(APPEND ORVANE_SOURCES
   TFileHeader.cpp
   TCalcul.cpp
   RapportLecture.cpp
+  ReconnaissanceCorps.cpp
   TFichPb.cpp
   LigneCommande.cpp
   NomsDocument.cpp

@@ -21,15 +21,6 @@ namespace {
 
 const QByteArray Magique = "TFileHeader V1.00 030504 01234kavoleb43210";
 
-QStringList Exemples()
-{
-    const QDir d(QStringLiteral(ORVANE_EXAMPLES));
-    QStringList l;
-    for (const QString &f : d.entryList({ QStringLiteral("*.OVR") }, QDir::Files, QDir::Name))
-        l << d.filePath(f);
-    return l;
-}
-
 // What a reading gives, header and body, in the writer's words.
 struct TLu
 {
@@ -73,7 +64,7 @@ TLu LireOctetsDoc(const QByteArray &octets)
 
 TEST(DocumentEndommage, EveryExampleReadsWholeAndWritesBackTheSameBytes)
 {
-    const QStringList exemples = Exemples();
+    const QStringList exemples = FichiersExemples();
     ASSERT_GE(exemples.size(), 3);
     QTemporaryDir dir;
     for (const QString &pf : exemples) {
@@ -94,48 +85,58 @@ TEST(DocumentEndommage, EveryExampleReadsWholeAndWritesBackTheSameBytes)
 
 TEST(DocumentEndommage, AnExampleCutAnywhereReadsWholeOrIsReported)
 {
-    for (const QString &exemple : Exemples()) {
-        SCOPED_TRACE(exemple.toStdString());
-        const QByteArray octets = LireOctets(exemple);
-        const TLu entier = Lire(exemple);
-        ASSERT_EQ(entier.lecture.Etat, TEtatLecture::Complet);
-        int complets = 0;
-        int entreBlocs = 0;
-        for (qsizetype n = 0; n < octets.size(); ++n) {
-            SCOPED_TRACE(n);
-            const TLu lu = LireOctetsDoc(octets.left(n));
-            switch (lu.lecture.Etat) {
-            case TEtatLecture::Complet:
-                EXPECT_TRUE(lu.ok);
-                EXPECT_EQ(lu.entete, entier.entete);
-                if (lu.corps == entier.corps) {
-                    ++complets;
-                } else {
-                    // Cut exactly between two blocks (before or after the
-                    // line end), what is left is a whole document of fewer
-                    // cases: the file holds no count of its cases that could
-                    // tell them apart.
-                    ++entreBlocs;
-                    EXPECT_TRUE(entier.corps.startsWith(lu.corps));
-                    EXPECT_TRUE(octets.left(n).endsWith(" >\r\n") || octets.left(n).endsWith(" >"));
+    for (const QString &exemple : FichiersExemples()) {
+        // With its header, and as a file of older programs, body alone.
+        const QByteArray fichier = LireOctets(exemple);
+        for (const QByteArray &octets : { fichier, CorpsDocument(fichier) }) {
+            SCOPED_TRACE(exemple.toStdString() + (octets == fichier ? "" : " sans en-tête"));
+            const TLu entier = LireOctetsDoc(octets);
+            ASSERT_EQ(entier.lecture.Etat, TEtatLecture::Complet);
+            // The magic line, or the version line without the header.
+            const qsizetype premiereLigne = octets.indexOf("\r\n") + 2;
+            int complets = 0;
+            int entreBlocs = 0;
+            for (qsizetype n = 0; n < octets.size(); ++n) {
+                SCOPED_TRACE(n);
+                const TLu lu = LireOctetsDoc(octets.left(n));
+                switch (lu.lecture.Etat) {
+                case TEtatLecture::Complet:
+                    EXPECT_TRUE(lu.ok);
+                    EXPECT_EQ(lu.entete, entier.entete);
+                    if (lu.corps == entier.corps) {
+                        ++complets;
+                    } else {
+                        // Cut exactly between two blocks (before or after the
+                        // line end), what is left is a whole document of fewer
+                        // cases: the file holds no count of its cases that
+                        // could tell them apart.
+                        ++entreBlocs;
+                        EXPECT_TRUE(entier.corps.startsWith(lu.corps));
+                        EXPECT_TRUE(
+                            octets.left(n).endsWith(" >\r\n") || octets.left(n).endsWith(" >"));
+                    }
+                    break;
+                case TEtatLecture::PasUnDocument:
+                    // Only a cut inside the first line leaves no document.
+                    EXPECT_FALSE(lu.ok);
+                    EXPECT_FALSE(lu.lecture.Raison.isEmpty());
+                    EXPECT_LT(n, premiereLigne);
+                    break;
+                case TEtatLecture::FinsDeLigne:
+                    ADD_FAILURE() << "a cut leaves no LF alone";
+                    break;
+                case TEtatLecture::Endommage:
+                    EXPECT_TRUE(lu.ok);
+                    EXPECT_LT(lu.nbCas, entier.nbCas + 1);
+                    break;
                 }
-                break;
-            case TEtatLecture::PasUnDocument:
-                // Only a cut inside the magic line leaves no document.
-                EXPECT_FALSE(lu.ok);
-                EXPECT_FALSE(lu.lecture.Raison.isEmpty());
-                EXPECT_LT(n, Magique.size() + 1);
-                break;
-            case TEtatLecture::Endommage:
-                EXPECT_TRUE(lu.ok);
-                EXPECT_LT(lu.nbCas, entier.nbCas + 1);
-                break;
             }
+            // Only the final line end holds no data.
+            EXPECT_EQ(complets, 1);
+            EXPECT_EQ(entreBlocs, 2 * entier.nbCas);
+            EXPECT_EQ(
+                LireOctetsDoc(octets.left(octets.size() - 2)).lecture.Etat, TEtatLecture::Complet);
         }
-        // Only the final line end holds no data.
-        EXPECT_EQ(complets, 1);
-        EXPECT_EQ(entreBlocs, 2 * entier.nbCas);
-        EXPECT_EQ(LireOctetsDoc(octets.left(octets.size() - 2)).lecture.Etat, TEtatLecture::Complet);
     }
 }
 
@@ -143,8 +144,8 @@ TEST(DocumentEndommage, HalfOfADocumentOfThreeCasesIsDamaged)
 {
     QTemporaryDir dir;
     const QString pf = dir.filePath(QStringLiteral("moitie.OVR"));
-    const QByteArray octets
-        = LireOctets(QDir(QStringLiteral(ORVANE_EXAMPLES)).filePath(QStringLiteral("PlusieursCas.OVR")));
+    const QByteArray octets = LireOctets(
+        QDir(QStringLiteral(ORVANE_EXAMPLES)).filePath(QStringLiteral("PlusieursCas.OVR")));
     ASSERT_TRUE(EcrireOctets(pf, octets.left(octets.size() / 2)));
     const TLu lu = Lire(pf);
     EXPECT_TRUE(lu.ok);
@@ -160,9 +161,18 @@ TEST(DocumentEndommage, ForeignEmptyAndHeaderOnlyFiles)
 {
     QTemporaryDir dir;
     const QString pf = dir.filePath(QStringLiteral("f.OVR"));
-    const QByteArray exemple
-        = LireOctets(QDir(QStringLiteral(ORVANE_EXAMPLES)).filePath(QStringLiteral("PontPleinCintre.OVR")));
-    const QByteArray corps = exemple.mid(exemple.indexOf("\r\n\r\n") + 4);
+    const QByteArray exemple = LireOctets(
+        QDir(QStringLiteral(ORVANE_EXAMPLES)).filePath(QStringLiteral("PontPleinCintre.OVR")));
+    const QByteArray corps = CorpsDocument(exemple);
+    QByteArray exempleLF = exemple;
+    exempleLF.replace("\r\n", "\n");
+    QByteArray corpsLF = corps;
+    corpsLF.replace("\r\n", "\n");
+    const QByteArray texte = "Visite du 12 mars\r\nvo\xFBte fissur\xE9"
+                             "e en cl\xE9\r\n";
+    const QByteArray image = QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
+    const char *lf = "les fins de ligne de ce fichier sont des LF seuls au lieu de CR LF : il doit "
+                     "être converti en fins de ligne CR LF pour être ouvert";
 
     std::mt19937 alea(20261214);
     QByteArray hasard;
@@ -177,10 +187,22 @@ TEST(DocumentEndommage, ForeignEmptyAndHeaderOnlyFiles)
         bool ok;
         const char *raison;
     } cas[] = {
-        { "hasard", hasard, TEtatLecture::PasUnDocument, false, "ce fichier n'est pas un document Orvane" },
+        { "hasard", hasard, TEtatLecture::PasUnDocument, false,
+            "ce fichier n'est pas un document Orvane" },
         { "vide", QByteArray(), TEtatLecture::PasUnDocument, false, "le fichier est vide" },
-        { "un octet", "T", TEtatLecture::PasUnDocument, false, "ce fichier n'est pas un document Orvane" },
-        { "corps sans en-tête", corps, TEtatLecture::PasUnDocument, false, "ce fichier n'est pas un document Orvane" },
+        { "un octet", "T", TEtatLecture::PasUnDocument, false,
+            "ce fichier n'est pas un document Orvane" },
+        { "texte", texte, TEtatLecture::PasUnDocument, false,
+            "ce fichier n'est pas un document Orvane" },
+        { "image", image, TEtatLecture::PasUnDocument, false,
+            "ce fichier n'est pas un document Orvane" },
+        { "texte en LF", "Visite\nvo\xFBte\n", TEtatLecture::PasUnDocument, false,
+            "ce fichier n'est pas un document Orvane" },
+        { "document en LF", exempleLF, TEtatLecture::FinsDeLigne, false, lf },
+        { "corps en LF", corpsLF, TEtatLecture::FinsDeLigne, false, lf },
+        { "en-tête en CR LF, corps en LF", exemple.left(exemple.size() - corps.size()) + corpsLF,
+            TEtatLecture::FinsDeLigne, false, lf },
+        { "corps sans en-tête", corps, TEtatLecture::Complet, true, "" },
         { "ligne magique seule", Magique, TEtatLecture::Endommage, true, "" },
         { "ligne magique et fin de ligne", Magique + "\r\n", TEtatLecture::Endommage, true, "" },
         { "en-tête sans corps", Magique + "\r\n\r\n", TEtatLecture::Endommage, true, "" },

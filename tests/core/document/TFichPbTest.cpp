@@ -148,13 +148,7 @@ TEST(TFichPb, MemoHoldingAMarkerIsFramedWithTheNextOne)
 
 TEST(TFichPb, LegacyLayouts)
 {
-    const auto image = [](const char *repere) {
-        return QByteArray("ind\r\ndate\r\n") + repere
-            + "\r\n12.50 1800.00 2200.00 1.00 0.05 4.00 1.35 1.50 7 7 50 1.10 0.90 30.00 0 0\r\n"
-            + Marque('A') + "\r\nJ1\r\n" + Marque('A') + "\r\n" + Marque('A') + "\r\n" + Marque('A')
-            + "\r\n\r\n\r\n0 0 100 0\r\n";
-    };
-    const QByteArray cas = "C1\r\n" + image("R1") + "C2\r\n" + image("R2");
+    const QByteArray cas = "C1\r\n" + ImageCas("R1") + "C2\r\n" + ImageCas("R2");
     const QByteArray cinq = "l1\r\nl2\r\nl3\r\nl4\r\nl5\r\n";
     const QByteArray glob = Marque('A') + "\r\nglob\r\n" + Marque('A') + "\r\n";
     struct Cas
@@ -163,20 +157,19 @@ TEST(TFichPb, LegacyLayouts)
         QByteArray corps;
         const char *memo;
         const char *glob;
-        TEtatLecture etat;
     };
-    constexpr auto complet = TEtatLecture::Complet;
-    // A version line that does not read is damage, though what follows reads.
-    constexpr auto endommage = TEtatLecture::Endommage;
+    // A version line that names no layout reads as layout 0: no damage.
     const Cas table[] = {
         { "4", "4_4\r\n" + Marque('A') + "\r\n  m\xE9mo \r\n" + Marque('A') + "\r\n" + glob + cas,
-            "mémo", "glob\r\n", complet },
-        { "3", "3_4\r\n" + cinq + glob + "saut\r\nsaut\r\n\r\n" + cas, "", "glob\r\n", complet },
-        { "2", "2_1\r\n" + cinq + glob + "\r\n" + cas, "", "glob\r\n", complet },
-        { "1", "1_0\r\n" + cinq + "saut\r\n\r\n" + cas, "", "", complet },
-        { "sans _", "abc\r\n" + cinq + "\r\n" + cas, "", "", endommage },
-        { "nombre sans _", "4\r\n" + cinq + "\r\n" + cas, "", "", endommage },
-        { "non numérique", "x_y\r\n" + cinq + "\r\n" + cas, "", "", endommage },
+            "mémo", "glob\r\n" },
+        { "3", "3_4\r\n" + cinq + glob + "saut\r\nsaut\r\n\r\n" + cas, "", "glob\r\n" },
+        { "2", "2_1\r\n" + cinq + glob + "\r\n" + cas, "", "glob\r\n" },
+        { "1", "1_0\r\n" + cinq + "saut\r\n\r\n" + cas, "", "" },
+        { "sans _", "abc\r\n" + cinq + "\r\n" + cas, "", "" },
+        { "nombre sans _", "4\r\n" + cinq + "\r\n" + cas, "", "" },
+        { "non numérique", "x_y\r\n" + cinq + "\r\n" + cas, "", "" },
+        { "blanc final", "4_4 \r\n" + Marque('A') + "\r\nm\r\n" + Marque('A') + "\r\n" + glob + cas,
+            "m", "glob\r\n" },
     };
     for (const Cas &t : table) {
         SCOPED_TRACE(t.nom);
@@ -190,7 +183,7 @@ TEST(TFichPb, LegacyLayouts)
         EXPECT_EQ(da.Data.JointsTxt, QStringLiteral("J1\r\n"));
         EXPECT_DOUBLE_EQ(da.Data.PoiVolArc, 2200.0);
         EXPECT_FALSE(l.pb.DU.Modified());
-        EXPECT_EQ(l.pb.Lecture.Etat, t.etat);
+        EXPECT_EQ(l.pb.Lecture.Etat, TEtatLecture::Complet);
     }
 }
 

@@ -7,6 +7,7 @@ list(APPEND ORVANE_TESTS
   RelectureCalculTest.cpp
   ExemplesTest.cpp
   DocumentEndommageTest.cpp
+  DocumentSansEnteteTest.cpp
   LigneCommandeTest.cpp
   NomsDocumentTest.cpp
   TDocFichTest.cpp

@@ -96,7 +96,20 @@ TEST_F(DocumentEndommageFenetre, AHalfDocumentOpensReadOnlyAfterSayingHowManyCas
     EXPECT_TRUE(DetientAccesAuFichier(copie));
 }
 
-TEST_F(DocumentEndommageFenetre, AForeignOrEmptyFileDoesNotOpenAndSaysSo)
+TEST_F(DocumentEndommageFenetre, ADocumentOfOlderProgramsWithoutTheHeaderOpensWhole)
+{
+    Demarrer();
+    const QByteArray exemple = Exemple("PlusieursCas.OVR");
+    const QString doc = Fichier(QStringLiteral("Ancien.OVR"), exemple.mid(exemple.indexOf("\r\n\r\n") + 4));
+    Ouvrir(doc);
+    ASSERT_NE(FichPbActif, nullptr);
+    EXPECT_EQ(F->TC->TabsCount(), 4);
+    EXPECT_TRUE(D.Messages.isEmpty());
+    EXPECT_FALSE(F->DF->LectureSeule());
+    EXPECT_TRUE(DetientAccesAuFichier(doc));
+}
+
+TEST_F(DocumentEndommageFenetre, AForeignEmptyOrLfFileDoesNotOpenAndSaysSo)
 {
     Demarrer();
     QByteArray hasard;
@@ -113,6 +126,10 @@ TEST_F(DocumentEndommageFenetre, AForeignOrEmptyFileDoesNotOpenAndSaysSo)
     } cas[] = {
         {QStringLiteral("Hasard.OVR"), hasard, QStringLiteral("ce fichier n'est pas un document Orvane")},
         {QStringLiteral("Vide.OVR"), QByteArray(), QStringLiteral("le fichier est vide")},
+        // A document but for its line ends, as some copy tools leave it.
+        {QStringLiteral("Lf.OVR"), Exemple("PontPleinCintre.OVR").replace("\r\n", "\n"),
+            QStringLiteral("les fins de ligne de ce fichier sont des LF seuls au lieu de CR LF : il "
+                           "doit être converti en fins de ligne CR LF pour être ouvert")},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.nom.toStdString());
