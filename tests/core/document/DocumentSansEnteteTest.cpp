@@ -2,6 +2,7 @@
 // version lines as they read under the header.
 #include "DocumentFixtures.h"
 
+#include "document/ReconnaissanceCorps.h"
 #include "model/TDonneesAppli.h"
 #include "shared/DialoguesScript.h"
 
@@ -131,4 +132,30 @@ TEST(DocumentSansEntete, LayoutsAndVersionLines)
             EXPECT_EQ(lu.reecrit, avec.reecrit);
         }
     }
+}
+
+TEST(DocumentSansEntete, WhatMakesAFirstLineAVersionLine)
+{
+    const struct
+    {
+        const char *ligne;
+        bool version;
+    } lignes[] = {
+        { "5_4", true },
+        { "5_4 ", true },
+        { "5_4\t ", true },
+        { "5", true },
+        { "12_0", true },
+        { " 5_4", false },
+        { "5_", false },
+        { "_4", false },
+        { "5_4_1", false },
+        { "5 _4", false },
+        { "v5_4", false },
+        { "", false },
+        { "5_4x", false },
+        { "-5_4", false },
+    };
+    for (const auto &l : lignes)
+        EXPECT_EQ(EstLigneVersion(QString::fromLatin1(l.ligne)), l.version) << l.ligne;
 }
