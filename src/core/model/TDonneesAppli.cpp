@@ -87,9 +87,13 @@ bool TDonneesAppli::StrToDA(QString &S, int)
     Repere = ExtraireLigne(S);
 
     LireLigneEntrees(ExtraireLigne(S), d);
+    // A list is cut only when its block was begun: an image that stops
+    // before a list reads it as empty.
+    const bool sansJoints = S.isEmpty();
     bool jointsFermes = false;
-    bool chargesFermees = false;
     d.JointsTxt = ExtraireTexteDelimite(S, false, jointsFermes);
+    const bool sansCharges = S.isEmpty();
+    bool chargesFermees = false;
     d.ChargesTxt = ExtraireTexteDelimite(S, false, chargesFermees);
     d.DataCalq.PathImage = ExtraireLigne(S);
     d.DataCalq.jointspix = ExtraireLigne(S);
@@ -98,9 +102,9 @@ bool TDonneesAppli::StrToDA(QString &S, int)
     NormaliserEntrees(*this);
 
     CalCRC();
-    // Lines missing after the lists read as empty, as older files may hold
-    // them; a list that does not close has taken what followed it.
-    return jointsFermes && chargesFermees;
+    // Missing lines read as empty, as older files may hold them; a list
+    // that does not close has taken what followed it.
+    return (jointsFermes || sansJoints) && (chargesFermees || sansCharges);
 }
 
 void TDonneesAppli::CopierDA(const TDonneesAppli &DA)

@@ -47,8 +47,8 @@ public:
 
     void InitDA();
     QString DAToStr(bool dll = false) const;
-    // False when S ended inside the image's lists (a list block without its
-    // closing marker); missing lines after them read as empty.
+    // False when S ended inside one of the image's lists (a list block
+    // begun without its closing marker); missing lines read as empty.
     bool StrToDA(QString &S, int versionIA = 4);
     void CopierDA(const TDonneesAppli &DA);
     void CalCRC();

@@ -239,7 +239,7 @@ TEST(DocumentEndommage, AListBlockWithoutItsClosingMarkerInsideAClosedCase)
     EXPECT_EQ(l.pb.Lecture.Etat, TEtatLecture::Endommage);
 }
 
-TEST(DocumentEndommage, ACaseEndingInsideAListIsReadInPartOneStoppingAfterItsLoadsIsNot)
+TEST(DocumentEndommage, ACaseEndingInsideAListIsReadInPartOneStoppingOutsideTheListsIsNot)
 {
     // The second case's image, ending at various points; the first is whole.
     const QByteArray a = Marque('A') + "\r\n";
@@ -254,12 +254,18 @@ TEST(DocumentEndommage, ACaseEndingInsideAListIsReadInPartOneStoppingAfterItsLoa
         const char *nom;
         QByteArray image;
         bool partiel;
+        const char *joints;
+        const char *charges;
     } fins[] = {
-        { "dans la liste des joints", joints, true },
-        { "dans la liste des charges", charges, true },
-        // Older images have no tracing lines: they read as empty.
-        { "après la liste des charges", apresCharges, false },
-        { "après le chemin de l'image", apresCharges + "photo.jpg\r\n", false },
+        { "dans la liste des joints", joints, true, "", "" },
+        { "dans la liste des charges", charges, true, "", "" },
+        // Missing lines and lists read as empty; only a list begun and not
+        // closed tells of a cut.
+        { "avant la liste des joints", joints.left(joints.indexOf(a)), false, "", "" },
+        { "après la liste des joints", joints + a, false, "J1\r\n", "" },
+        { "après la liste des charges", apresCharges, false, "J1\r\n", "R G U 0 100 1 30\r\n" },
+        { "après le chemin de l'image", apresCharges + "photo.jpg\r\n", false, "J1\r\n",
+            "R G U 0 100 1 30\r\n" },
     };
     for (const auto &f : fins) {
         // In a closed case block, and in an older layout whose cases are
@@ -288,8 +294,8 @@ TEST(DocumentEndommage, ACaseEndingInsideAListIsReadInPartOneStoppingAfterItsLoa
                 f.partiel ? QStringList { QStringLiteral("le cas « C2 » n'a été lu qu'en partie") }
                           : QStringList());
             if (!f.partiel) {
-                EXPECT_EQ(da.Data.JointsTxt, QStringLiteral("J1\r\n"));
-                EXPECT_EQ(da.Data.ChargesTxt, QStringLiteral("R G U 0 100 1 30\r\n"));
+                EXPECT_EQ(da.Data.JointsTxt, QString::fromLatin1(f.joints));
+                EXPECT_EQ(da.Data.ChargesTxt, QString::fromLatin1(f.charges));
                 EXPECT_EQ(da.Data.DataCalq.jointspix, QString());
             }
         }
