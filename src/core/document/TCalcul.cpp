@@ -107,9 +107,9 @@ void TCalcul::Calculer(bool AvecValidation)
     // Several cases may be calculated in a row: their messages name the tab.
     TSujetMessages sujet(nomtab);
     if (AvecValidation) {
-        TDernierMessage dernier;
-        if (!DAP->ValiderDonnees()) {
-            DAP->NoterRefus(dernier.Texte());
+        QString refus;
+        if (!DAP->ValiderDonnees(&refus)) {
+            DAP->NoterRefus(refus);
             DAP->SetResultatCalcul(-1);
             return;
         }

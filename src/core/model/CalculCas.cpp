@@ -2,6 +2,7 @@
 
 #include "model/TDonneesAppli.h"
 #include "model/TRechercheFuniculaires.h"
+#include "model/ValidationCas.h"
 #include "shared/Dialogues.h"
 #include "shared/Erreur.h"
 
@@ -93,10 +94,12 @@ void TotaliserCharges(TDonneesAppli &DA)
 
 namespace {
 
-TStatutCalcul Calculer(TDonneesAppli &DA, int modeFuniculaires)
+// When it stops before the search, why goes to refus (the text its message
+// showed).
+TStatutCalcul Calculer(TDonneesAppli &DA, int modeFuniculaires, QString &refus)
 {
     TStatutCalcul statut;
-    if (!DA.ValiderDonnees())
+    if (!DA.ValiderDonnees(&refus))
         return statut;
     TData &d = DA.Data;
     try {
@@ -104,15 +107,15 @@ TStatutCalcul Calculer(TDonneesAppli &DA, int modeFuniculaires)
         // The validation only warns about the neutralised voussoirs; nothing
         // may be read outside the joint list.
         if (d.LoJtClavCal < 0 || d.NbJointsCal < 2 || d.HiJointsCal >= std::int64_t(d.Joints.size())) {
-            MessageAppli(QStringLiteral("calcul impossible : les claveaux bloqués ne laissent pas "
-                                        "au moins deux joints à calculer"));
+            RefuserCalcul(&refus, QStringLiteral("calcul impossible : les claveaux bloqués ne laissent pas "
+                                                 "au moins deux joints à calculer"));
             return statut;
         }
         PreparerGeometrie(d);
         if (d.IndexJtCle0 < 0 || d.IndexJtCle0 >= std::int64_t(d.Joints.size()))
             throw EErreur(QStringLiteral("calcul impossible : aucun joint de clé"));
         const double htRepart = d.NivSolFini - d.Joints[d.IndexJtCle0].extrados.y;
-        if (!DA.AnalyserCharges(htRepart))
+        if (!DA.AnalyserCharges(htRepart, &refus))
             return statut;
         ChargerClaveaux(DA);
         d.ReacHmin = MaxD;
@@ -128,7 +131,7 @@ TStatutCalcul Calculer(TDonneesAppli &DA, int modeFuniculaires)
         DA.NoterResultats();
         DA.SetResultatCalcul(statut.Succes ? 1 : -1);
     } catch (const std::exception &e) {
-        MessageAppli(TexteErreur(e));
+        RefuserCalcul(&refus, TexteErreur(e));
         statut = TStatutCalcul();
     }
     return statut;
@@ -138,10 +141,10 @@ TStatutCalcul Calculer(TDonneesAppli &DA, int modeFuniculaires)
 
 TStatutCalcul CalculerCas(TDonneesAppli &DA, int modeFuniculaires)
 {
-    TDernierMessage dernier;
-    TStatutCalcul statut = Calculer(DA, modeFuniculaires);
+    QString refus;
+    TStatutCalcul statut = Calculer(DA, modeFuniculaires, refus);
     if (!statut.Termine) {
-        DA.NoterRefus(dernier.Texte());
+        DA.NoterRefus(refus);
         statut.Texte = StatutCalcul(DA).Texte;
     }
     return statut;

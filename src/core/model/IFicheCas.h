@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace orvane {
 
 class TDonneesAppli;
@@ -13,7 +15,8 @@ public:
     virtual ~IFicheCas() = default;
     virtual void AfficherDonnees(TDonneesAppli &DA) = 0;
     virtual void LireFiche(TDonneesAppli &DA) = 0;
-    virtual bool ValiderDonnees(TDonneesAppli &DA) = 0;
+    // False when refused, with why in refus (empty when a field told it).
+    virtual bool ValiderDonnees(TDonneesAppli &DA, QString &refus) = 0;
     virtual void Calculer(TDonneesAppli &DA) = 0;
 };
 

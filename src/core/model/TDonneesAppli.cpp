@@ -123,34 +123,29 @@ void TDonneesAppli::CalCRC()
     DA_CRC = CRCChaine(DAToStr());
 }
 
-bool TDonneesAppli::ResultatsAJour() const
-{
-    return FIssue == icResultats && CRCChaine(DAToStr()) == FCRCIssue;
-}
-
-QString TDonneesAppli::RefusCalcul() const
-{
-    return FIssue == icRefus && CRCChaine(DAToStr()) == FCRCIssue ? FRefus : QString();
-}
-
 std::int8_t TDonneesAppli::ResultatPresent() const
 {
-    if (FIssue == icAucune || CRCChaine(DAToStr()) != FCRCIssue)
+    switch (IssuePresente()) {
+    case icResultats:
+        return FResultatCalcul;
+    case icRefus:
+        return -1;
+    default:
         return 0;
-    return FIssue == icRefus ? std::int8_t(-1) : FResultatCalcul;
+    }
 }
 
 void TDonneesAppli::NoterResultats()
 {
     FIssue = icResultats;
-    FCRCIssue = CRCChaine(DAToStr());
+    FCRCIssue = DA_CRC;
     FRefus.clear();
 }
 
 void TDonneesAppli::NoterRefus(const QString &raison)
 {
     FIssue = icRefus;
-    FCRCIssue = CRCChaine(DAToStr());
+    FCRCIssue = DA_CRC;
     // A refusal without a message (a field that tells it itself) still says one.
     FRefus = raison.trimmed().isEmpty() ? QStringLiteral("calcul non effectué") : raison;
     // A refusal inside the calculation leaves the stored state as it was;
@@ -186,11 +181,13 @@ void TDonneesAppli::LireFiche()
     CalCRC();
 }
 
-bool TDonneesAppli::ValiderDonnees()
+bool TDonneesAppli::ValiderDonnees(QString *refus)
 {
-    if (IFicheCas *f = FicheCas())
-        return f->ValiderDonnees(*this);
-    return ValiderCas(*this);
+    QString raison;
+    const bool valide = FicheCas() ? FicheCas()->ValiderDonnees(*this, raison) : ValiderCas(*this, &raison);
+    if (refus)
+        *refus = raison;
+    return valide;
 }
 
 void TDonneesAppli::Calculer()

@@ -60,19 +60,26 @@ public:
     void InitJoints(int nj);
     void StrToJoints(const QString &txj);
 
-    // Loads. False after the first refused line (its message shown).
-    bool AnalyserCharges(double HtRepart);
+    // Loads. False after the first refused line (its message shown, its
+    // text in refus when given).
+    bool AnalyserCharges(double HtRepart, QString *refus = nullptr);
     void RepartirChargesSurClaveau(double x1, double x2, double &effCP, double &effQ) const;
     void RepartirChargesDHebergesSurClaveau(TClaveau &C);
 
     // The outcome of the last calculation belongs to the inputs it was made
-    // on: it counts only while the case holds exactly those (same image).
-    // True when the search ran on the present inputs and its results are
-    // still in the case (a new parse of the joints drops part of them).
-    bool ResultatsAJour() const;
-    // The reason the last calculation was refused or stopped, while the case
-    // holds the inputs it was refused on; empty otherwise.
-    QString RefusCalcul() const;
+    // on: it counts only while the case holds exactly those. Every change of
+    // the inputs recomputes DA_CRC, so that is the CRC it is compared with.
+    enum TIssue : std::uint8_t { icAucune, icResultats, icRefus };
+    // What holds for the present inputs: the results of the search (still in
+    // the case: a new parse of the joints drops part of them), its refusal,
+    // or nothing.
+    TIssue IssuePresente() const
+    {
+        return FIssue != icAucune && FCRCIssue == DA_CRC ? FIssue : icAucune;
+    }
+    bool ResultatsAJour() const { return IssuePresente() == icResultats; }
+    // Why the present inputs were refused; empty when they were not.
+    QString RefusCalcul() const { return IssuePresente() == icRefus ? FRefus : QString(); }
     // The state as it holds for the present inputs: 1 or -1 with current
     // results, -1 while the present inputs stand refused, 0 when they were
     // not calculated. The stored state is left as it is.
@@ -86,11 +93,12 @@ public:
     // Forwarded to the data-entry frame when one is installed.
     void AfficherDonnees();
     void LireFiche();
-    bool ValiderDonnees();
+    // False when refused; why, in refus when given (empty when the frame's
+    // own field told it).
+    bool ValiderDonnees(QString *refus = nullptr);
     void Calculer();
 
 private:
-    enum TIssue : std::uint8_t { icAucune, icResultats, icRefus };
     TIssue FIssue = icAucune;
     std::uint32_t FCRCIssue = 0; // CRC of the image the outcome was reached on
     QString FRefus;

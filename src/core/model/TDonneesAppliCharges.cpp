@@ -1,6 +1,7 @@
 // The load list of a case and the spreading of its loads over the voussoirs.
 #include "model/TDonneesAppli.h"
 
+#include "model/ValidationCas.h"
 #include "shared/Dialogues.h"
 #include "shared/Nombres.h"
 #include "shared/StringUtils.h"
@@ -43,7 +44,7 @@ double Maxi(double a, double b) { return a > b ? a : b; }
 
 } // namespace
 
-bool TDonneesAppli::AnalyserCharges(double HtRepart)
+bool TDonneesAppli::AnalyserCharges(double HtRepart, QString *refus)
 {
     TData &d = Data;
     d.ChargesRempl.clear();
@@ -135,10 +136,8 @@ bool TDonneesAppli::AnalyserCharges(double HtRepart)
             MessageAppli(QStringLiteral("Notez que les charges sur le remplissage doivent désormais "
                                         "être précédées de \"R\""));
         }
-        if (!ok) {
-            MessageAppli(QStringLiteral("liste de charges : erreur sur la ligne :\r\n") + ligneLue);
-            return false;
-        }
+        if (!ok)
+            return RefuserCalcul(refus, QStringLiteral("liste de charges : erreur sur la ligne :\r\n") + ligneLue);
     }
     return true;
 }

@@ -9,30 +9,32 @@
 
 namespace orvane {
 
-bool ValiderCas(TDonneesAppli &DA)
+bool RefuserCalcul(QString *refus, const QString &texte)
+{
+    MessageAppli(texte);
+    if (refus)
+        *refus = texte;
+    return false;
+}
+
+bool ValiderCas(TDonneesAppli &DA, QString *refus)
 {
     DA.DonneesValides = false;
     TData &d = DA.Data;
-    if (DA.Repere.isEmpty()) {
-        MessageAppli(QStringLiteral("Indiquer un repère"));
-        return false;
-    }
+    if (DA.Repere.isEmpty())
+        return RefuserCalcul(refus, QStringLiteral("Indiquer un repère"));
     DA.StrToJoints(d.JointsTxt);
     // A mistyped word or a joint without length would read as a plausible
     // arch that no line can cross: show the line instead.
     QString lignes = RognerDroite(SansCommentaires(d.JointsTxt, true));
     for (std::size_t i = 0; i < d.Joints.size(); ++i) {
         const QString ligne = ExtraireLigne(lignes);
-        if (!TJoint::LigneLisible(ligne) || !d.Joints[i].GeometrieUtilisable()) {
-            MessageAppli(QStringLiteral("liste des joints : erreur sur la ligne :\r\n") + Rogner(ligne));
-            return false;
-        }
+        if (!TJoint::LigneLisible(ligne) || !d.Joints[i].GeometrieUtilisable())
+            return RefuserCalcul(refus, QStringLiteral("liste des joints : erreur sur la ligne :\r\n") + Rogner(ligne));
     }
-    if (std::int64_t(d.HiJointsCal) < std::int64_t(d.NbJointsMin) - 1) {
-        MessageAppli(QStringLiteral("le calcul demande au moins ") + QString::number(d.NbJointsMin)
-                     + QStringLiteral(" joints"));
-        return false;
-    }
+    if (std::int64_t(d.HiJointsCal) < std::int64_t(d.NbJointsMin) - 1)
+        return RefuserCalcul(refus, QStringLiteral("le calcul demande au moins ") + QString::number(d.NbJointsMin)
+                                        + QStringLiteral(" joints"));
     if (d.SigMacoELUMPa == 0.0) {
         MessageAppli(QStringLiteral("la résistance du joint a été fixée à 1 MPa"));
         d.SigMacoELUMPa = 1.0;

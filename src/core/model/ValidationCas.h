@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace orvane {
 
 class TDonneesAppli;
@@ -8,7 +10,11 @@ class TDonneesAppli;
 // a mistyped or unusable joint line, or with too few joints (message, False);
 // replaces zero strength, friction
 // angle and load factors by their defaults, announcing each. Parses the joint
-// list again.
-bool ValiderCas(TDonneesAppli &DA);
+// list again. A refusal's text, the one its message showed, goes to refus.
+bool ValiderCas(TDonneesAppli &DA, QString *refus = nullptr);
+
+// Shows why a case is not calculated and hands the text to refus (when
+// given), so that what the case keeps is what was said; false.
+bool RefuserCalcul(QString *refus, const QString &texte);
 
 } // namespace orvane

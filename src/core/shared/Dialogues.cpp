@@ -8,7 +8,6 @@ namespace orvane {
 namespace {
 IDialogues *GDialogues = nullptr;
 QString GSujet;
-TDernierMessage *GDernier = nullptr;
 
 TDialoguesScript &ParDefaut()
 {
@@ -29,8 +28,6 @@ void DefinirDialogues(IDialogues *d)
 
 void MessageAppli(const QString &texte)
 {
-    for (TDernierMessage *d = GDernier; d; d = d->FAvant)
-        d->FTexte = texte;
     Dialogues().Message(texte);
 }
 
@@ -47,16 +44,6 @@ TSujetMessages::~TSujetMessages()
 QString SujetMessages()
 {
     return GSujet;
-}
-
-TDernierMessage::TDernierMessage()
-    : FAvant(std::exchange(GDernier, this))
-{
-}
-
-TDernierMessage::~TDernierMessage()
-{
-    GDernier = FAvant;
 }
 
 } // namespace orvane

@@ -39,7 +39,7 @@ IDialogues &Dialogues();
 // Installs d (not owned); null restores the default.
 void DefinirDialogues(IDialogues *d);
 
-// Shorthand for Dialogues().Message(texte); also what TDernierMessage keeps.
+// Shorthand for Dialogues().Message(texte).
 void MessageAppli(const QString &texte);
 
 // While it lives, the messages shown concern one case, whose name titles
@@ -58,23 +58,5 @@ private:
 
 // The name of the case the messages shown now concern; empty for none.
 QString SujetMessages();
-
-// Keeps the text of the last MessageAppli made while it lives (the reason
-// an operation stopped, when it said one).
-class TDernierMessage
-{
-public:
-    TDernierMessage();
-    ~TDernierMessage();
-    TDernierMessage(const TDernierMessage &) = delete;
-    TDernierMessage &operator=(const TDernierMessage &) = delete;
-
-    const QString &Texte() const { return FTexte; }
-
-private:
-    friend void MessageAppli(const QString &texte);
-    TDernierMessage *FAvant;
-    QString FTexte;
-};
 
 } // namespace orvane

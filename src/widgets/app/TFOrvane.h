@@ -80,7 +80,7 @@ public:
     // IFicheCas
     void AfficherDonnees(TDonneesAppli &DA) override;
     void LireFiche(TDonneesAppli &DA) override;
-    bool ValiderDonnees(TDonneesAppli &DA) override;
+    bool ValiderDonnees(TDonneesAppli &DA, QString &refus) override;
     void Calculer(TDonneesAppli &DA) override;
 
     void Dessiner(TDonneesAppli *DA);

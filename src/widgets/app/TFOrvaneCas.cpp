@@ -16,7 +16,6 @@
 #include "output/TFrmPbx.h"
 #include "output/TVuePageWB.h"
 #include "shared/Curseurs.h"
-#include "shared/Crc32.h"
 #include "shared/RegistreIds.h"
 
 #include <QComboBox>
@@ -74,7 +73,7 @@ bool TFOrvane::NoterCasAffiche(const TDonneesAppli &DA)
 
 void TFOrvane::NoterDonneesMontrees(const TDonneesAppli &DA)
 {
-    FCRCMontre = CRCChaine(DA.DAToStr());
+    FCRCMontre = DA.DA_CRC;
 }
 
 void TFOrvane::AfficherDonnees(TDonneesAppli &DA)
@@ -83,7 +82,7 @@ void TFOrvane::AfficherDonnees(TDonneesAppli &DA)
     // Other cases, or this case changed under the drawing or the note (an
     // undo, say): what the page shows no longer belongs to them.
     const bool autresCas = NoterCasAffiche(DA);
-    const bool changes = autresCas || (!FCalculEnCours && CRCChaine(DA.DAToStr()) != FCRCMontre);
+    const bool changes = autresCas || (!FCalculEnCours && DA.DA_CRC != FCRCMontre);
     if (PC->currentIndex() != PageDonnees && changes) {
         FChangementParProgramme = true;
         PC->setCurrentIndex(PageDonnees);
@@ -137,7 +136,7 @@ void TFOrvane::LireFiche(TDonneesAppli &DA)
     FinirLectureFiche(DA);
 }
 
-bool TFOrvane::ValiderDonnees(TDonneesAppli &DA)
+bool TFOrvane::ValiderDonnees(TDonneesAppli &DA, QString &refus)
 {
     SetDACourant(&DA);
     DA.DonneesValides = false;
@@ -147,7 +146,7 @@ bool TFOrvane::ValiderDonnees(TDonneesAppli &DA)
         = std::find(FCasAffiches.begin(), FCasAffiches.end(), IdentiteObjet(&DA)) != FCasAffiches.end();
     if (TdcGenEdit *g = Champ(QStringLiteral("GEdRepere")); g && affiche && !g->ValOK())
         return false;
-    return ValiderCas(DA);
+    return ValiderCas(DA, &refus);
 }
 
 void TFOrvane::Calculer(TDonneesAppli &DA)

@@ -28,7 +28,7 @@ struct TFicheFausse : IFicheCas
         ++lectures;
         DA.Repere = QStringLiteral("lu");
     }
-    bool ValiderDonnees(TDonneesAppli &) override { return valide; }
+    bool ValiderDonnees(TDonneesAppli &, QString &) override { return valide; }
     void Calculer(TDonneesAppli &DA) override
     {
         ++calculs;

@@ -416,16 +416,20 @@ TEST(Calcul, LeResultatSuitLesDonnees)
     TDialoguesScriptPortee dlg;
     TDonneesAppli da;
     ArcPleinCintreEssai(da, 13);
+    da.CalCRC();
     EXPECT_FALSE(da.ResultatsAJour());
     EXPECT_TRUE(StatutCalcul(da).Texte.isEmpty());
     CalculerCas(da, mfAcceptables);
     ASSERT_TRUE(da.ResultatsAJour());
 
-    // An input changed and changed back: the results still hold.
+    // An input changed and changed back: the results still hold. (Every
+    // way inputs change recomputes the case's CRC.)
     da.Data.NivSolFini += 1;
+    da.CalCRC();
     EXPECT_FALSE(da.ResultatsAJour());
     EXPECT_TRUE(StatutCalcul(da).Texte.isEmpty());
     da.Data.NivSolFini -= 1;
+    da.CalCRC();
     EXPECT_TRUE(da.ResultatsAJour());
     // The joints parsed again lose the thrust lines and stresses they held.
     da.StrToJoints(da.Data.JointsTxt);
@@ -433,9 +437,11 @@ TEST(Calcul, LeResultatSuitLesDonnees)
 
     // A refusal holds while the data refused are there.
     da.Repere.clear();
+    da.CalCRC();
     CalculerCas(da, mfAcceptables);
     EXPECT_EQ(da.RefusCalcul(), QStringLiteral("Indiquer un repère"));
     da.Repere = QStringLiteral("Arc");
+    da.CalCRC();
     EXPECT_TRUE(da.RefusCalcul().isEmpty());
     EXPECT_TRUE(StatutCalcul(da).Texte.isEmpty());
 
@@ -447,6 +453,86 @@ TEST(Calcul, LeResultatSuitLesDonnees)
     EXPECT_FALSE(copie.ResultatsAJour());
     da.InitDA();
     EXPECT_FALSE(da.ResultatsAJour());
+}
+
+// Every way a case's inputs change counts: a refusal (which no new parse of
+// the joints drops) holds only while the case holds the inputs refused.
+TEST(Calcul, UnRefusSuitChaqueChangementDesDonnees)
+{
+    struct Cas
+    {
+        const char *nom;
+        void (*changer)(TDonneesAppli &);
+        bool tient;
+    } cas[] = {
+        {"read back from the frame", [](TDonneesAppli &da) { da.Data.NivSolFini += 1; da.LireFiche(); }, false},
+        {"read back unchanged", [](TDonneesAppli &da) { da.LireFiche(); }, true},
+        {"image of other inputs read",
+         [](TDonneesAppli &da) {
+             QString s = da.DAToStr().replace(QStringLiteral("6X0"), QStringLiteral("600"));
+             da.StrToDA(s);
+         },
+         false},
+        {"its own image read", [](TDonneesAppli &da) { QString s = da.DAToStr(); da.StrToDA(s); }, true},
+        {"copy of another case",
+         [](TDonneesAppli &da) {
+             TDonneesAppli autre;
+             ArcPleinCintreEssai(autre, 13);
+             da.CopierDA(autre);
+         },
+         false},
+        {"reset", [](TDonneesAppli &da) { da.InitDA(); }, false},
+    };
+    for (const Cas &c : cas) {
+        TDialoguesScriptPortee dlg;
+        TDonneesAppli da;
+        ArcPleinCintreEssai(da, 13);
+        da.Data.ChargesTxt = QStringLiteral("R G P 1 6X0");
+        da.CalCRC();
+        ASSERT_FALSE(CalculerCas(da, mfAcceptables).Termine) << c.nom;
+        ASSERT_EQ(da.ResultatPresent(), -1) << c.nom;
+        c.changer(da);
+        EXPECT_EQ(da.ResultatPresent(), c.tient ? -1 : 0) << c.nom;
+        EXPECT_EQ(da.RefusCalcul().isEmpty(), !c.tient) << c.nom;
+    }
+}
+
+namespace {
+// A message box keeps the event loop running: a timer (the autosave, say)
+// may show a message of its own while the refusal is on screen.
+struct TDialoguesAvecAutreMessage : TDialoguesScriptPortee
+{
+    QString Declencheur;
+    void Message(const QString &texte) override
+    {
+        TDialoguesScriptPortee::Message(texte);
+        if (texte == Declencheur)
+            MessageAppli(QStringLiteral("l'enregistrement automatique a échoué"));
+    }
+};
+} // namespace
+
+// The reason kept is the refusal's own, whatever else is shown meanwhile.
+TEST(Calcul, UnAutreMessagePendantLeRefusNEnDevientPasLaRaison)
+{
+    const QString refus = QStringLiteral("liste de charges : erreur sur la ligne :\r\nR G P 1 6X0");
+    TDialoguesAvecAutreMessage dlg;
+    dlg.Declencheur = refus;
+    TDonneesAppli da;
+    ArcPleinCintreEssai(da, 13);
+    da.Data.ChargesTxt = QStringLiteral("R G P 1 6X0");
+    const TStatutCalcul st = CalculerCas(da, mfAcceptables);
+    ASSERT_EQ(dlg.Messages.size(), 2);
+    EXPECT_EQ(da.RefusCalcul(), refus);
+    EXPECT_EQ(st.Texte, QStringLiteral("liste de charges : erreur sur la ligne : R G P 1 6X0"));
+
+    // The validation asked first, as when "Données" is left.
+    dlg.Declencheur = QStringLiteral("Indiquer un repère");
+    da.Repere.clear();
+    da.CalCRC();
+    QString raison;
+    EXPECT_FALSE(da.ValiderDonnees(&raison));
+    EXPECT_EQ(raison, QStringLiteral("Indiquer un repère"));
 }
 
 TEST(Calcul, HebergeMalDefinieSignaleeEtCalculPoursuivi)

@@ -109,6 +109,7 @@ void CasComplet(TDonneesAppli &da)
     d.NbFuniOk = 12;
     d.NbFuniNOk1 = 300;
     d.NbFuniNOk2 = 45;
+    da.CalCRC();
     da.NoterResultats();
 }
 
@@ -243,12 +244,14 @@ TEST_F(NoteCalcul_, DataChangedSinceTheCalculationShowNoLoadsNorResults)
     TDonneesAppli da;
     CasComplet(da);
     da.Data.NivSolFini = 8;
+    da.CalCRC();
     const QString html = Note(da);
     EXPECT_EQ(html.count(QLatin1String("<TABLE")), 4);
     EXPECT_EQ(Titres(html), QStringList({ QStringLiteral("styltit1"), QStringLiteral("DONNEES"),
                                 QString::fromUtf8("Données générales"), QStringLiteral("Définition des joints") }));
     // The data calculated again: everything is back.
     da.Data.NivSolFini = 7.125;
+    da.CalCRC();
     EXPECT_EQ(Note(da).count(QLatin1String("<TABLE")), 13);
 }
 

@@ -90,6 +90,7 @@ TEST_F(Synthese, CaseWithoutResultsOfItsPresentDataShowsDashesOnly)
     // Calculated, then its data changed (or the new calculation refused).
     Ajouter("Refusé", 3, 12, 40, 1.234, 1.875, 12345.6, 23456.4);
     Cas.back()->DAP->Data.NbJointsMin = 20;
+    Cas.back()->DAP->CalCRC();
     const QStringList b = Lignes(TexteSynthese(Liste));
     ASSERT_EQ(b.size(), 7);
     EXPECT_EQ(b[3], QStringLiteral("|         Calculé |        3  |       12  |       40  |     1.23 |     1.88 |     12346 |     23456 |"));
