@@ -57,9 +57,13 @@ bool TDonneesAppli::AnalyserCharges(double HtRepart, QString *refus)
     if (HtRepart < 0)
         HtRepart = 0;
 
-    QString texte = MajusculesAscii(SansCommentaires(d.ChargesTxt, true));
+    // The list is read in capitals, and a refused line is shown as typed
+    // ("60o0" in capitals reads like 6000): both walk the same lines.
+    QString tapees = SansCommentaires(d.ChargesTxt, true);
+    QString texte = MajusculesAscii(tapees);
     while (!texte.isEmpty()) {
         const QString ligneLue = Rogner(ExtraireLigne(texte));
+        const QString ligneTapee = Rogner(ExtraireLigne(tapees));
         if (ligneLue.isEmpty())
             continue;
         QString l = ligneLue;
@@ -137,7 +141,7 @@ bool TDonneesAppli::AnalyserCharges(double HtRepart, QString *refus)
                                         "être précédées de \"R\""));
         }
         if (!ok)
-            return RefuserCalcul(refus, QStringLiteral("liste de charges : erreur sur la ligne :\r\n") + ligneLue);
+            return RefuserCalcul(refus, QStringLiteral("liste de charges : erreur sur la ligne :\r\n") + ligneTapee);
     }
     return true;
 }

@@ -344,7 +344,7 @@ TEST(Calcul, CalculArreteSansChangerLEtat)
         {"refused load list", [](TDonneesAppli &da) { da.Data.ChargesTxt = QStringLiteral("Z"); },
          {QStringLiteral("liste de charges : erreur sur la ligne :\r\nZ")}},
         {"mistyped load", [](TDonneesAppli &da) { da.Data.ChargesTxt = QStringLiteral("r g p 1,5 100"); },
-         {QStringLiteral("liste de charges : erreur sur la ligne :\r\nR G P 1,5 100")}},
+         {QStringLiteral("liste de charges : erreur sur la ligne :\r\nr g p 1,5 100")}},
         {"mistyped joint", [](TDonneesAppli &da) { da.Data.JointsTxt += QStringLiteral("5 0 x 1"); },
          {QStringLiteral("liste des joints : erreur sur la ligne :\r\n5 0 x 1")}},
         {"one joint left", [](TDonneesAppli &da) { da.Data.NbClavBloqGD = {2, 2}; },

@@ -57,19 +57,20 @@ TEST_F(CasCharges, LignesRefusees)
 
 TEST_F(CasCharges, NombreMalTapeRefuse)
 {
-    // The line is shown as the list reads it: trimmed, in upper case.
+    // The line is shown as typed, only trimmed: "60o0" in capitals would
+    // read like 6000.
     const struct
     {
         const char *ligne, *montree;
     } cas[] = {
-        {"R G U -5 60o0 5 30", "R G U -5 60O0 5 30"},
-        {"r q p 1,5 3000 45", "R Q P 1,5 3000 45"},
+        {"R G U -5 60o0 5 30", "R G U -5 60o0 5 30"},
+        {"  r q p 1,5 3000 45\t", "r q p 1,5 3000 45"},
         {"R G U 1 100 2,5", "R G U 1 100 2,5"},
-        {"R G P 3 1000 4x5", "R G P 3 1000 4X5"},
-        {"R G P 3 1000 , ; note", "R G P 3 1000 , ; NOTE"},
-        {"C G V 10 2o", "C G V 10 2O"},
+        {"R G P 3 1000 4x5", "R G P 3 1000 4x5"},
+        {"R G P 3 1000 , ; note", "R G P 3 1000 , ; note"},
+        {"C G V 10 2o", "C G V 10 2o"},
         {"C Q H 1.5.0", "C Q H 1.5.0"},
-        {"H 25x0 0 3 10 0", "H 25X0 0 3 10 0"},
+        {"H 25x0 0 3 10 0", "H 25x0 0 3 10 0"},
         {"H 2500 0 3 1O 0", "H 2500 0 3 1O 0"},
         {"H 2500 0 3 10 0,5", "H 2500 0 3 10 0,5"},
     };
@@ -80,6 +81,14 @@ TEST_F(CasCharges, NombreMalTapeRefuse)
     }
     // A refused direct-load line adds nothing.
     EXPECT_EQ(da.Data.Joints[0].Claveau.GHVclav.y, 0);
+    // Among other lines, in either case, the refused one is the one shown,
+    // and what it says goes back to the caller.
+    dlg.Messages.clear();
+    QString refus;
+    da.Data.ChargesTxt = QStringLiteral("; essai\r\nr g p 1 100\r\n\r\n  c g v 1 2\r\nr q u 2 6o0 4 ; voie\r\nR G P 2 1");
+    EXPECT_FALSE(da.AnalyserCharges(2, &refus));
+    EXPECT_EQ(refus, ErreurLigne + QStringLiteral("r q u 2 6o0 4 ; voie"));
+    EXPECT_EQ(dlg.Messages, QStringList(refus));
 }
 
 TEST_F(CasCharges, NombresAbsentsGardentLeurValeurParDefaut)
@@ -103,7 +112,7 @@ TEST_F(CasCharges, AncienneFormeAnnonceeAvantLErreur)
     EXPECT_EQ(dlg.Messages,
               (QStringList{QStringLiteral("Notez que les charges sur le remplissage doivent désormais "
                                           "être précédées de \"R\""),
-                           ErreurLigne + QStringLiteral("G P 3 1000 ; NOTE")}));
+                           ErreurLigne + QStringLiteral("g p 3 1000 ; note")}));
     EXPECT_TRUE(da.Data.ChargesRempl.empty());
 }
 
