@@ -252,6 +252,23 @@ void Resultats(const TDonneesAppli &DA)
     Listeur().Afficher();
 }
 
+// In place of the results: the data were refused, and why, so that a
+// printed or copied note never reads as one of sound data.
+void Refus(const QString &raison)
+{
+    // The reason may quote the user's line: escaped, its line ends kept.
+    QString texte = raison.toHtmlEscaped();
+    texte.replace(QStringLiteral("\r\n"), QStringLiteral("<BR>"));
+    texte.replace(u'\r', QStringLiteral("<BR>"));
+    texte.replace(u'\n', QStringLiteral("<BR>"));
+    texte.replace(u'\t', u' ');
+    LstInit(0, Sep3);
+    LstTitre2(QStringLiteral("CALCUL REFUSE"));
+    LstLigne(QStringLiteral("Le calcul de ces données a été refusé :"));
+    LstLigne(texte);
+    Listeur().Afficher();
+}
+
 } // namespace
 
 QString StyleNoteCalcul()
@@ -295,10 +312,13 @@ void AfficherNdC(TPageWB *WB, const TDonneesAppli &DA)
     Listeur().Afficher();
 
     // Results of earlier data are never shown as those of the present ones.
-    const bool calcule = DA.ResultatsAJour();
+    const TDonneesAppli::TIssue issue = DA.IssuePresente();
+    const bool calcule = issue == TDonneesAppli::icResultats;
     Donnees(DA, calcule);
     if (calcule && DA.DonneesValides)
         Resultats(DA);
+    else if (issue == TDonneesAppli::icRefus)
+        Refus(DA.RefusCalcul());
 }
 
 } // namespace orvane

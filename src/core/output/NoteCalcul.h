@@ -14,7 +14,8 @@ QString StyleNoteCalcul();
 // Writes the calculation note of DA into WB, replacing what the page held:
 // its data and, when they are valid, its results, one table per section.
 // Loads and results are written only when the last calculation was made on
-// the data the case holds now.
+// the data the case holds now; while those stand refused, the refusal and
+// its reason take the place of the results.
 void AfficherNdC(TPageWB *WB, const TDonneesAppli &DA);
 
 } // namespace orvane

@@ -255,6 +255,38 @@ TEST_F(NoteCalcul_, DataChangedSinceTheCalculationShowNoLoadsNorResults)
     EXPECT_EQ(Note(da).count(QLatin1String("<TABLE")), 13);
 }
 
+// A refused case's note says so with the reason in place of the results,
+// so that a printed or copied note never reads as one of sound data; the
+// data sections stay. The line quoted is the user's text: escaped.
+TEST_F(NoteCalcul_, ARefusedCaseSaysWhyInPlaceOfItsResults)
+{
+    TDialoguesScriptPortee dlg;
+    TDonneesAppli da;
+    ArcPleinCintreEssai(da, 13);
+    ASSERT_TRUE(CalculerCas(da, mfRetenu).Succes);
+    const QString calculee = Note(da);
+    ASSERT_TRUE(calculee.contains(QLatin1String("RESULTATS")));
+    EXPECT_FALSE(calculee.contains(QLatin1String("CALCUL REFUSE")));
+
+    da.Data.ChargesTxt = QStringLiteral("R G P 1 6o0 ; <b>voie</b> & trottoir");
+    da.CalCRC();
+    ASSERT_FALSE(CalculerCas(da, mfRetenu).Termine);
+    const QString html = Note(da);
+    EXPECT_EQ(Titres(html), QStringList({ QStringLiteral("styltit1"), QStringLiteral("DONNEES"),
+                                QString::fromUtf8("Données générales"), QStringLiteral("Définition des joints") }));
+    EXPECT_EQ(html.count(QLatin1String("<TABLE")), 5);
+    EXPECT_TRUE(html.contains(QLatin1String("CALCUL REFUSE")));
+    EXPECT_TRUE(html.contains(QStringLiteral("liste de charges : erreur sur la ligne :<BR>"
+                                             "R G P 1 6o0 ; &lt;b&gt;voie&lt;/b&gt; &amp; trottoir")));
+    EXPECT_FALSE(html.contains(QLatin1String("<b>voie")));
+
+    // Once the data change, the refusal no longer speaks for them either.
+    da.Data.ChargesTxt.clear();
+    da.CalCRC();
+    EXPECT_FALSE(Note(da).contains(QLatin1String("CALCUL REFUSE")));
+    EXPECT_EQ(Note(da).count(QLatin1String("<TABLE")), 4);
+}
+
 TEST_F(NoteCalcul_, StaleRangesStayInsideTheJoints)
 {
     TDonneesAppli da;
