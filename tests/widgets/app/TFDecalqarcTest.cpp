@@ -99,6 +99,9 @@ TEST_F(Decalquer, ClicksOnAPictureGiveTheJointLines)
     QString jts = QStringLiteral("inchangé");
     QImage vue;
     QPoint intra, extra, fond;
+    // Refused as they stood: new tracing data are new inputs.
+    DA.NoterRefus(QStringLiteral("refusé"));
+    ASSERT_EQ(DA.ResultatPresent(), -1);
     const bool ok = Executer(jts, [&] {
         ASSERT_GT(F->Vue().coefzoom, 1.0);
         F->GEdPixParM->TypeText(QStringLiteral("50"));
@@ -130,6 +133,7 @@ TEST_F(Decalquer, ClicksOnAPictureGiveTheJointLines)
     EXPECT_EQ(c.NbPixParM, 50);
     EXPECT_EQ(c.NiveauPtRef, 10.0);
     EXPECT_TRUE(DA.Modified());
+    EXPECT_EQ(DA.ResultatPresent(), 0);
 
     // the intrados shows red and the extrados green over the white picture
     ASSERT_FALSE(vue.isNull());

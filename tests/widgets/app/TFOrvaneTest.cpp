@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace orvane;
@@ -267,6 +268,50 @@ TEST_F(FrameOrvane, CalculRefuseRienDuCalculPrecedent)
     EXPECT_TRUE(note.contains(QStringLiteral("DONNEES")));
     EXPECT_FALSE(note.contains(QStringLiteral("RESULTATS")));
     EXPECT_TRUE(TexteSynthese(doc.Calculs).contains(QStringLiteral("|        -  |        -  |        -  |")));
+}
+
+// A refusal stands for the data refused only: whichever way the frame
+// changes a case's inputs, the case is no longer refused but not calculated
+// on its present data (black tab, empty status, no refusal in the note).
+TEST_F(FrameOrvane, UnRefusNeTientQuePourLesDonneesRefusees)
+{
+    const auto taper = [this] {
+        Saisir("GEdNivSolFini", QStringLiteral("7.5"));
+        DC->EnregistrerChangements();
+        TRepartiteurRepos::Instance().Executer();
+    };
+    const auto executer = [] { TRepartiteurRepos::Instance().Executer(); };
+    const struct
+    {
+        const char *nom;
+        std::function<void()> avant, changer;
+    } chemins[] = {
+        {"typed field", [] {}, taper},
+        {"undo", taper, [&] { DC->Undo(); executer(); }},
+        {"redo", [&] { taper(); DC->Undo(); executer(); }, [&] { DC->Redo(); executer(); }},
+        {"loads pasted",
+         [] { QGuiApplication::clipboard()->setText(QStringLiteral("R G P 1 600")); },
+         [this] { frame->BtCollerCharges->click(); }},
+        {"joints pasted",
+         [] { QGuiApplication::clipboard()->setText(QStringLiteral("0 0 0 1\n1 1 1 2\n2 0 3 0\n")); },
+         [this] { frame->BtCollerJoints->click(); }},
+    };
+    for (const auto &ch : chemins) {
+        TCalcul *c = AjouterCas();
+        c->DAP->Data.ChargesTxt = QStringLiteral("R G P 1 6o0");
+        Selectionner({c});
+        ch.avant();
+        CliquerOnglet(TFOrvane::PageResultats);
+        ASSERT_EQ(c->EtatCalculPresent(), -1) << ch.nom;
+        // The line as typed, in the status and in the note.
+        EXPECT_EQ(frame->PnStatutCalcul->text(), QStringLiteral("liste de charges : erreur sur la ligne : R G P 1 6o0"))
+            << ch.nom;
+        EXPECT_TRUE(frame->WB->Page.Html().contains(QStringLiteral("CALCUL REFUSE"))) << ch.nom;
+        CliquerOnglet(TFOrvane::PageDonnees);
+        ch.changer();
+        EXPECT_EQ(c->EtatCalculPresent(), 0) << ch.nom;
+        EXPECT_TRUE(c->DAP->RefusCalcul().isEmpty()) << ch.nom;
+    }
 }
 
 // "Synthèse" with a refused case beside a calculated one: the refusal names
