@@ -330,6 +330,8 @@ QWidget *TFOrvane::ConstruirePageResultats()
     PnStatutCalcul = new QLabel(statut);
     PnStatutCalcul->setObjectName(QStringLiteral("PnStatutCalcul"));
     PnStatutCalcul->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // A refusal quotes the user's line: shown as typed, never as markup.
+    PnStatutCalcul->setTextFormat(Qt::PlainText);
     BtPlusDInfos = Bouton(QStringLiteral("BtPlusDInfos"), QStringLiteral("plus d'infos..."), statut);
     auto *ls = new QHBoxLayout(statut);
     ls->setContentsMargins(4, 2, 4, 2);

@@ -162,8 +162,11 @@ void TFOrvane::MontrerStatut(const TDonneesAppli *DA)
     // refusal in the error colour, nothing of an earlier calculation.
     const TStatutCalcul s = DA ? StatutCalcul(*DA) : TStatutCalcul();
     PnStatutCalcul->setText(s.Texte);
-    // A refusal may quote a long line: the whole of it in the tip.
-    PnStatutCalcul->setToolTip(s.Texte);
+    // A refusal may quote a long line: the whole of it in the tip, escaped
+    // since a tip reads markup.
+    PnStatutCalcul->setToolTip(s.Texte.isEmpty() ? QString()
+                                                 : QStringLiteral("<p style=\"white-space:pre\">")
+                                                       + s.Texte.toHtmlEscaped() + QStringLiteral("</p>"));
     PnStatutCalcul->setStyleSheet(s.Succes ? QStringLiteral("color: #008000;") : QStringLiteral("color: #FF0000;"));
     BtPlusDInfos->setEnabled(s.Termine);
 }

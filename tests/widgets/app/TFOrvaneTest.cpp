@@ -298,14 +298,17 @@ TEST_F(FrameOrvane, UnRefusNeTientQuePourLesDonneesRefusees)
     };
     for (const auto &ch : chemins) {
         TCalcul *c = AjouterCas();
-        c->DAP->Data.ChargesTxt = QStringLiteral("R G P 1 6o0");
+        c->DAP->Data.ChargesTxt = QStringLiteral("R G P 1 6o0 ; <b>voie</b>");
         Selectionner({c});
         ch.avant();
         CliquerOnglet(TFOrvane::PageResultats);
         ASSERT_EQ(c->EtatCalculPresent(), -1) << ch.nom;
-        // The line as typed, in the status and in the note.
-        EXPECT_EQ(frame->PnStatutCalcul->text(), QStringLiteral("liste de charges : erreur sur la ligne : R G P 1 6o0"))
+        // The line as typed, in the status (never read as markup) and in the note.
+        EXPECT_EQ(frame->PnStatutCalcul->text(),
+                  QStringLiteral("liste de charges : erreur sur la ligne : R G P 1 6o0 ; <b>voie</b>"))
             << ch.nom;
+        EXPECT_EQ(frame->PnStatutCalcul->textFormat(), Qt::PlainText);
+        EXPECT_TRUE(frame->PnStatutCalcul->toolTip().contains(QStringLiteral("6o0 ; &lt;b&gt;voie&lt;/b&gt;")));
         EXPECT_TRUE(frame->WB->Page.Html().contains(QStringLiteral("CALCUL REFUSE"))) << ch.nom;
         CliquerOnglet(TFOrvane::PageDonnees);
         ch.changer();
