@@ -138,6 +138,8 @@ std::int8_t TDonneesAppli::ResultatPresent() const
 void TDonneesAppli::NoterResultats()
 {
     FIssue = icResultats;
+    // The validation's corrections of zero inputs leave DA_CRC as it was;
+    // the outcome belongs to the inputs as they were given all the same.
     FCRCIssue = DA_CRC;
     FRefus.clear();
 }
