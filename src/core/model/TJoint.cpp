@@ -21,6 +21,18 @@ QString SansCommentaire(const QString &txj)
     return Rogner(l);
 }
 
+// "0,8", ".8", "-2 m": a width the reader would miss and replace by the
+// default one.
+bool CommenceCommeUnNombre(const QString &s)
+{
+    qsizetype i = 0;
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-'))
+        ++i;
+    if (i < s.size() && (s[i] == u'.' || s[i] == u','))
+        ++i;
+    return i < s.size() && s[i] >= u'0' && s[i] <= u'9';
+}
+
 } // namespace
 
 void TJoint::StrToJoint(const QString &txj, double largdef)
@@ -44,18 +56,23 @@ bool TJoint::LigneLisible(const QString &txj)
     double v = 0;
     for (int i = 0; i < 4; ++i) {
         const QString mot = Rogner(ExtraireMot(l));
-        if (!TexteVersReel(mot, v))
+        if (!mot.isEmpty() && !TexteVersReel(mot, v))
             return false;
     }
-    const QString largeur = Rogner(l);
-    return largeur.isEmpty() || TexteVersReel(largeur, v);
+    const QString reste = Rogner(l);
+    return reste.isEmpty() || TexteVersReel(reste, v) || !CommenceCommeUnNombre(reste);
 }
 
-bool TJoint::GeometrieUtilisable() const
+bool TJoint::DansLesBornes() const
 {
     for (const double v : {intrados.x, intrados.y, extrados.x, extrados.y})
         if (!(std::fabs(v) <= CoordMax))
             return false;
+    return true;
+}
+
+bool TJoint::AUneLongueur() const
+{
     // Below 1e-30 the joint gets no unit frame.
     return JTlg >= 1e-30;
 }

@@ -33,13 +33,17 @@ public:
     // One joint line: intrados x y, extrados x y, optional width, optional
     // comment after ';'. largdef is the width when the line gives none.
     void StrToJoint(const QString &txj, double largdef);
-    // The words of a joint line as StrToJoint reads them: false when one of
-    // the four coordinates is missing or no number, or when the width part
-    // is neither empty nor one number.
+    // The words of a joint line as StrToJoint reads them: false when a
+    // coordinate present is no number, or when what follows the four
+    // coordinates begins like a number and is not exactly one (a mistyped
+    // width). Absent coordinates read as 0; a note beginning with anything
+    // else takes the default width.
     static bool LigneLisible(const QString &txj);
-    // False for a joint no calculation can use: both ends at one point, or
-    // a coordinate beyond CoordMax.
-    bool GeometrieUtilisable() const;
+    // False for a coordinate no arch can have: beyond CoordMax, or not finite.
+    bool DansLesBornes() const;
+    // False when both ends are at one point: such a joint has no frame, so
+    // no line can cross it. Joints left out of the calculation may be so.
+    bool AUneLongueur() const;
 
     // Largest coordinate of a joint, m: far beyond any arch or survey grid,
     // and small enough that the squares and products of the geometry stay

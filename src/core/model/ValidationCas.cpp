@@ -9,6 +9,21 @@
 
 namespace orvane {
 
+namespace {
+
+// Joints left out of the calculation (blocked voussoirs) may be
+// placeholders of no length; every line must still read and stay in bounds.
+bool LigneDeJointRefusee(const TData &d, std::size_t i, const QString &ligne)
+{
+    const TJoint &J = d.Joints[i];
+    if (!TJoint::LigneLisible(ligne) || !J.DansLesBornes())
+        return true;
+    const bool utilise = std::int64_t(i) >= d.LoJtClavCal && std::int64_t(i) <= d.HiJointsCal;
+    return utilise && !J.AUneLongueur();
+}
+
+} // namespace
+
 bool RefuserCalcul(QString *refus, const QString &texte)
 {
     MessageAppli(texte);
@@ -24,12 +39,12 @@ bool ValiderCas(TDonneesAppli &DA, QString *refus)
     if (DA.Repere.isEmpty())
         return RefuserCalcul(refus, QStringLiteral("Indiquer un repère"));
     DA.StrToJoints(d.JointsTxt);
-    // A mistyped word or a joint without length would read as a plausible
-    // arch that no line can cross: show the line instead.
+    // A mistyped word would read as a plausible arch, and a used joint
+    // without length as one no line can cross: show the line instead.
     QString lignes = RognerDroite(SansCommentaires(d.JointsTxt, true));
     for (std::size_t i = 0; i < d.Joints.size(); ++i) {
         const QString ligne = ExtraireLigne(lignes);
-        if (!TJoint::LigneLisible(ligne) || !d.Joints[i].GeometrieUtilisable())
+        if (LigneDeJointRefusee(d, i, ligne))
             return RefuserCalcul(refus, QStringLiteral("liste des joints : erreur sur la ligne :\r\n") + Rogner(ligne));
     }
     if (std::int64_t(d.HiJointsCal) < std::int64_t(d.NbJointsMin) - 1)

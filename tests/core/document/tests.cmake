@@ -6,6 +6,7 @@ list(APPEND ORVANE_TESTS
   TCalculTest.cpp
   RelectureCalculTest.cpp
   ExemplesTest.cpp
+  LignesDeJointExempleTest.cpp
   DocumentEndommageTest.cpp
   DocumentSansEnteteTest.cpp
   LigneCommandeTest.cpp

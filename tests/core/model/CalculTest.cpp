@@ -1,4 +1,5 @@
 #include "ArcsEssai.h"
+#include "ResultatsEssai.h"
 #include "model/CalculCas.h"
 #include "model/TDonneesAppli.h"
 #include "model/TRechercheFuniculaires.h"
@@ -596,31 +597,8 @@ TEST(Calcul, VoussoirsNeutralisesAGaucheCommeSansLeursJoints)
     ASSERT_TRUE(CalculerCas(n, mfRetenu).Termine);
     ASSERT_TRUE(CalculerCas(c, mfRetenu).Termine);
 
-    const TData &a = n.Data, &b = c.Data;
-    ASSERT_EQ(a.LoJtClavCal, neutres);
-    ASSERT_EQ(a.HiJointsCal - a.LoJtClavCal, b.HiJointsCal);
-    EXPECT_EQ(a.ReacVG, b.ReacVG);
-    EXPECT_EQ(a.ReacVD, b.ReacVD);
-    EXPECT_EQ(a.ReacHsup, b.ReacHsup);
-    EXPECT_EQ(a.ReacHinf, b.ReacHinf);
-    EXPECT_EQ(a.NbFuniTentes, b.NbFuniTentes);
-    EXPECT_EQ(a.NbFuniOk, b.NbFuniOk);
-    EXPECT_EQ(a.NbFuniNOk1, b.NbFuniNOk1);
-    EXPECT_EQ(a.NbFuniNOk2, b.NbFuniNOk2);
-    EXPECT_EQ(a.ReacHmin, b.ReacHmin);
-    EXPECT_EQ(a.ReacHmax, b.ReacHmax);
-    EXPECT_EQ(a.EffHGFuniOptim, b.EffHGFuniOptim);
-    EXPECT_EQ(a.EnerFuniOptim, b.EnerFuniOptim);
-    ASSERT_EQ(a.IxFuniOptim0, b.IxFuniOptim0);
-    ASSERT_GT(b.NbFuniOk, 0);
-    ASSERT_GT(b.NbFuniNOk1 + b.NbFuniNOk2, 0);
-    const auto ix = std::size_t(b.IxFuniOptim0);
-    for (int k = 0; k <= b.HiJointsCal; ++k) {
-        SCOPED_TRACE(k);
-        const TJoint &ja = a.Joints[std::size_t(k + neutres)], &jb = b.Joints[std::size_t(k)];
-        ASSERT_GT(jb.CdPs.size(), ix);
-        EXPECT_EQ(ja.CdPs.at(ix), jb.CdPs[ix]);
-        EXPECT_EQ(ja.CtrOptim.SigMPa, jb.CtrOptim.SigMPa);
-        EXPECT_EQ(ja.CtrOptim.htcomp, jb.CtrOptim.htcomp);
-    }
+    ASSERT_EQ(n.Data.LoJtClavCal, neutres);
+    ASSERT_GT(c.Data.NbFuniOk, 0);
+    ASSERT_GT(c.Data.NbFuniNOk1 + c.Data.NbFuniNOk2, 0);
+    AttendreMemesResultats(n.Data, c.Data);
 }

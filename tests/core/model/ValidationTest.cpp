@@ -68,13 +68,14 @@ TEST(Validation, LigneDeJointMalTapeeRefuseeAvecLaLigne)
         "5 0 5 1o",              // letter inside a number
         "5 0 5 1 0.8 0.9",       // width part not one number
         "5 0 5 1 0,8",
-        "5 0 5 1 l ; note",      // comment shown with the line
+        "5 0 5 1 1.5m",
+        "5 0 5 1 2 culée",
+        "5 0 5 1 -0,8 ; note",   // comment shown with the line
+        "5 0 5 1 .8x",
         "5 1 5 1",               // both ends at one point
         "1e200 0 -1e200 0",      // length beyond the doubles
         "1e200 0 1e200 1",       // a joint no arch has
         "5 0 5 1e-40",           // no usable frame
-        "5 1",                   // coordinates missing: the extrados would be the origin
-        "5 0 5 ; 1",             // the fourth one behind the comment
     };
     for (const char *l : lignes) {
         TDialoguesScriptPortee dlg;
@@ -97,23 +98,83 @@ TEST(Validation, LigneDeJointMalTapeeRefuseeAvecLaLigne)
 
 TEST(Validation, LignesDeJointLisiblesAcceptees)
 {
-    // Comments, exponents and widths read as they always did.
-    const char *lignes[] = {
-        "5 0 5 1",
-        "5 0 5 1 0.8 ; note 1,5 x",
-        "+5. 0 5E0 .1e1 ;",
-        "5 0 5 1   0.8  ",
-        "-1e9 0 1e9 0",
+    // Comments, exponents, widths, absent coordinates and notes read as they
+    // always did.
+    const double defaut = 1.0; // the arch's width, no hollow joints
+    const struct
+    {
+        const char *ligne;
+        TV2R intrados, extrados;
+        double largeur;
+    } cas[] = {
+        {"5 0 5 1", {5, 0}, {5, 1}, defaut},
+        {"5 0 5 1 0.8 ; note 1,5 x", {5, 0}, {5, 1}, 0.8},
+        {"+5. 0 5E0 .1e1 ;", {5, 0}, {5, 1}, defaut},
+        {"5 0 5 1   0.8  ", {5, 0}, {5, 1}, 0.8},
+        {"-1e9 0 1e9 0", {-1e9, 0}, {1e9, 0}, defaut},
+        {"5 0 6", {5, 0}, {6, 0}, defaut}, // absent words read as 0
+        {"5 1", {5, 1}, {0, 0}, defaut},
+        {"5 0 6 ; 1", {5, 0}, {6, 0}, defaut},
+        {"5 0 5 1 culée droite", {5, 0}, {5, 1}, defaut}, // a note: the default width
+        {"5 0 5 1 l ; note", {5, 0}, {5, 1}, defaut},
+        {"5 0 5 1 (relevé 2019)", {5, 0}, {5, 1}, defaut},
+        {"5 0 5 1 - voir relevé", {5, 0}, {5, 1}, defaut},
     };
-    for (const char *l : lignes) {
+    for (const auto &c : cas) {
         TDialoguesScriptPortee dlg;
         TDonneesAppli da;
         CasValide(da, 10);
+        da.Data.LargeurArc = 1;
+        da.Data.CreuxJoint = 0;
         QStringList j = da.Data.JointsTxt.split(QStringLiteral("\r\n"));
-        j[5] = QString::fromUtf8(l);
+        j[5] = QString::fromUtf8(c.ligne);
         da.Data.JointsTxt = j.join(QStringLiteral("\r\n"));
-        EXPECT_TRUE(ValiderCas(da)) << l;
-        EXPECT_TRUE(dlg.Messages.isEmpty()) << l;
+        EXPECT_TRUE(ValiderCas(da)) << c.ligne;
+        EXPECT_TRUE(dlg.Messages.isEmpty()) << c.ligne;
+        const TJoint &J = da.Data.Joints.at(5);
+        EXPECT_EQ(J.intrados, c.intrados) << c.ligne;
+        EXPECT_EQ(J.extrados, c.extrados) << c.ligne;
+        EXPECT_EQ(J.JTlarg, c.largeur) << c.ligne;
+    }
+}
+
+// A joint of no length is refused only where the calculation uses it:
+// blocked voussoirs may keep placeholders. Mistyped words and coordinates out
+// of bounds are refused on every line.
+TEST(Validation, JointSansLongueurRefuseSeulementDansLaPartieCalculee)
+{
+    const struct
+    {
+        const char *nom;
+        int g, d, indice;
+        const char *ligne;
+        bool valide;
+    } cas[] = {
+        {"blocked at the left", 1, 0, 0, "0 0 0 0", true},
+        {"blocked at the right", 0, 2, 9, "0 0 0 0", true},
+        {"blocked, next to the used range", 0, 2, 8, "3 3 3 3", true},
+        {"first used joint", 1, 0, 1, "0 0 0 0", false},
+        {"last used joint", 0, 2, 7, "0 0 0 0", false},
+        {"nothing blocked", 0, 0, 0, "0 0 0 0", false},
+        {"blocked, mistyped", 1, 0, 0, "0 0 x 0", false},
+        {"blocked, out of bounds", 1, 0, 0, "0 0 1e200 0", false},
+        {"blocked, mistyped width", 1, 0, 0, "0 0 0 1 0,8", false},
+    };
+    for (const auto &c : cas) {
+        TDialoguesScriptPortee dlg;
+        TDonneesAppli da;
+        CasValide(da, 10);
+        da.Data.NbJointsMin = 2;
+        da.Data.NbClavBloqGD = {c.g, c.d};
+        QStringList j = da.Data.JointsTxt.split(QStringLiteral("\r\n"));
+        j[c.indice] = QString::fromUtf8(c.ligne);
+        da.Data.JointsTxt = j.join(QStringLiteral("\r\n"));
+        EXPECT_EQ(ValiderCas(da), c.valide) << c.nom;
+        const QStringList attendus =
+            c.valide ? QStringList()
+                     : QStringList{QStringLiteral("liste des joints : erreur sur la ligne :\r\n")
+                                   + QString::fromUtf8(c.ligne)};
+        EXPECT_EQ(dlg.Messages, attendus) << c.nom;
     }
 }
 
