@@ -2,6 +2,7 @@
 
 #include "shared/Format.h"
 #include "shared/Nombres.h"
+#include "shared/UtilsGeom.h"
 
 #include <cmath>
 
@@ -16,6 +17,8 @@ const QString TGenerateurArc::MsgHauteurFaible = QStringLiteral(
     "la hauteur des claveaux est trop faible : des joints écrits au millimètre seraient de longueur nulle");
 const QString TGenerateurArc::MsgTropDeClaveaux = QStringLiteral(
     "le nombre de claveaux est trop grand : des joints écrits au millimètre seraient confondus");
+const QString TGenerateurArc::MsgClaveauSansSurface = QStringLiteral(
+    "un claveau serait de surface nulle : ses deux joints écrits au millimètre seraient sur une même droite");
 
 namespace {
 
@@ -23,6 +26,16 @@ namespace {
 double Ecrit(double v)
 {
     return ReelDef(Formater(QStringLiteral("%.3f"), v));
+}
+
+// Area of the voussoir between two written joints (intrados x, y, extrados
+// x, y), as the calculation will weigh it.
+double AireClaveau(const std::array<double, 4> &j, const std::array<double, 4> &s)
+{
+    double aire = 0;
+    TV2R centre;
+    AireCentreQuadrilatere(aire, {j[2], j[3]}, {j[0], j[1]}, {s[0], s[1]}, {s[2], s[3]}, centre);
+    return aire;
 }
 
 } // namespace
@@ -58,8 +71,9 @@ QString TGenerateurArc::Controle() const
         return QStringLiteral("la largeur en pied ne doit pas être négative");
     if (EstCoupole() && nbclav % 2 == 0)
         return MsgCoupolePaire;
-    // Judged on the written lines: a joint without length, or two joints at
-    // one place, would leave a voussoir no line can cross.
+    // Judged on the written lines: a joint without length, two joints at one
+    // place, or a voussoir without area (one voussoir over a half circle:
+    // both springings on one line) would leave a voussoir no line can cross.
     std::array<double, 4> precedent{};
     for (std::int32_t i = 0; i <= nbclav; ++i) {
         double s;
@@ -70,6 +84,8 @@ QString TGenerateurArc::Controle() const
             return MsgHauteurFaible;
         if (i > 0 && j == precedent)
             return MsgTropDeClaveaux;
+        if (i > 0 && !(AireClaveau(precedent, j) > 0))
+            return MsgClaveauSansSurface;
         precedent = j;
     }
     return QString();

@@ -38,6 +38,7 @@ public:
     static const QString AvisCoupole;
     static const QString MsgHauteurFaible;
     static const QString MsgTropDeClaveaux;
+    static const QString MsgClaveauSansSurface;
 
 private:
     // Intrados x, y, extrados x, y of joint i, and the sine of its angle.

@@ -97,6 +97,11 @@ TEST(GenerateurArc, RefusedDataGiveTheirMessage)
         {Arc(10, 5, 1e-9, 15, 2), TGenerateurArc::MsgHauteurFaible},
         // 1000 voussoirs on a 10 cm arch: neighbouring joints written alike
         {Arc(0.1, 0.05, 0.05, 1000), TGenerateurArc::MsgTropDeClaveaux},
+        // one voussoir over a half circle: both springing joints on y = 0
+        {Arc(10, 5, 0.5, 1), TGenerateurArc::MsgClaveauSansSurface},
+        {Arc(24, 11.9, 0.1, 1), TGenerateurArc::MsgClaveauSansSurface},
+        // the crown voussoir's joints written flat, on one line
+        {Arc(0.85, 0.425, 0.001, 3), TGenerateurArc::MsgClaveauSansSurface},
     };
     for (const Cas &c : cas)
         EXPECT_TRUE(c.g.Controle().startsWith(c.debut)) << c.g.Controle().toStdString();
@@ -104,8 +109,10 @@ TEST(GenerateurArc, RefusedDataGiveTheirMessage)
 
 TEST(GenerateurArc, OddDomeAndOneVoussoirAreAccepted)
 {
-    EXPECT_EQ(Arc(10, 5, 0.5, 1).Controle(), QString());
-    EXPECT_EQ(Lignes(Arc(10, 5, 0.5, 1).Generer()).size(), 2);
+    EXPECT_EQ(Arc(10, 4, 0.5, 1).Controle(), QString());
+    EXPECT_EQ(Lignes(Arc(10, 4, 0.5, 1).Generer()).size(), 2);
+    // Nearly a half circle, but the springing joints written apart.
+    EXPECT_EQ(Arc(24, 11.9, 1, 1).Controle(), QString());
     EXPECT_EQ(Arc(10, 5, 9.99, 3, 1).Controle(), QString());
     // Just enough to keep every joint and voussoir apart once written.
     EXPECT_EQ(Arc(10, 5, 0.002, 4).Controle(), QString());

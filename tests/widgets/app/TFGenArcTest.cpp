@@ -66,6 +66,21 @@ TEST_F(FenGenArc, RefusalKeepsTheDialogOpenUntilCancel)
                                          QStringLiteral("Largeur en pied (si coupole) (m) : valeur incorrecte")}));
 }
 
+TEST_F(FenGenArc, VoussoirWithoutAreaIsRefusedAndTheCountCanBeMended)
+{
+    bool ouvert = false;
+    const QString r = Executer([this, &ouvert] {
+        Remplir("24", "11.9", "0.1", "1", "0");
+        F.BBOK->click();
+        ouvert = F.isVisible();
+        F.GEdNClav->setText("2");
+        F.BBOK->click();
+    });
+    EXPECT_TRUE(ouvert);
+    EXPECT_EQ(Dlg.Messages, QStringList{TGenerateurArc::MsgClaveauSansSurface});
+    EXPECT_EQ(r.count(QStringLiteral("\r\n")), 3);
+}
+
 TEST_F(FenGenArc, DomeIsAnnouncedThenGenerated)
 {
     const QString r = Executer([this] {
