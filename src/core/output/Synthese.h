@@ -13,7 +13,8 @@ class TCalcul;
 // shows "-" there. A case whose last calculation was not made on the data it
 // holds now (refused, stopped, or never made) shows "-" in every column.
 
-// Boxed fixed-width text, 101 characters wide, lines ended by CR LF.
+// Boxed fixed-width text, lines ended by CR LF: 101 characters wide, more
+// when a tab name is longer than 16 characters (its column widens).
 QString TexteSynthese(const QList<TCalcul *> &cas);
 // TAB-separated table for a spreadsheet, lines ended by CR LF.
 QString TableauSynthese(const QList<TCalcul *> &cas);

@@ -100,14 +100,53 @@ TEST_F(Synthese, CaseWithoutResultsOfItsPresentDataShowsDashesOnly)
     EXPECT_EQ(t[2], QStringLiteral("Refusé\t-\t-\t-\t-\t-\t-\t-"));
 }
 
-TEST_F(Synthese, LongCaptionWidensItsRowOnly)
+// The name column is as wide as the longest name, in characters as the
+// fixed-pitch memo shows them (an accent, precomposed or combining, takes no
+// cell of its own); every line of the box then has the width of its borders.
+TEST_F(Synthese, TheNameColumnIsAsWideAsTheLongestName)
 {
-    Ajouter(QStringLiteral("12345678901234567890"), 0, 2, 0, 1, 1, 1, 1);
+    struct Cas
+    {
+        QStringList noms;
+        int largeur; // of every line of the box
+    };
+    const QString combinant = QStringLiteral("Mac\u0327onnerie faible"); // c + combining cedilla
+    const Cas table[] = {
+        {{QStringLiteral("Base"), QStringLiteral("1234567890123456")}, 101},
+        {{QStringLiteral("Base"), QStringLiteral("Maçonnerie faible")}, 102},
+        {{combinant}, 102},
+        {{QStringLiteral("Relevé"), QStringLiteral("12345678901234567890"), QStringLiteral("Maçonnerie")}, 105},
+    };
+    for (const Cas &c : table) {
+        Liste.clear();
+        for (const QString &n : c.noms)
+            Ajouter(n, 0, 2, 0, 1, 1, 1, 1);
+        const QStringList b = Lignes(TexteSynthese(Liste));
+        ASSERT_EQ(b.size(), 3 + 2 * c.noms.size());
+        for (const QString &l : b)
+            EXPECT_EQ(l.size() - (l.contains(QChar(0x0327)) ? 1 : 0), c.largeur) << l.toStdString();
+        // the bars stand one above the other: the name's bar where the
+        // title's is
+        const int barre = b[1].indexOf(QStringLiteral("|échecs"));
+        EXPECT_EQ(barre, c.largeur - 83);
+        EXPECT_EQ(b[2].indexOf(QStringLiteral("|-----------|")), barre);
+        for (int i = 0; i < c.noms.size(); ++i) {
+            const QString &ligne = b[3 + 2 * i];
+            const QString nom = c.noms[i];
+            EXPECT_EQ(ligne.indexOf(nom + QStringLiteral(" |  ")) + nom.size() + 1
+                          - (nom.contains(QChar(0x0327)) ? 1 : 0),
+                      barre)
+                << ligne.toStdString();
+        }
+    }
+    Liste.clear();
+    Ajouter(QStringLiteral("Maçonnerie faible"), 0, 2, 0, 1, 1, 1, 1);
     const QStringList b = Lignes(TexteSynthese(Liste));
-    EXPECT_EQ(b[3].size(), 105);
-    EXPECT_TRUE(b[3].startsWith(QStringLiteral("|12345678901234567890 |")));
-    EXPECT_EQ(b[4].size(), 101);
-    EXPECT_TRUE(TableauSynthese(Liste).contains(QStringLiteral("\r\n12345678901234567890\t0\t2\t0\t")));
+    EXPECT_EQ(b[0], QStringLiteral("+") + QString(100, u'-') + QStringLiteral("+"));
+    EXPECT_EQ(b[1], QStringLiteral("|      onglet      |échecs inf.|  réussis  |échecs sup.| ctr.min. | ctr.max. | eff.H min | eff.H max |"));
+    EXPECT_EQ(b[3], QStringLiteral("|Maçonnerie faible |        0  |        2  |        0  |     1.00 |     1.00 |         1 |         1 |"));
+    // the TAB table is not concerned
+    EXPECT_TRUE(TableauSynthese(Liste).contains(QStringLiteral("\r\nMaçonnerie faible\t0\t2\t0\t")));
 }
 
 } // namespace
