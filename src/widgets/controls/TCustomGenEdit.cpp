@@ -3,9 +3,13 @@
 #include "controls/TFMiniInput.h"
 #include "shared/Garde.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 
 namespace orvane {
@@ -250,9 +254,21 @@ void TCustomGenEdit::CalculerExpressionGenEdit()
     }
 }
 
+void TCustomGenEdit::Colle()
+{
+    Recolorer();
+    Garder([this] { ApresCollage(); });
+}
+
 void TCustomGenEdit::keyPressEvent(QKeyEvent *e)
 {
     const Qt::KeyboardModifiers mods = e->modifiers();
+    // Shift+Insert pastes as the edit control does, and is taken as Ctrl+V.
+    if (e->matches(QKeySequence::Paste) && !isReadOnly() && !(mods & Qt::ControlModifier)) {
+        QLineEdit::keyPressEvent(e);
+        Colle();
+        return;
+    }
     if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier) && e->key() >= Qt::Key_A
         && e->key() <= Qt::Key_Z) {
         // Only these three; the other Ctrl letters (cut, undo, ...) do nothing.
@@ -260,10 +276,13 @@ void TCustomGenEdit::keyPressEvent(QKeyEvent *e)
             selectAll();
         else if (e->key() == Qt::Key_C)
             copy();
-        else if (e->key() == Qt::Key_V && !isReadOnly())
-            paste();
         e->accept();
-        Recolorer();
+        if (e->key() == Qt::Key_V && !isReadOnly()) {
+            paste();
+            Colle();
+        } else {
+            Recolorer();
+        }
         return;
     }
     // A read-only field takes nothing, not even an expression.
@@ -325,6 +344,9 @@ void TCustomGenEdit::focusOutEvent(QFocusEvent *e)
 void TCustomGenEdit::mouseReleaseEvent(QMouseEvent *e)
 {
     QLineEdit::mouseReleaseEvent(e);
+    // The middle button pastes the selection of the desktop.
+    if (e->button() == Qt::MiddleButton && !isReadOnly())
+        Colle();
     if (e->button() != Qt::LeftButton)
         return;
     if (selonclick && FAutoSelect && !isReadOnly())
@@ -337,6 +359,36 @@ void TCustomGenEdit::changeEvent(QEvent *e)
     QLineEdit::changeEvent(e);
     if (e->type() == QEvent::EnabledChange)
         Recolorer();
+}
+
+void TCustomGenEdit::dropEvent(QDropEvent *e)
+{
+    const QString avant = text();
+    QLineEdit::dropEvent(e);
+    if (text() != avant)
+        Colle();
+}
+
+void TCustomGenEdit::contextMenuEvent(QContextMenuEvent *e)
+{
+    QMenu *menu = createStandardContextMenu();
+    // The edit control's own menu: its paste is known by its caption, which
+    // the control takes from the same translation.
+    const QString coller = QLineEdit::tr("&Paste");
+    for (QAction *a : menu->actions()) {
+        const QString texte = a->text();
+        const bool collage = texte == coller || texte.startsWith(coller + u'\t');
+        // Every entry that changes the text (cut, paste, delete, undo) colours
+        // the field by it, as the keys do.
+        connect(a, &QAction::triggered, this, [this, collage] {
+            if (collage)
+                Colle();
+            else
+                Recolorer();
+        });
+    }
+    menu->exec(e->globalPos());
+    delete menu;
 }
 
 } // namespace orvane

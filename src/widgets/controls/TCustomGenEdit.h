@@ -101,8 +101,14 @@ protected:
     void focusOutEvent(QFocusEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
     void changeEvent(QEvent *e) override;
+    void contextMenuEvent(QContextMenuEvent *e) override;
+    void dropEvent(QDropEvent *e) override;
+    // After every paste (Ctrl+V, Shift+Insert, the middle button, the field's
+    // menu or a drop), once the field is coloured by the pasted text.
+    virtual void ApresCollage() {}
 
 private:
+    void Colle();
     void TexteChange(const QString &t);
     // The characters of t that pass the filters; "=" opens the popup.
     QString Filtrer(const QString &t);

@@ -3,14 +3,9 @@
 #include "controls/TModeleDataControl.h"
 #include "shared/Erreur.h"
 #include "shared/Format.h"
-#include "shared/Garde.h"
 #include "shared/Nombres.h"
 #include "shared/StringUtils.h"
 
-#include <QAction>
-#include <QContextMenuEvent>
-#include <QKeyEvent>
-#include <QMenu>
 
 namespace orvane {
 
@@ -212,23 +207,6 @@ void TdcGenEdit::ApresCollage()
         FBRel->DataControl()->EnregistrerChangements();
 }
 
-void TdcGenEdit::keyPressEvent(QKeyEvent *e)
-{
-    const bool collage = e->matches(QKeySequence::Paste)
-                         || ((e->modifiers() & Qt::ControlModifier) && e->key() == Qt::Key_V);
-    TCustomGenEdit::keyPressEvent(e);
-    if (collage && !isReadOnly())
-        Garder([this] { ApresCollage(); });
-}
-
-void TdcGenEdit::mouseReleaseEvent(QMouseEvent *e)
-{
-    const bool milieu = e->button() == Qt::MiddleButton;
-    TCustomGenEdit::mouseReleaseEvent(e);
-    if (milieu && !isReadOnly())
-        Garder([this] { ApresCollage(); });
-}
-
 void TdcGenEdit::focusOutEvent(QFocusEvent *e)
 {
     // Leaving the field shows its text in the field's format ("3.5" as
@@ -237,16 +215,6 @@ void TdcGenEdit::focusOutEvent(QFocusEvent *e)
     const QString avant = ReadText();
     TCustomGenEdit::focusOutEvent(e);
     FBRel->TexteReformate(avant, ReadText());
-}
-
-void TdcGenEdit::contextMenuEvent(QContextMenuEvent *e)
-{
-    QMenu *menu = createStandardContextMenu();
-    for (QAction *a : menu->actions())
-        if (a->objectName() == QLatin1String("edit-paste"))
-            connect(a, &QAction::triggered, this, Garde([this] { ApresCollage(); }));
-    menu->exec(e->globalPos());
-    delete menu;
 }
 
 } // namespace orvane

@@ -54,17 +54,15 @@ public:
     TdcBaseRelais &Relais() { return *FBRel; }
 
 protected:
-    void keyPressEvent(QKeyEvent *e) override;
-    void mouseReleaseEvent(QMouseEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
-    void contextMenuEvent(QContextMenuEvent *e) override;
+    // A paste counts at once, however it was made.
+    void ApresCollage() override;
 
 private:
     void Montrer(bool multiaff, const QString &valeur);
     void AfficherTexte(const QString &texte);
     bool LireTexte(QString &texte);
     bool Verifier(QString &raison);
-    void ApresCollage();
 
     std::unique_ptr<TdcBaseRelais> FBRel;
     QString savAff;

@@ -8,6 +8,8 @@
 #include "shared/Erreur.h"
 #include "shared/RepartiteurRepos.h"
 
+#include "MenuChamp.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -317,6 +319,47 @@ TEST_F(Liaison, APasteInTheMemoRecordsWithoutAFocusMove)
     memo->paste();
     EXPECT_EQ(a->Liste, QStringLiteral("1 2\r\n3 4"));
     EXPECT_EQ(dc->TexteListeUR(TModeleDataControl::URundo), QStringLiteral("MemoListe"));
+}
+
+// Ctrl+V, Shift+Insert and "Coller" of the field's menu are one paste: the
+// text is coloured and taken at once, a refused one said at once.
+TEST_F(Liaison, EveryWayOfPastingIsTakenAsCtrlV)
+{
+    const std::function<void()> facons[] = {
+        [this] {
+            QKeyEvent e(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+            QApplication::sendEvent(ed, &e);
+        },
+        [this] {
+            QKeyEvent e(QEvent::KeyPress, Qt::Key_Insert, Qt::ShiftModifier);
+            QApplication::sendEvent(ed, &e);
+        },
+        [this] { EXPECT_TRUE(ChoisirDansMenu(ed, "&Paste")); },
+    };
+    int facon = 0;
+    for (const auto &coller : facons) {
+        SCOPED_TRACE(facon++);
+        a->L = 1;
+        Selectionner({1});
+        dlg.Messages.clear();
+        ed->setFocus();
+        ed->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("abc"));
+        coller();
+        EXPECT_EQ(ed->text(), QStringLiteral("abc"));
+        EXPECT_EQ(ed->palette().color(QPalette::Base), QColor(0xFF, 0x00, 0x00));
+        ASSERT_EQ(dlg.Messages.size(), 1);
+        EXPECT_TRUE(dlg.Messages[0].contains(QStringLiteral("« abc » n'est pas un nombre"))) << dlg.Messages[0].toStdString();
+        EXPECT_EQ(a->L, 1.0);
+
+        ed->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("4.5"));
+        coller();
+        EXPECT_EQ(a->L, 4.5); // taken without leaving the field
+        EXPECT_EQ(dlg.Messages.size(), 1);
+        EXPECT_NE(ed->palette().color(QPalette::Base), QColor(0xFF, 0x00, 0x00));
+        dc->Undo();
+    }
 }
 
 TEST_F(Liaison, SeveralCasesShowTheMultipleStateAndTakeTheTypedValue)

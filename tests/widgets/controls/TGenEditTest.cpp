@@ -3,6 +3,8 @@
 #include "shared/DialoguesScript.h"
 #include "shared/Erreur.h"
 
+#include "MenuChamp.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
@@ -152,6 +154,30 @@ TEST(TGenEdit, CtrlKeys)
     Touche(g, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
     EXPECT_EQ(g->text(), QStringLiteral("abcabc"));
     EXPECT_EQ(g->Text(), QStringLiteral("abcabc"));
+}
+
+// The field's own menu changes the text as the keys do, and the field is
+// coloured by it as after a key.
+TEST(TGenEdit, ItsMenuColoursTheFieldAsTheKeysDo)
+{
+    QWidget parent;
+    TGenEdit *g = Champ(parent, _integer);
+    parent.show();
+    const auto choisir = [g](const char *source) { EXPECT_TRUE(ChoisirDansMenu(g, source)) << source; };
+    g->TypeText(QStringLiteral("12"));
+    ASSERT_NE(Fond(g), Rouge);
+    g->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("abc"));
+    choisir("&Paste");
+    EXPECT_EQ(g->Text(), QStringLiteral("abc"));
+    EXPECT_EQ(Fond(g), Rouge);
+    choisir("&Undo");
+    EXPECT_EQ(g->Text(), QStringLiteral("12"));
+    EXPECT_NE(Fond(g), Rouge);
+    g->selectAll();
+    choisir("Delete");
+    EXPECT_EQ(g->Text(), QString());
+    EXPECT_EQ(Fond(g), Rouge);
 }
 
 TEST(TGenEdit, ComposedTextIsFilteredToo)
