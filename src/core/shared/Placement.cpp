@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
 
 namespace orvane {
 
@@ -34,11 +35,42 @@ QPoint GarderDansLimites(const QRect &fiche, const QRect &bureau, const QRect &t
                   int(std::clamp<qint64>(haut, INT_MIN, INT_MAX)));
 }
 
-QSize TailleDansTravail(QSize client, QSize cadre, QSize minimum, const QRect &travail)
+QSize TailleDansTravail(QSize client, QSize cadre, QSize minimum, QSize propre, const QRect &travail)
 {
-    const int largMax = std::max(travail.width() - std::max(cadre.width(), 0), minimum.width());
-    const int hautMax = std::max(travail.height() - std::max(cadre.height(), 0), minimum.height());
+    const int largMax = std::max({travail.width() - std::max(cadre.width(), 0), minimum.width(), propre.width()});
+    const int hautMax
+        = std::max({travail.height() - std::max(cadre.height(), 0), minimum.height(), propre.height()});
     return QSize(std::min(client.width(), largMax), std::min(client.height(), hautMax));
+}
+
+int EcranLePlusProche(QPoint p, const QList<TEcran> &ecrans)
+{
+    int meilleur = -1;
+    qint64 distance = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < ecrans.size(); ++i) {
+        const QRect &g = ecrans[i].Geometrie;
+        const qint64 dx = p.x() < g.left() ? qint64(g.left()) - p.x()
+                          : p.x() > g.right() ? qint64(p.x()) - g.right() : 0;
+        const qint64 dy = p.y() < g.top() ? qint64(g.top()) - p.y()
+                          : p.y() > g.bottom() ? qint64(p.y()) - g.bottom() : 0;
+        if (dx * dx + dy * dy < distance) {
+            distance = dx * dx + dy * dy;
+            meilleur = i;
+        }
+    }
+    return meilleur;
+}
+
+QRect TravailDesEcrans(const QRect &cadre, const QList<TEcran> &ecrans)
+{
+    QRect zone;
+    for (const TEcran &e : ecrans)
+        if (e.Geometrie.intersects(cadre))
+            zone = zone.united(e.Travail);
+    if (zone.isValid())
+        return zone;
+    const int i = EcranLePlusProche(cadre.center(), ecrans);
+    return i < 0 ? QRect() : ecrans[i].Travail;
 }
 
 bool LireBornes(const QString &texte, QRect &bornes)

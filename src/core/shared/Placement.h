@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -19,8 +20,26 @@ QPoint GarderDansLimites(const QRect &fiche, const QRect &bureau, const QRect &t
 
 // The client size of a window limited so that, with its frame (the extra
 // width and height the frame adds), it fits the work area travail; never
-// larger than client, never below the window's minimum.
-QSize TailleDansTravail(QSize client, QSize cadre, QSize minimum, const QRect &travail);
+// larger than client, never below the window's minimum, nor below propre (the
+// size the user set or the settings restored: only what the window grew by
+// itself beyond it is limited; an empty size limits the whole).
+QSize TailleDansTravail(QSize client, QSize cadre, QSize minimum, QSize propre, const QRect &travail);
+
+// A screen: its whole area and its work area (without the task bars).
+struct TEcran
+{
+    QRect Geometrie;
+    QRect Travail;
+};
+
+// Index of the screen under p, else of the screen nearest to it; -1 when
+// there is none.
+int EcranLePlusProche(QPoint p, const QList<TEcran> &ecrans);
+
+// The area a window may fill: the box around the work areas of every screen
+// its frame stands on, so that a window spread over two screens keeps both;
+// the work area of the screen nearest its centre when it stands on none.
+QRect TravailDesEcrans(const QRect &cadre, const QList<TEcran> &ecrans);
 
 // Left, top, width and height read from texte by four ExtraireEntier; false
 // (bornes unchanged) when fewer than four integers can be read.

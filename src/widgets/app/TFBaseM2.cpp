@@ -37,6 +37,7 @@ TFBaseM2::TFBaseM2(QWidget *parent)
     setObjectName(QStringLiteral("FBaseM2"));
     setWindowTitle(QStringLiteral("Orvane"));
     resize(1000, 720);
+    SuivreTailleReglee(this);
     WR = std::make_unique<TWinRegFiche>(this);
     DF = std::make_unique<TDocFich>();
     CreerActions();
@@ -337,7 +338,7 @@ bool TFBaseM2::event(QEvent *e)
 {
     const bool r = QMainWindow::event(e);
     // A page shown may raise the layout's needs: the window never grows
-    // itself past its screen (the pages scroll instead).
+    // itself past its screens (the pages scroll instead).
     if (e->type() == QEvent::LayoutRequest && isVisible())
         AjusterFicheAEcran(this);
     return r;

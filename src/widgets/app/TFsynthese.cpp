@@ -37,8 +37,9 @@ TFsynthese::TFsynthese(QWidget *parent)
     // Fixed pitch, so that the columns line up whatever font stands in.
     MM->setFont(PoliceChasseFixe(QStringLiteral("Courier New"), 11));
     MM->setLineWrapMode(QPlainTextEdit::NoWrap);
-    MM->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    MM->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // A bar only where the table does not fit.
+    MM->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    MM->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     PnBas = new QWidget(this);
     PnBas->setFixedHeight(25);
@@ -64,6 +65,7 @@ TFsynthese::TFsynthese(QWidget *parent)
     connect(BtCopier, &QPushButton::clicked, this, Garde([this] { BtCopierClick(); }));
     connect(BBOK, &QPushButton::clicked, this, &QDialog::accept);
 
+    SuivreTailleReglee(this);
     WR = std::make_unique<TWinRegFiche>(this);
     Fsynthese = this;
 }

@@ -4,13 +4,13 @@
 #include "shared/Placement.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 
-#include <limits>
 
 namespace orvane {
 
@@ -25,25 +25,37 @@ void RestaurerBornesFiche(const QString &texte, QWidget *fiche)
 
 namespace {
 
+const char *const ProprieteTailleReglee = "orvaneTailleReglee";
+
+QList<TEcran> Ecrans()
+{
+    QList<TEcran> e;
+    const auto ecrans = QGuiApplication::screens();
+    for (const QScreen *s : ecrans)
+        e.append({s->geometry(), s->availableGeometry()});
+    return e;
+}
+
 QScreen *EcranLePlusProche(QPoint p)
 {
-    if (QScreen *s = QGuiApplication::screenAt(p))
-        return s;
-    QScreen *meilleur = QGuiApplication::primaryScreen();
-    qint64 distance = std::numeric_limits<qint64>::max();
-    for (QScreen *s : QGuiApplication::screens()) {
-        const QRect g = s->geometry();
-        const qint64 dx = p.x() < g.left() ? qint64(g.left()) - p.x()
-                          : p.x() > g.right() ? qint64(p.x()) - g.right() : 0;
-        const qint64 dy = p.y() < g.top() ? qint64(g.top()) - p.y()
-                          : p.y() > g.bottom() ? qint64(p.y()) - g.bottom() : 0;
-        if (dx * dx + dy * dy < distance) {
-            distance = dx * dx + dy * dy;
-            meilleur = s;
-        }
-    }
-    return meilleur;
+    const int i = EcranLePlusProche(p, Ecrans());
+    return i < 0 ? QGuiApplication::primaryScreen() : QGuiApplication::screens().at(i);
 }
+
+// Only a window-system resize is the user's; those of the program are not.
+class TSuiviTaille : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Resize && e->spontaneous() && o->isWidgetType())
+            NoterTailleReglee(static_cast<QWidget *>(o));
+        return false;
+    }
+};
 
 } // namespace
 
@@ -64,8 +76,8 @@ void AjusterFicheAEcran(QWidget *fiche)
     if (!fiche || !fiche->isWindow() || (fiche->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
     const QRect cadre = fiche->frameGeometry();
-    QScreen *ecran = EcranLePlusProche(QPoint(cadre.x() + cadre.width() / 2, cadre.y() + cadre.height() / 2));
-    if (!ecran)
+    const QRect travail = TravailDesEcrans(cadre, Ecrans());
+    if (!travail.isValid())
         return;
     QSize extra = cadre.size() - fiche->size();
     // A window not yet shown has no frame: take that of a window shown.
@@ -79,11 +91,29 @@ void AjusterFicheAEcran(QWidget *fiche)
             }
         }
     }
-    const QSize taille = TailleDansTravail(fiche->size(), extra, fiche->minimumSize(), ecran->availableGeometry());
+    const QSize taille
+        = TailleDansTravail(fiche->size(), extra, fiche->minimumSize(), TailleReglee(fiche), travail);
     if (taille == fiche->size())
         return;
     fiche->resize(taille);
     GarderFicheDansEcran(fiche);
+}
+
+QSize TailleReglee(const QWidget *fiche)
+{
+    return fiche ? fiche->property(ProprieteTailleReglee).toSize() : QSize();
+}
+
+void NoterTailleReglee(QWidget *fiche)
+{
+    if (fiche)
+        fiche->setProperty(ProprieteTailleReglee, fiche->size());
+}
+
+void SuivreTailleReglee(QWidget *fiche)
+{
+    if (fiche)
+        fiche->installEventFilter(new TSuiviTaille(fiche));
 }
 
 QWidget *FicheParente(QWidget *controle)

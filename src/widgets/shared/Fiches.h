@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 class QHBoxLayout;
@@ -17,10 +18,19 @@ void RestaurerBornesFiche(const QString &texte, QWidget *fiche);
 // vertically.
 void GarderFicheDansEcran(QWidget *fiche);
 
-// Shrinks the window, never grows it, so that with its frame it fits the work
-// area of the monitor nearest its centre, and then moves it inside; a window
+// Shrinks a window that grew itself (its default size, a layout, its text)
+// past the screens it stands on, so that with its frame it fits the work
+// areas of those screens, and then moves it inside. Never below the size the
+// user set or the settings restored (TailleReglee), never grows it; a window
 // that fits is left where it is, a maximised or full-screen one to the desktop.
 void AjusterFicheAEcran(QWidget *fiche);
+
+// The size the user or the settings gave the window; empty when neither did.
+QSize TailleReglee(const QWidget *fiche);
+void NoterTailleReglee(QWidget *fiche);
+// Notes every size the user gives the window from now on (the window
+// system's resizes).
+void SuivreTailleReglee(QWidget *fiche);
 
 // The nearest window among the parents of controle (itself excluded).
 QWidget *FicheParente(QWidget *controle);

@@ -61,6 +61,8 @@ void TFicheRegQt::AppliquerBornes(const QRect &bornes)
 {
     if (FFiche) {
         FFiche->setGeometry(bornes);
+        // A restored size is the user's: the window is never fitted below it.
+        NoterTailleReglee(FFiche);
         QCoreApplication::processEvents();
     }
 }

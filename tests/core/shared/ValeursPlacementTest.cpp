@@ -174,15 +174,51 @@ TEST(Placement, WindowSizeKeptWithinTheWorkArea)
 {
     const QRect travail(0, 0, 1024, 728);  // a 768-pixel screen less a task bar
     const QSize cadre(2, 30);              // borders and title bar
-    struct Cas { QSize client; QSize minimum; QSize attendu; };
+    const QSize aucune;                    // no size set by the user
+    struct Cas { QSize client; QSize minimum; QSize propre; QSize attendu; };
     const Cas cas[] = {
-        {QSize(1000, 778), QSize(300, 200), QSize(1000, 698)},  // grown by its layout: back to the work area
-        {QSize(900, 700), QSize(300, 200), QSize(900, 698)},
-        {QSize(800, 500), QSize(300, 200), QSize(800, 500)},    // fits: never grown
-        {QSize(1200, 900), QSize(1100, 800), QSize(1100, 800)}, // never below its minimum
+        {QSize(1000, 778), QSize(300, 200), aucune, QSize(1000, 698)},  // grown by its layout: back to the work area
+        {QSize(900, 700), QSize(300, 200), aucune, QSize(900, 698)},
+        {QSize(800, 500), QSize(300, 200), aucune, QSize(800, 500)},    // fits: never grown
+        {QSize(1200, 900), QSize(1100, 800), aucune, QSize(1100, 800)}, // never below its minimum
+        // the user's or the settings' size stands; only the growth past it is cut
+        {QSize(1700, 900), QSize(300, 200), QSize(1700, 900), QSize(1700, 900)},
+        {QSize(1800, 950), QSize(300, 200), QSize(1700, 900), QSize(1700, 900)},
+        {QSize(1000, 950), QSize(300, 200), QSize(600, 400), QSize(1000, 698)},
     };
     for (const Cas &c : cas)
-        EXPECT_EQ(TailleDansTravail(c.client, cadre, c.minimum, travail), c.attendu) << c.client.height();
+        EXPECT_EQ(TailleDansTravail(c.client, cadre, c.minimum, c.propre, travail), c.attendu) << c.client.height();
+}
+
+// Two 1000-pixel screens side by side, their task bars 40 pixels high: a
+// window spread over both may fill both.
+TEST(Placement, AWindowOverTwoScreensFitsBoth)
+{
+    const QList<TEcran> ecrans = {
+        {QRect(0, 0, 1000, 800), QRect(0, 0, 1000, 760)},
+        {QRect(1000, 0, 1000, 800), QRect(1000, 0, 1000, 760)},
+    };
+    const QRect deux(0, 0, 2000, 760);
+    struct Cas { QRect cadre; QRect attendu; };
+    const Cas cas[] = {
+        {QRect(100, 50, 1700, 700), deux},               // spread over both
+        {QRect(1700, 50, 1700, 700), QRect(1000, 0, 1000, 760)}, // mostly right, past the desktop
+        {QRect(100, 50, 800, 600), QRect(0, 0, 1000, 760)},    // on the left one only
+        {QRect(2500, 50, 400, 300), QRect(1000, 0, 1000, 760)}, // on none: the nearest
+        {QRect(-900, 900, 400, 300), QRect(0, 0, 1000, 760)},
+    };
+    for (const Cas &c : cas)
+        EXPECT_EQ(TravailDesEcrans(c.cadre, ecrans), c.attendu) << c.cadre.x();
+    EXPECT_EQ(TravailDesEcrans(QRect(0, 0, 10, 10), {}), QRect());
+
+    // The review's case: 1700 pixels over the two screens is kept, as it is,
+    // at once and after any growth of its own that still fits.
+    const QSize cadre(2, 30);
+    EXPECT_EQ(TailleDansTravail(QSize(1700, 700), cadre, QSize(424, 303), QSize(), deux), QSize(1700, 700));
+    EXPECT_EQ(TailleDansTravail(QSize(2100, 700), cadre, QSize(424, 303), QSize(), deux), QSize(1998, 700));
+    EXPECT_EQ(EcranLePlusProche(QPoint(1500, 10), ecrans), 1);
+    EXPECT_EQ(EcranLePlusProche(QPoint(-5, -5), ecrans), 0);
+    EXPECT_EQ(EcranLePlusProche(QPoint(0, 0), {}), -1);
 }
 
 TEST(Placement, WinLTWHTextRoundTrip)

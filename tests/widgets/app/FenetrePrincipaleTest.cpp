@@ -304,6 +304,29 @@ TEST_F(FenetrePrincipale, ACasePageNeverGrowsTheWindowPastItsScreen)
     }
 }
 
+// A size restored from the settings is the user's, even past the screen (a
+// window once spread over two screens): neither the start nor a page
+// changes it.
+TEST_F(FenetrePrincipale, ARestoredSizeIsNeverFittedAway)
+{
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize voulue(ecran.width() + 300, ecran.height() - 20);
+    {
+        QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("KAV"), QStringLiteral("Orvane"));
+        s.setValue(QStringLiteral("FBaseM2/WinLTWH"),
+                   QStringLiteral("%1 %2 %3 %4").arg(ecran.x()).arg(ecran.y()).arg(voulue.width()).arg(voulue.height()));
+    }
+    Demarrer();
+    EXPECT_EQ(F->size(), voulue);
+    Ouvrir(Copier(QStringLiteral("PlusieursCas.OVR")));
+    SelectionnerOnglet(1);
+    for (int page : {0, 1, 2, 0}) {
+        FOrvane->PC->setCurrentIndex(page);
+        Repos();
+        EXPECT_EQ(F->size(), voulue) << page;
+    }
+}
+
 TEST_F(FenetrePrincipale, ATypedMemoCountsAtOnceAndIsNeverLost)
 {
     Demarrer();
