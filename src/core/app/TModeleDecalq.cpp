@@ -177,10 +177,12 @@ void TModeleDecalq::DeplacerPoint(int sens)
     }
 }
 
-void TModeleDecalq::Echap()
+bool TModeleDecalq::Echap()
 {
+    const bool enCours = PriseCote != 0 || PointSel1 != 0;
     PriseCote = 0;
     PointSel1 = 0;
+    return enCours;
 }
 
 double TModeleDecalq::LireDecalage(const QString &texte)

@@ -55,7 +55,9 @@ public:
     void AnnulerDernierPoint();
     // Speed buttons: 1 right, 2 left, 3 up, 4 down, one picture pixel.
     void DeplacerPoint(int sens);
-    void Echap();
+    // Drops a measurement under way and the selection; false when there was
+    // neither (Esc then closes the window).
+    bool Echap();
     void DebuterCote() { PriseCote = 1; }
 
     // Offset limits of the extrados, m.

@@ -166,12 +166,18 @@ TFDecalqarc::TFDecalqarc(QWidget *parent) : QDialog(parent)
     SBr2 = new QLabel(sbr);
     sbr->addWidget(SBr1, 1);
     sbr->addWidget(SBr2, 1);
+    // On every page, at the desktop's place for it; Enter never presses it.
+    BtAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
+    BtAnnuler->setAutoDefault(false);
+    auto *bas = new QHBoxLayout;
+    bas->addWidget(sbr, 1);
+    bas->addWidget(BtAnnuler);
 
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(4, 4, 4, 0);
     v->addWidget(PCsaisie);
     v->addWidget(PnAff, 1);
-    v->addWidget(sbr);
+    v->addLayout(bas);
     resize(900, 700);
 
     connect(PCsaisie, &QTabWidget::currentChanged, this, Garde([this](int i) { PCsaisieChange(i); }));
@@ -191,6 +197,7 @@ TFDecalqarc::TFDecalqarc(QWidget *parent) : QDialog(parent)
                 Garde([this, b] { DeplacerClick(b->property("tag").toInt()); }));
     connect(BtDefOrigine, &QPushButton::clicked, this, Garde([this] { M.OrigineArmee = true; }));
     connect(BbTerminer, &QPushButton::clicked, this, Garde([this] { BtTerminerClick(); }));
+    connect(BtAnnuler, &QPushButton::clicked, this, Garde([this] { reject(); }));
     connect(SBrH, &QScrollBar::valueChanged, this, Garde([this] {
                 V.Defiler(SBrH->value(), SBrV->value());
                 Redessiner();
@@ -209,6 +216,7 @@ TFDecalqarc::TFDecalqarc(QWidget *parent) : QDialog(parent)
                 AppliquerVue();
             }));
 
+    SuivreTailleReglee(this);
     WR = std::make_unique<TWinRegFiche>(this);
 }
 
@@ -228,7 +236,6 @@ bool TFDecalqarc::executer(TDonneesAppli &DA, QString &dataarc)
     bool ok = false;
     if (ChargerImageDecalq()) {
         PCsaisieChange(PCsaisie->currentIndex());
-        AjusterFicheAEcran(this);
         ok = exec() == QDialog::Accepted;
     }
     if (ok) {
@@ -454,14 +461,23 @@ void TFDecalqarc::CurseurPage()
 
 void TFDecalqarc::keyPressEvent(QKeyEvent *e)
 {
-    // Esc drops a measurement and a selection; the window closes by its
-    // close box or "Terminer".
+    // Esc drops a measurement or a selection under way; with neither, it
+    // leaves as the close box does.
     if (e->key() == Qt::Key_Escape) {
-        M.Echap();
-        Redessiner();
+        if (M.Echap())
+            Redessiner();
+        else
+            reject();
         return;
     }
     QDialog::keyPressEvent(e);
+}
+
+void TFDecalqarc::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    // Shown, its frame is known: the whole window fits the screens.
+    AjusterFicheAEcran(this);
 }
 
 void TFDecalqarc::wheelEvent(QWheelEvent *e)

@@ -48,6 +48,8 @@ public:
     QPushButton *BtDefOrigine;
     TGenEdit *GEdNivRef;
     QPushButton *BbTerminer;
+    // Leaves without the tracing, as the close box does ("Abandon?").
+    QPushButton *BtAnnuler;
     QWidget *PnAff;
     TPBxDecalq *PBx;
     QScrollBar *SBrH;
@@ -82,6 +84,7 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    void showEvent(QShowEvent *e) override;
     void wheelEvent(QWheelEvent *e) override;
 
 private:

@@ -134,9 +134,14 @@ TEST_F(Decalq, ASelectedPointMovesOnePixelAndStaysInRange)
     M.DeplacerPoint(2);
     M.DeplacerPoint(4);
     EXPECT_EQ(M.jtspix[0], (TJtPix{2147483646, -2147483647, 0, 0}));
-    M.Echap();
+    EXPECT_TRUE(M.Echap());
     M.DeplacerPoint(2);
     EXPECT_EQ(M.jtspix[0].xi, 2147483646);
+    // nothing left to drop: Esc is then the window's
+    EXPECT_FALSE(M.Echap());
+    M.DebuterCote();
+    EXPECT_TRUE(M.Echap());
+    EXPECT_EQ(M.PriseCote, 0);
 }
 
 TEST_F(Decalq, OffsetTakesValuesFromFiveCentimetresToFiveMetres)

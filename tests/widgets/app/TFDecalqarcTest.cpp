@@ -3,6 +3,7 @@
 #include "controls/TGenEdit.h"
 #include "model/TDonneesAppli.h"
 #include "shared/DialoguesScript.h"
+#include "shared/WinRegFiche.h"
 
 #include <QApplication>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -168,10 +170,7 @@ TEST_F(Decalquer, LeavingWithoutTerminerRestoresTheTracingData)
         F->BtDefOrigine->click();
         Cliquer(150, 120);
         EXPECT_EQ(c.XrefPix, 150);
-        // Esc drops the selection but does not close; the close box asks first
-        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(F.get(), &esc);
-        EXPECT_TRUE(F->isVisible());
+        // the close box asks first
         F->close();
         EXPECT_TRUE(F->isVisible());
         F->close();
@@ -180,6 +179,81 @@ TEST_F(Decalquer, LeavingWithoutTerminerRestoresTheTracingData)
     EXPECT_EQ(Dlg.Questions, (QStringList{"Abandon?", "Abandon?"}));
     EXPECT_EQ(jts, QStringLiteral("inchangé"));
     EXPECT_EQ(DA.DAToStr(), avant);
+}
+
+// Escape and "Annuler" leave as the close box does, after "Abandon?";
+// Escape first drops a selection or a measurement under way.
+TEST_F(Decalquer, EscapeAndAnnulerLeaveAsTheCloseBoxDoes)
+{
+    TDataCalq &c = DA.Data.DataCalq;
+    c.PathImage = Image;
+    c.jointspix = QStringLiteral("10 20 10 10 ");
+    c.NbPixParM = 80;
+    const QString avant = DA.DAToStr();
+    Dlg.ReponsesConfirmer = {false, false, true};
+    QString jts = QStringLiteral("inchangé");
+    const auto echap = [](QWidget *w) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    const bool ok = Executer(jts, [&] {
+        EXPECT_TRUE(F->BtAnnuler->isVisible());
+        EXPECT_FALSE(F->BtAnnuler->autoDefault());
+        F->GEdPixParM->TypeText(QStringLiteral("40"));
+        F->PCsaisie->setCurrentIndex(3);
+        Cliquer(10, 20);
+        ASSERT_EQ(F->Modele().PointSel1, 1);
+        echap(F.get());
+        EXPECT_EQ(F->Modele().PointSel1, 0);
+        EXPECT_TRUE(Dlg.Questions.isEmpty());
+        F->PCsaisie->setCurrentIndex(2);
+        F->BtPrendreCote->click();
+        echap(F.get());
+        EXPECT_EQ(F->Modele().PriseCote, 0);
+        EXPECT_TRUE(Dlg.Questions.isEmpty());
+        // nothing under way: Esc asks, "Non" stays
+        echap(F.get());
+        EXPECT_TRUE(F->isVisible());
+        F->BtAnnuler->click();
+        EXPECT_TRUE(F->isVisible());
+        // from a field too
+        F->PCsaisie->setCurrentIndex(0);
+        echap(F->GEdPixParM);
+        EXPECT_FALSE(F->isVisible());
+    });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(Dlg.Questions, (QStringList{"Abandon?", "Abandon?", "Abandon?"}));
+    EXPECT_EQ(jts, QStringLiteral("inchangé"));
+    EXPECT_EQ(DA.DAToStr(), avant);
+}
+
+// The window, larger than its screen by its own size, fits the screen when
+// it opens; a size the settings restored (or the user set) stays.
+TEST_F(Decalquer, TheWindowFitsItsScreenUnlessTheUserSizedIt)
+{
+    DA.Data.DataCalq.PathImage = Image;
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize grande(ecran.width() + 100, ecran.height() + 100);
+    F->resize(grande);
+    QString jts;
+    QRect cadre;
+    QSize taille;
+    const auto mesurer = [&] {
+        QApplication::processEvents();
+        cadre = F->frameGeometry();
+        taille = F->size();
+        F->done(QDialog::Rejected);
+    };
+    TFicheRegQt(F.get()).AppliquerBornes(QRect(ecran.topLeft(), grande));
+    Executer(jts, mesurer);
+    EXPECT_EQ(taille, grande);
+
+    F = std::make_unique<TFDecalqarc>();
+    F->resize(grande);
+    Executer(jts, mesurer);
+    EXPECT_LE(cadre.width(), ecran.width());
+    EXPECT_LE(cadre.height(), ecran.height());
+    EXPECT_TRUE(ecran.contains(cadre)) << cadre.x() << ' ' << cadre.y();
 }
 
 TEST_F(Decalquer, TerminerNeedsAValidScaleAndKeepsAnUntouchedLevel)
