@@ -164,10 +164,10 @@ void TFConfig::Preparer(const QString &caption, const QString &spec, const QStri
 
 int TFConfig::LigneChoisie() const
 {
-    // The list takes a current line when it gets the focus, without selecting
-    // it: only a line the user selected is edited.
-    const int i = LbParams->currentRow();
-    return i >= 0 && LbParams->item(i)->isSelected() ? i : -1;
+    // The list takes a current line without selecting it (when it gets the
+    // focus, or by Ctrl and an arrow): the line edited is the one selected.
+    const QList<QListWidgetItem *> choisies = LbParams->selectedItems();
+    return choisies.isEmpty() ? -1 : LbParams->row(choisies.first());
 }
 
 void TFConfig::MajBoutons()

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -72,6 +73,37 @@ TEST(TFConfig, CancelKeepsTheValuesOkReturnsTheEdits)
     });
     EXPECT_TRUE(ConfigurerParametres(QStringLiteral("Configuration Orvane"), spec, valeurs));
     EXPECT_EQ(valeurs, S + QStringLiteral("/nouveau"));
+}
+
+// The list takes a current line without selecting it (the focus, Ctrl and
+// an arrow): the buttons and a double click act on the selected line only.
+TEST(TFConfig, EditsTheSelectedLineNotTheCurrentOne)
+{
+    TDialoguesScriptPortee d;
+    const QString spec = QStringLiteral("5") + S + QStringLiteral("titre") + "\r\n" + QStringLiteral("1") + S
+        + QStringLiteral("dossier par défaut");
+    QString valeurs = QStringLiteral("ancien") + S + QStringLiteral("/ancien");
+    d.ReponsesSaisie = {QStringLiteral("nouveau")};
+    SurDialogue<TFConfig>([](TFConfig *f) {
+        // current, not selected: nothing to edit
+        f->LbParams->setCurrentRow(1, QItemSelectionModel::NoUpdate);
+        ASSERT_EQ(f->LbParams->currentRow(), 1);
+        EXPECT_FALSE(f->BtModifier->isEnabled());
+        EXPECT_FALSE(f->BtRechercher->isEnabled());
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(1, 1), QPointF(f->mapToGlobal(QPoint(1, 1))),
+                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f, &dbl);
+        // the first line selected, the current line moved to the second
+        f->LbParams->setCurrentRow(0);
+        f->LbParams->setCurrentRow(1, QItemSelectionModel::NoUpdate);
+        EXPECT_TRUE(f->BtModifier->isEnabled());
+        EXPECT_FALSE(f->BtRechercher->isEnabled());
+        f->BtModifier->click();
+        f->BBok->click();
+    });
+    EXPECT_TRUE(ConfigurerParametres(QStringLiteral("Configuration Orvane"), spec, valeurs));
+    EXPECT_EQ(valeurs, QStringLiteral("nouveau") + S + QStringLiteral("/ancien"));
+    EXPECT_TRUE(d.ReponsesSaisie.isEmpty());
 }
 
 TEST(TFSelListe, ChoiceAndCancel)

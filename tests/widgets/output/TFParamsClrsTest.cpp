@@ -162,18 +162,20 @@ TEST_F(TFParamsClrsTest, EscapeOrTheButtonClosesIt)
     EXPECT_EQ(CouleursTrace, CouleursTraceDefaut);
 }
 
-// An element whose colour is the list's own background is still seen.
+// An element whose colour is the list's own background is still seen: its
+// caption, beside the outlined sample, is written in the list's text colour.
 TEST_F(TFParamsClrsTest, AWhiteElementStaysReadable)
 {
-    CouleursTrace[0] = QColorVersCouleur(fen.LBxElts->palette().color(QPalette::Base));
+    const QColor fond = fen.LBxElts->palette().color(QPalette::Base);
+    CouleursTrace[0] = QColorVersCouleur(fond);
     fen.show();
     QApplication::processEvents();
     const QImage im = fen.LBxElts->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRect r = fen.LBxElts->visualItemRect(fen.LBxElts->item(0));
-    const QColor fond = fen.LBxElts->palette().color(QPalette::Base);
+    // the caption alone: right of the sample, which is as high as the row
     int marques = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) {
+        for (int x = r.left() + r.height() + 2; x <= r.right(); ++x) {
             const QColor c = im.pixelColor(x, y);
             if (std::abs(c.lightness() - fond.lightness()) > 100)
                 ++marques;
