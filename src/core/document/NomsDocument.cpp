@@ -4,6 +4,7 @@
 #include "shared/StringUtils.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <climits>
 
@@ -72,6 +73,21 @@ QString NomCopieSvgAuto(const QString &pathF, const QString &extension)
     if (SupprimerEspaces(pathF).isEmpty())
         return CheminComplet(QStringLiteral("non enregistré.") + extension + QStringLiteral(".SVG"));
     return pathF + QStringLiteral(".SVG");
+}
+
+QString NomRecupere(const QString &chemin)
+{
+    const QString ext = ExtensionNom(chemin);
+    const QString base = chemin.left(chemin.size() - ext.size());
+    QString nom;
+    // Bounded: past that many earlier recoveries the last name is proposed,
+    // and replacing it is asked.
+    for (int n = 1; n <= 999; ++n) {
+        nom = base + (n == 1 ? QStringLiteral(" (récupéré)") : QStringLiteral(" (récupéré %1)").arg(n)) + ext;
+        if (!QFileInfo::exists(nom))
+            break;
+    }
+    return nom;
 }
 
 QString TexteVirgule(const QStringList &entrees)

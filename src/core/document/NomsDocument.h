@@ -36,6 +36,10 @@ QString FiltreDialogue(const QString &filtre);
 // "non enregistré.<ext>.SVG" in the current folder.
 QString NomCopieSvgAuto(const QString &pathF, const QString &extension);
 
+// Name proposed for what was read of a damaged document, beside it:
+// "pont (récupéré).OVR", else "pont (récupéré 2).OVR"... the first free one.
+QString NomRecupere(const QString &chemin);
+
 // Comma text: entries separated by ",", an entry holding a blank, a control
 // character, a comma or a double quote is written between double quotes
 // (inner quotes doubled).

@@ -21,6 +21,9 @@ public:
     TDoUndo *FCompDoUndo = nullptr; // the document's tracker, not owned
     std::int32_t NbModifsFichierSvg = 0; // tracker count at the last autosave copy
     QString PathNv;               // proposed path of a new document
+    // The file this document was read from damaged: never written over, so
+    // that what could not be read stays in it.
+    QString FPathEndommage;
     std::function<void()> OnCheckModified;
 
     TCtrlFic() = default;

@@ -42,6 +42,19 @@ QString TexteEchec(const QString &path, const QString &quoi, const QString &rais
 
 } // namespace
 
+bool TDocFich::FichierEndommage(const QString &path, const TCtrlFic &rec, bool dire)
+{
+    if (rec.FPathEndommage.isEmpty())
+        return false;
+    if (CheminComplet(path) != CheminComplet(rec.FPathEndommage) && !MemeFichier(path, rec.FPathEndommage))
+        return false;
+    if (dire)
+        MessageAppli(path + QStringLiteral(" :\rce fichier ne sera pas remplacé : le document en a été lu "
+                                           "endommagé, et ce qui n'a pas pu être lu n'existe plus que dans ce "
+                                           "fichier.\rEnregistrez sous un autre nom."));
+    return true;
+}
+
 TDocFich::TDocFich()
 {
     if (QCoreApplication::instance())
@@ -177,7 +190,7 @@ bool TDocFich::EcrireFichier(const QString &pathDemande, TCtrlFic &rec)
     try {
         const bool nouveauNom = !SupprimerEspaces(pathDemande).isEmpty();
         const QString path = nouveauNom ? pathDemande : rec.FPathF;
-        if (OnEcrire) {
+        if (OnEcrire && !FichierEndommage(path, rec, true)) {
             // The lock of the new name is taken first; the former one is let
             // go only once the document is written under the new name.
             bool verrouNouveau = false;
@@ -242,7 +255,8 @@ bool TDocFich::EnregistrerAvecBak(TCtrlFic &rec)
 {
     bool resultat = false;
     try {
-        if (SupprimerEspaces(rec.FPathF).isEmpty() || rec.FLectureSeule) {
+        if (SupprimerEspaces(rec.FPathF).isEmpty() || rec.FLectureSeule
+            || FichierEndommage(rec.FPathF, rec, false)) {
             resultat = EnregistrerSous();
         } else {
             TCopieBak copie;
@@ -286,7 +300,10 @@ bool TDocFich::EnregistrerSous()
     try {
         if (FFicActif) {
             TCtrlFic &rec = *FFicActif;
-            const QString propose = CheminComplet(rec.FPathF.isEmpty() ? rec.PathNv : rec.FPathF);
+            QString propose = CheminComplet(rec.FPathF.isEmpty() ? rec.PathNv : rec.FPathF);
+            // What was read of a damaged file goes beside it, never over it.
+            if (FichierEndommage(propose, rec, false))
+                propose = NomRecupere(propose);
             const QString filtre = FiltreFichiersEcriture.isEmpty() ? FiltreFichiers : FiltreFichiersEcriture;
             const QString titre = TitDialEnr.isEmpty() ? QStringLiteral("enregistrer le document") : TitDialEnr;
             QString chemin = propose;
@@ -295,6 +312,10 @@ bool TDocFich::EnregistrerSous()
             // The dialog refuses a file that may not be written.
             while ((choisi = Dialogues().EnregistrerFichier(titre, FiltreDialogue(filtre), chemin))) {
                 nom = NomEnregistrerSous(CheminComplet(chemin), filtre, 1);
+                if (FichierEndommage(nom, rec, true)) {
+                    chemin = propose;
+                    continue;
+                }
                 if (!QFileInfo::exists(nom) || !EstEnLectureSeule(nom))
                     break;
                 MessageAppli(nom + QStringLiteral(" :\rce fichier est en lecture seule"));

@@ -181,6 +181,8 @@ private:
     static QString TexteLectureImpossible(const QString &path, const QString &raison);
     // True when path is a file; otherwise says why it cannot be opened.
     bool FichierPresent(const QString &path);
+    // Whether path is the damaged file rec was read from; said when dire.
+    static bool FichierEndommage(const QString &path, const TCtrlFic &rec, bool dire);
     int ModeVerrou() const { return VerrouillerAcces == vfNomPC ? 1 : 2; }
     QString NomNouveauSuivant();
 };

@@ -5,7 +5,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <filesystem>
+#include <system_error>
 
 namespace orvane {
 
@@ -127,6 +131,21 @@ bool EstEnLectureSeule(const QString &nom)
 {
     const QFileInfo fi(nom);
     return !fi.exists() || !fi.isWritable();
+}
+
+bool MemeFichier(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    auto chemin = [](const QString &s) {
+#ifdef Q_OS_WIN
+        return std::filesystem::path(s.toStdWString());
+#else
+        return std::filesystem::path(QFile::encodeName(s).toStdString());
+#endif
+    };
+    std::error_code erreur;
+    return std::filesystem::equivalent(chemin(a), chemin(b), erreur) && !erreur;
 }
 
 int ListerFichiers(const QString &masque, int attributs, QString &liste)

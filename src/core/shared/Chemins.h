@@ -25,6 +25,10 @@ QString AvecDelimiteurFinal(const QString &chemin);
 // True when the file cannot be written, and when it does not exist.
 bool EstEnLectureSeule(const QString &nom);
 
+// True when a and b are one existing file, however written: links, "..",
+// letter case on a file system that ignores it, hard links.
+bool MemeFichier(const QString &a, const QString &b);
+
 // Attributes of ListerFichiers (the platform's values).
 constexpr int faLectureSeule = 0x01;
 constexpr int faCache = 0x02;

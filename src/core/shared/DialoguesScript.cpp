@@ -6,6 +6,8 @@ void TDialoguesScript::Message(const QString &texte)
 {
     Messages.append(texte);
     Sujets.append(SujetMessages());
+    if (PendantMessage)
+        PendantMessage(texte);
 }
 
 bool TDialoguesScript::Confirmer(const QString &texte)
@@ -40,12 +42,14 @@ bool TDialoguesScript::SaisirTexte(const QString &titre, const QString &invite, 
 bool TDialoguesScript::OuvrirFichier(const QString &titre, const QString &filtre, QString &chemin)
 {
     Questions.append(titre);
+    CheminsProposes.append(chemin);
     return ReponseTexte(ReponsesFichier, chemin);
 }
 
 bool TDialoguesScript::EnregistrerFichier(const QString &titre, const QString &filtre, QString &chemin)
 {
     Questions.append(titre);
+    CheminsProposes.append(chemin);
     return ReponseTexte(ReponsesFichier, chemin);
 }
 

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QVariant>
 
+#include <functional>
+
 namespace orvane {
 
 // Scripted dialogs for tests and headless runs: records every text shown and
@@ -15,6 +17,9 @@ public:
     QStringList Messages;   // texts of Message, in order
     QStringList Sujets;     // SujetMessages() at each Message
     QStringList Questions;  // texts of every question asked, in order
+    QStringList CheminsProposes; // the path each file dialog opened on, in order
+    // Runs while a message is up, where a real box runs its own event loop.
+    std::function<void(const QString &)> PendantMessage;
 
     QList<bool> ReponsesConfirmer;
     QList<Reponse> ReponsesQuestion;

@@ -117,8 +117,11 @@ void TFBaseM2::DFLire(const QString &S, void *HF, int, TDoUndo *&DU, bool &ok, b
     if (ok && lecture.Etat == TEtatLecture::Endommage) {
         // What was read must never silently replace the file: the engineer
         // may look and copy, and save only under another name.
-        if (HF)
-            static_cast<TCtrlFic *>(HF)->FLectureSeule = true;
+        if (HF) {
+            auto *rec = static_cast<TCtrlFic *>(HF);
+            rec->FLectureSeule = true;
+            rec->FPathEndommage = S;
+        }
         MessageAppli(TexteDocumentEndommage(S, nbCas, lecture));
     }
 }

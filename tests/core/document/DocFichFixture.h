@@ -16,23 +16,8 @@
 
 namespace orvane::test {
 
-// Scripted dialogs that also note the path each file dialog was opened on.
-class TDialoguesNotes : public TDialoguesScriptPortee
-{
-public:
-    QStringList CheminsProposes;
-
-    bool OuvrirFichier(const QString &titre, const QString &filtre, QString &chemin) override
-    {
-        CheminsProposes.append(chemin);
-        return TDialoguesScriptPortee::OuvrirFichier(titre, filtre, chemin);
-    }
-    bool EnregistrerFichier(const QString &titre, const QString &filtre, QString &chemin) override
-    {
-        CheminsProposes.append(chemin);
-        return TDialoguesScriptPortee::EnregistrerFichier(titre, filtre, chemin);
-    }
-};
+// The scripted dialogs note the path each file dialog was opened on.
+using TDialoguesNotes = TDialoguesScriptPortee;
 
 // The owner's document: a text whose saved state is the text last read or
 // written, as the real document compares its CRCs.

@@ -1,6 +1,8 @@
 #include "document/NomsDocument.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,17 @@ TEST(NomsDocument, AutosaveCopyNames)
               QStringLiteral("/arcs/pont.OVR.SVG"));
     EXPECT_EQ(NomCopieSvgAuto(QString(), QStringLiteral("OVR")),
               QDir::current().absoluteFilePath(QStringLiteral("non enregistré.OVR.SVG")));
+}
+
+TEST(NomsDocument, RecoveryNamesBesideTheDamagedFileAndFree)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pont = dir.filePath(QStringLiteral("pont.OVR"));
+    EXPECT_EQ(NomRecupere(pont), dir.filePath(QStringLiteral("pont (récupéré).OVR")));
+    QFile(dir.filePath(QStringLiteral("pont (récupéré).OVR"))).open(QIODevice::WriteOnly);
+    EXPECT_EQ(NomRecupere(pont), dir.filePath(QStringLiteral("pont (récupéré 2).OVR")));
+    EXPECT_EQ(NomRecupere(dir.filePath(QStringLiteral("sans"))), dir.filePath(QStringLiteral("sans (récupéré)")));
 }
 
 TEST(NomsDocument, CommaText)

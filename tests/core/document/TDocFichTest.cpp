@@ -176,6 +176,23 @@ TEST_F(DocFich, SaveAsOntoItsOwnPathKeepsTheLock)
     EXPECT_FALSE(QFileInfo::exists(Chemin("pont.~ovr")));
 }
 
+// Even with its read-only flag taken off, a document read damaged never
+// writes over its file, nor moves it to a backup.
+TEST_F(DocFich, ADamagedFileIsNeverWrittenOverEvenInPlace)
+{
+    OuvrirModifie(Chemin("pont.OVR"), "a", QStringLiteral("b"));
+    DF.FicActif()->FPathEndommage = Chemin("pont.OVR");
+    DF.SetLectureSeule(false);
+    EXPECT_FALSE(DF.Enregistrer()); // through the dialog, cancelled
+    EXPECT_EQ(Dlg.CheminsProposes, QStringList{Chemin("pont (récupéré).OVR")});
+    EXPECT_FALSE(DF.EcrireFichier(QString(), *DF.FicActif()));
+    ASSERT_EQ(Dlg.Messages.size(), 1);
+    EXPECT_TRUE(Dlg.Messages.constFirst().startsWith(Chemin("pont.OVR") + QStringLiteral(" :\r")));
+    EXPECT_EQ(Lire(Chemin("pont.OVR")), "a");
+    EXPECT_FALSE(QFileInfo::exists(Chemin("pont.OVR.bak")));
+    EXPECT_FALSE(Journal.contains(QStringLiteral("ecrire 1")));
+}
+
 TEST_F(DocFich, AFailedSaveAsKeepsTheFormerNameAndLocks)
 {
     OuvrirModifie(Chemin("pont.OVR"), "a", QStringLiteral("b"));

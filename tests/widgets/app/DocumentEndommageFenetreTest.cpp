@@ -23,6 +23,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -152,4 +153,85 @@ TEST_F(DocumentEndommageFenetre, AMissingDocumentOnTheCommandLineIsReported)
     Demarrer({absent});
     EXPECT_EQ(FichPbActif, nullptr);
     EXPECT_EQ(D.Messages, QStringList{absent + QStringLiteral(" :\rle document n'a pas pu être lu\rle fichier n'existe pas")});
+}
+
+// Whatever the command that writes, the damaged file keeps its bytes: the
+// save dialog proposes a name beside it, and choosing the damaged file itself
+// (by its name or through a link) is refused with a message naming it.
+TEST_F(DocumentEndommageFenetre, TheDamagedFileIsNeverWrittenOver)
+{
+    Demarrer();
+    const QByteArray entier = Exemple("PlusieursCas.OVR");
+    const QByteArray moitie = entier.left(entier.size() / 2);
+    const QString doc = Fichier(QStringLiteral("Moitie.OVR"), moitie);
+    const QString lien = Dir.filePath(QStringLiteral("Lien.OVR"));
+    ASSERT_TRUE(QFile::link(doc, lien));
+    const QString recupere = Dir.filePath(QStringLiteral("Moitie (récupéré).OVR"));
+    Ouvrir(doc);
+    ASSERT_NE(FichPbActif, nullptr);
+    ASSERT_TRUE(F->DF->LectureSeule());
+
+    F->MemoFich->setFocus();
+    QKeyEvent p(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("x"));
+    QApplication::sendEvent(F->MemoFich, &p);
+    Repos();
+    ASSERT_TRUE(F->AcFichEnr->isEnabled());
+
+    const struct
+    {
+        const char *quoi;
+        bool question; // the save question comes first, answered "Oui"
+        QString choix;
+        std::function<void()> faire;
+    } cas[] = {
+        {"Enregistrer", false, doc, [&] { F->AcFichEnr->trigger(); }},
+        {"Enregistrer sous, through a link", false, lien, [&] { F->AcFichEnrSous->trigger(); }},
+        {"Fermer", true, doc, [&] { F->AcFichFerm->trigger(); }},
+        {"Nouveau", true, doc, [&] { F->AcFichNv->trigger(); }},
+        {"Ouvrir", true, doc, [&] { F->AcFichOuv->trigger(); }},
+        {"Quitter", true, doc, [&] { EXPECT_FALSE(F->close()); }},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.quoi);
+        D.Messages.clear();
+        D.CheminsProposes.clear();
+        D.ReponsesQuestion.clear();
+        if (c.question)
+            D.ReponsesQuestion = {IDialogues::Oui};
+        // The damaged name, then the dialog shown again is cancelled.
+        D.ReponsesFichier = {c.choix, QVariant()};
+        c.faire();
+        Repos();
+        EXPECT_EQ(D.CheminsProposes, (QStringList{recupere, recupere}));
+        ASSERT_EQ(D.Messages.size(), 1);
+        EXPECT_TRUE(D.Messages.constFirst().startsWith(c.choix + QStringLiteral(" :\r")));
+        EXPECT_TRUE(D.Messages.constFirst().contains(QStringLiteral("ne sera pas remplacé")));
+        EXPECT_EQ(Octets(doc), moitie);
+        EXPECT_FALSE(QFile::exists(recupere));
+        // Nothing was closed or replaced.
+        ASSERT_NE(FichPbActif, nullptr);
+        EXPECT_EQ(F->DF->PathFichier(), doc);
+        EXPECT_TRUE(F->AcFichEnr->isEnabled());
+    }
+
+    // An autosave copy goes beside the file, not over it.
+    F->DF->TimerSvgAuto();
+    F->DF->PasseSauvegardeAuto();
+    EXPECT_TRUE(QFile::exists(doc + QStringLiteral(".SVG")));
+    EXPECT_EQ(Octets(doc), moitie);
+
+    // The proposed name takes what was read; the damaged file stays refused.
+    D.Messages.clear();
+    D.ReponsesFichier = {recupere};
+    F->AcFichEnr->trigger();
+    Repos();
+    EXPECT_TRUE(D.Messages.isEmpty());
+    EXPECT_EQ(F->DF->PathFichier(), recupere);
+    EXPECT_FALSE(F->DF->LectureSeule());
+    D.ReponsesFichier = {doc, QVariant()};
+    D.ReponsesConfirmer = {true};
+    F->AcFichEnrSous->trigger();
+    Repos();
+    EXPECT_EQ(D.Messages.size(), 1);
+    EXPECT_EQ(Octets(doc), moitie);
 }
