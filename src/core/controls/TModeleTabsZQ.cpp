@@ -277,6 +277,14 @@ bool TModeleTabsZQ::Selectionner(int ix, TModeSel mode)
     return true;
 }
 
+bool TModeleTabsZQ::SelectionnerPourMenu(int ix)
+{
+    // Right of the last tab the menu adds a tab: the selection stays.
+    if (ix < 0 || ix >= TabsCount() || GetSelection(ix))
+        return true;
+    return Selectionner(ix, msSimple);
+}
+
 bool TModeleTabsZQ::DepasseSeuil(int x, int xmsDown)
 {
     return qAbs(qint64(x) - qint64(xmsDown)) >= SeuilGlisser;

@@ -76,6 +76,11 @@ public:
     // Computes, asks PeutChangerSel and OnSelectTab, stores and brings ix into
     // view. False when refused (nothing changed).
     bool Selectionner(int ix, TModeSel mode);
+    // Before the tab menu opens on a right click at ix: the menu acts on the
+    // selection, so a tab outside it is first selected alone, as desktop
+    // lists do; a tab inside it keeps the selection whole. False when the
+    // clicked tab could not be selected, so that no menu acts on another one.
+    bool SelectionnerPourMenu(int ix);
 
     // --- dragging -------------------------------------------------------------
     int XmsDown = 0;

@@ -231,6 +231,9 @@ void TFBaseM2::CreerMenuOnglets()
             return;
         if (!Commande([] {}))
             return;
+        // The menu acts on the tab clicked, not on a selection elsewhere.
+        if (!TC->SelectionnerPourMenu(p))
+            return;
         PPmTabPopup();
         PPmTab->popup(TC->mapToGlobal(p));
     }));

@@ -181,6 +181,19 @@ void TCustomTabsZQ::mousePressEvent(QMouseEvent *e)
     update();
 }
 
+bool TCustomTabsZQ::SelectionnerPourMenu(const QPoint &p)
+{
+    const int ix = p.x() >= 0 && p.x() < FModele.ZoneTabsWidth() ? FModele.TabEnX(p.x()) : -1;
+    const QString avant = FModele.SelTabs();
+    FModele.OnSelectTab = OnSelectTab;
+    if (!FModele.SelectionnerPourMenu(ix))
+        return false;
+    if (FModele.SelTabs() != avant)
+        ChangeSel();
+    update();
+    return true;
+}
+
 void TCustomTabsZQ::mouseMoveEvent(QMouseEvent *e)
 {
     const int x = e->position().toPoint().x();

@@ -72,6 +72,11 @@ public:
     // Navigation button 0..3 (first, previous, next, last).
     TTabsNavButton *GetBtn(int index) const;
 
+    // A right click at p, before the strip's menu opens: a tab outside the
+    // selection is selected alone first (see the model). False when it could
+    // not be, and then no menu should open.
+    bool SelectionnerPourMenu(const QPoint &p);
+
     virtual bool CanChangeSel(int ixNvTab, const QString &SelSrt);
     virtual void Change();
     virtual void ChangeSel();

@@ -142,6 +142,38 @@ TEST(TModeleTabsZQ, SelectionCanBeRefusedAsAWhole)
     EXPECT_EQ(m.SelTabs(), QStringLiteral(" X  "));
 }
 
+// A right click before the tab menu: the menu must act on the tab clicked.
+TEST(TModeleTabsZQ, RightClickSelectsAnOutsideTabAloneAndKeepsASelectionItFallsIn)
+{
+    const struct
+    {
+        const char *avant;
+        int ix;
+        const char *apres;
+    } cas[] = {
+        {" X  ", 2, "  X "}, // outside: alone
+        {" xX ", 0, "X   "}, // outside a multiple selection: alone too
+        {" xX ", 1, " xX "}, // inside: the whole selection stays, current too
+        {" xX ", 2, " xX "},
+        {"    ", 3, "   X"},
+        {" X  ", 4, " X  "}, // right of the last tab: nothing changes
+        {" X  ", -1, " X  "},
+    };
+    for (const auto &c : cas) {
+        TModeleTabsZQ m = Modele({"A", "B", "C", "D"});
+        Drapeaux(m, QString::fromLatin1(c.avant));
+        EXPECT_TRUE(m.SelectionnerPourMenu(c.ix));
+        EXPECT_EQ(m.SelTabs(), QString::fromLatin1(c.apres)) << c.avant << " right click " << c.ix;
+    }
+
+    // Refused: nothing changes and the menu is not to open.
+    TModeleTabsZQ m = Modele({"A", "B", "C", "D"});
+    Drapeaux(m, QStringLiteral(" X  "));
+    m.OnSelectTab = [](int, bool &peut) { peut = false; };
+    EXPECT_FALSE(m.SelectionnerPourMenu(3));
+    EXPECT_EQ(m.SelTabs(), QStringLiteral(" X  "));
+}
+
 TEST(TModeleTabsZQ, InfoSelectionAndCaseInsensitiveSearch)
 {
     TModeleTabsZQ m = Modele({"A", "B", "C", "D"});

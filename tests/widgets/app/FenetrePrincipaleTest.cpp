@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QDir>
 #include <QFile>
@@ -415,6 +416,93 @@ TEST_F(FenetrePrincipale, TabMenuKeepsTheDocumentListsAndSurvivesUndo)
     Ouvrir(doc);
     ASSERT_NE(FichPbActif, nullptr);
     EXPECT_EQ(Images(), images);
+}
+
+// The tab menu acts on the tab right-clicked: one outside the selection is
+// selected alone first; one inside it keeps the whole selection.
+TEST_F(FenetrePrincipale, TheTabMenuActsOnTheTabRightClicked)
+{
+    Demarrer();
+    const QString doc = Copier(QStringLiteral("PlusieursCas.OVR"));
+    auto ix = [this](const QString &nom) {
+        for (int i = 0; i < F->TC->TabsCount(); ++i)
+            if (F->TC->GetTab(i) == nom)
+                return i;
+        return -1;
+    };
+    // As the desktop sends it: the press, then the menu request.
+    auto clicDroit = [this](int i) {
+        const TModeleTabsZQ &m = F->TC->Modele();
+        int x = 0;
+        for (int j = m.PremierTab(); j < i; ++j)
+            x += m.LargeurTab(j);
+        const QPoint p(x + m.LargeurTab(i) / 2, F->TC->height() / 2);
+        ASSERT_LT(p.x(), m.ZoneTabsWidth());
+        QMouseEvent appui(QEvent::MouseButtonPress, p, F->TC->mapToGlobal(p), Qt::RightButton, Qt::RightButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(F->TC, &appui);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, p, F->TC->mapToGlobal(p));
+        QApplication::sendEvent(F->TC, &menu);
+        Repos();
+        EXPECT_TRUE(F->PPmTab->isVisible());
+        F->PPmTab->hide();
+    };
+    const QString base = QStringLiteral("Base");
+    const QString faible = QStringLiteral("Maçonnerie faible");
+    const QString releve = QStringLiteral("Relevé partiel");
+    Ouvrir(doc);
+    ASSERT_NE(FichPbActif, nullptr);
+
+    // "Base" selected, right click on "Relevé partiel", "Supprimer".
+    SelectionnerOnglet(ix(base));
+    clicDroit(ix(releve));
+    EXPECT_TRUE(F->TC->GetSelection(ix(releve)));
+    EXPECT_FALSE(F->TC->GetSelection(ix(base)));
+    EXPECT_EQ(FichPbActif->CalculsSel.size(), 1);
+    F->MITbSupprimer->trigger();
+    Repos();
+    EXPECT_EQ(ix(releve), -1);
+    EXPECT_NE(ix(base), -1);
+    EXPECT_EQ(FichPbActif->Calculs.size(), 2);
+    F->AcEditUndo->trigger();
+    Repos();
+    ASSERT_EQ(F->TC->TabsCount(), 4);
+
+    // "Maçonnerie faible" selected, right click on "Base", "Renommer".
+    SelectionnerOnglet(ix(faible));
+    clicDroit(ix(base));
+    EXPECT_TRUE(F->MITbRenommer->isEnabled());
+    D.ReponsesSaisie = {QStringLiteral("Base renommée")};
+    F->MITbRenommer->trigger();
+    Repos();
+    EXPECT_EQ(ix(base), -1);
+    EXPECT_NE(ix(QStringLiteral("Base renommée")), -1);
+    EXPECT_NE(ix(faible), -1);
+    F->AcEditUndo->trigger();
+    Repos();
+    ASSERT_NE(ix(base), -1);
+
+    // Two selected, right click on one of them: both stay selected, so
+    // "Renommer" is off and "Supprimer" takes both.
+    SelectionnerOnglet(ix(base));
+    F->TC->SetSelection(ix(releve), true);
+    F->TC->ChangeSel();
+    Repos();
+    clicDroit(ix(base));
+    EXPECT_FALSE(F->MITbRenommer->isEnabled());
+    EXPECT_TRUE(F->MITbSupprimer->isEnabled());
+    F->MITbSupprimer->trigger();
+    Repos();
+    EXPECT_EQ(ix(base), -1);
+    EXPECT_EQ(ix(releve), -1);
+    EXPECT_EQ(FichPbActif->Calculs.size(), 1);
+
+    // A right click on the memo tab selects it alone: only "Ajouter".
+    clicDroit(0);
+    EXPECT_EQ(FichPbActif->CalculsSel.size(), 0);
+    EXPECT_TRUE(F->MITbAjouter->isEnabled());
+    EXPECT_FALSE(F->MITbSupprimer->isEnabled());
+    EXPECT_FALSE(F->MITbRenommer->isEnabled());
 }
 
 TEST_F(FenetrePrincipale, QuittingAsksAndCancelKeepsEverything)
