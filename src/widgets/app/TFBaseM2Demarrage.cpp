@@ -139,6 +139,14 @@ bool TFBaseM2::DebutAppli(bool dll)
     if (!dll) {
         DF->DebutAppli(u' ');
         DefinirFichierAide(DF->FichierAide());
+        // Over the main window once it shows, and only after the start: a
+        // message about the document named on the command line runs its own
+        // event loop, and a window opened from it would cover it.
+        if (FInfoRev)
+            QTimer::singleShot(0, FInfoRev, [] {
+                if (FInfoRev)
+                    FInfoRev->InitialShow();
+            });
     }
     return true;
 }
@@ -153,8 +161,7 @@ void TFBaseM2::DFDebutAppli()
                                               "Calcul d'arcs en maçonnerie"));
     CreerFPropEdit();
     InitialiserAppli(this, PnData, DC);
-    // Over the main window once it shows.
-    QTimer::singleShot(0, rev, [rev] { rev->InitialShow(); });
+    // Shown by DebutAppli once the start is over (see there).
 }
 
 void TFBaseM2::WRChargeReg()

@@ -147,12 +147,24 @@ TEST_F(DocumentEndommageFenetre, AForeignEmptyOrLfFileDoesNotOpenAndSaysSo)
     }
 }
 
-TEST_F(DocumentEndommageFenetre, AMissingDocumentOnTheCommandLineIsReported)
+// The message comes before the revision window, which would cover it.
+TEST_F(DocumentEndommageFenetre, AMissingDocumentOnTheCommandLineIsReportedBeforeTheRevisionWindow)
 {
     const QString absent = Dir.filePath(QStringLiteral("Absent.OVR"));
-    Demarrer({absent});
+    bool revisionVisible = true;
+    D.PendantMessage = [&](const QString &) {
+        QApplication::processEvents();
+        revisionVisible = FInfoRev && FInfoRev->isVisible();
+    };
+    F.reset(DemarrerAppli({absent}));
+    D.PendantMessage = nullptr;
     EXPECT_EQ(FichPbActif, nullptr);
     EXPECT_EQ(D.Messages, QStringList{absent + QStringLiteral(" :\rle document n'a pas pu être lu\rle fichier n'existe pas")});
+    EXPECT_FALSE(revisionVisible);
+    QApplication::processEvents();
+    ASSERT_TRUE(FInfoRev);
+    EXPECT_TRUE(FInfoRev->isVisible());
+    FInfoRev->reject();
 }
 
 // Whatever the command that writes, the damaged file keeps its bytes: the
