@@ -47,10 +47,17 @@ TEST(LignesDeJointExemple, CalculeesCommeLaLigneEntiereOuRefusees)
         {"last coordinate left out", 0, 0, Dernier, "8.000 0.000 8.750", true},
         {"note without ';'", 0, 0, Dernier, "8.000 0.000 8.750 0.000 culée droite", true},
         {"the default width written", 0, 0, Dernier, "8.000 0.000 8.750 0.000 0.96", true},
+        {"width, then a comment", 0, 0, Dernier, "8.000 0.000 8.750 0.000 0.96 ; culée 2", true},
+        {"comment and blank lines around", 0, 0, Dernier,
+         "; culée droite\r\n\r\n  \t\r\n8.000 0.000 8.750\t; fin\r\n  ; dernière", true},
         {"placeholder at the left, blocked", 1, 0, Premier, "0 0 0 0", true},
         {"placeholder at the right, blocked", 0, 1, Dernier, "0 0 0 0", true},
         {"placeholder in use", 0, 0, Dernier, "0 0 0 0", false},
         {"width with a comma", 0, 0, Dernier, "8.000 0.000 8.750 0.000 0,96", false},
+        {"two widths", 0, 0, Dernier, "8.000 0.000 8.750 0.000 0.8 0.9", false},
+        // A TAB is no separator of the list's words: the frame turns it into
+        // a blank when the list is read back, a stored one is a mistyped word.
+        {"TAB inside a stored line", 0, 0, Dernier, "8.000\t0.000 8.750 0.000", false},
         {"width and a note", 0, 0, Dernier, "8.000 0.000 8.750 0.000 2 culée", false},
         {"width with its unit", 0, 0, Dernier, "8.000 0.000 8.750 0.000 0.96m", false},
         {"mistyped coordinate, blocked", 0, 1, Dernier, "8.000 0.000 8.75O 0.000", false},

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -179,6 +180,7 @@ TEST_F(DocumentEndommageFenetre, TheDamagedFileIsNeverWrittenOver)
     const QString lien = Dir.filePath(QStringLiteral("Lien.OVR"));
     ASSERT_TRUE(QFile::link(doc, lien));
     const QString recupere = Dir.filePath(QStringLiteral("Moitie (récupéré).OVR"));
+    const QString autre = Fichier(QStringLiteral("Autre.OVR"), entier);
     Ouvrir(doc);
     ASSERT_NE(FichPbActif, nullptr);
     ASSERT_TRUE(F->DF->LectureSeule());
@@ -202,6 +204,15 @@ TEST_F(DocumentEndommageFenetre, TheDamagedFileIsNeverWrittenOver)
         {"Nouveau", true, doc, [&] { F->AcFichNv->trigger(); }},
         {"Ouvrir", true, doc, [&] { F->AcFichOuv->trigger(); }},
         {"Quitter", true, doc, [&] { EXPECT_FALSE(F->close()); }},
+        {"Récent", true, doc,
+         [&] {
+             F->DF->AjouterHisto(autre);
+             QMetaObject::invokeMethod(F->MIfichiers, "aboutToShow");
+             for (QAction *a : F->MiRecents->actions())
+                 if (a->text() == autre)
+                     return a->trigger();
+             ADD_FAILURE() << "no recent entry";
+         }},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.quoi);
@@ -245,5 +256,20 @@ TEST_F(DocumentEndommageFenetre, TheDamagedFileIsNeverWrittenOver)
     F->AcFichEnrSous->trigger();
     Repos();
     EXPECT_EQ(D.Messages.size(), 1);
+    EXPECT_EQ(Octets(doc), moitie);
+
+    // The recovered file is a document like any other: saved in place, its
+    // former state kept as a backup.
+    const QByteArray recuperes = Octets(recupere);
+    QApplication::sendEvent(F->MemoFich, &p);
+    Repos();
+    D.Messages.clear();
+    D.CheminsProposes.clear();
+    F->AcFichEnr->trigger();
+    Repos();
+    EXPECT_TRUE(D.Messages.isEmpty());
+    EXPECT_TRUE(D.CheminsProposes.isEmpty());
+    EXPECT_EQ(Octets(recupere + QStringLiteral(".bak")), recuperes);
+    EXPECT_NE(Octets(recupere), recuperes);
     EXPECT_EQ(Octets(doc), moitie);
 }
