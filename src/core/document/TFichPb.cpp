@@ -143,11 +143,9 @@ void TFichPb::LoadFromString(QString S)
             // data then has none: noted there.
             MemoFich = Rogner(ExtraireTexteDelimite(S, false));
         } else {
-            for (int i = 0; i < 5; ++i) {
-                if (S.isEmpty())
-                    Lecture.Endommager();
+            // Lines run out here leave no empty line below: noted there.
+            for (int i = 0; i < 5; ++i)
                 ExtraireLigne(S);
-            }
         }
         if (vbase >= 2) {
             bool ferme = false;
