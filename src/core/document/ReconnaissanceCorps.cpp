@@ -71,10 +71,12 @@ bool FinsDeLigneLF(const QString &texte, bool enteteLue)
         return false;
     if (enteteLue)
         return true;
-    QString premiere = PremiereLigne(texte);
-    if (premiere.startsWith(MarqueUtf8))
-        premiere.remove(0, MarqueUtf8.size());
-    return premiere == TFileHeader::LigneMagique || EstLigneVersion(PremiereLigne(texte));
+    // The header may stand behind a byte-order mark; a body alone never does.
+    const QString premiere = PremiereLigne(texte);
+    const QStringView sansMarque = premiere.startsWith(MarqueUtf8)
+        ? QStringView(premiere).mid(MarqueUtf8.size())
+        : QStringView(premiere);
+    return sansMarque == TFileHeader::LigneMagique || EstLigneVersion(premiere);
 }
 
 } // namespace orvane
