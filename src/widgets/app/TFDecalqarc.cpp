@@ -166,9 +166,8 @@ TFDecalqarc::TFDecalqarc(QWidget *parent) : QDialog(parent)
     SBr2 = new QLabel(sbr);
     sbr->addWidget(SBr1, 1);
     sbr->addWidget(SBr2, 1);
-    // On every page, at the desktop's place for it; Enter never presses it.
+    // On every page, at the desktop's place for it.
     BtAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
-    BtAnnuler->setAutoDefault(false);
     auto *bas = new QHBoxLayout;
     bas->addWidget(sbr, 1);
     bas->addWidget(BtAnnuler);
@@ -179,6 +178,12 @@ TFDecalqarc::TFDecalqarc(QWidget *parent) : QDialog(parent)
     v->addWidget(PnAff, 1);
     v->addLayout(bas);
     resize(900, 700);
+
+    // Enter in a field presses no button: a dialog's first button would
+    // otherwise take it, and "Charger fichier image" drops every joint traced.
+    const auto boutons = findChildren<QPushButton *>();
+    for (QPushButton *b : boutons)
+        b->setAutoDefault(false);
 
     connect(PCsaisie, &QTabWidget::currentChanged, this, Garde([this](int i) { PCsaisieChange(i); }));
     connect(GEdPixParM, &QLineEdit::textChanged, this, Garde([this] { PrendreEchelle(); }));

@@ -227,6 +227,30 @@ TEST_F(Decalquer, EscapeAndAnnulerLeaveAsTheCloseBoxDoes)
     EXPECT_EQ(DA.DAToStr(), avant);
 }
 
+// Enter in a field presses no button: neither "Annuler" nor the first one,
+// "Charger fichier image", whose new picture would drop the joints traced.
+TEST_F(Decalquer, EnterInAFieldPressesNoButton)
+{
+    DA.Data.DataCalq.PathImage = Image;
+    DA.Data.DataCalq.jointspix = QStringLiteral("10 20 10 10 ");
+    Dlg.ReponsesFichier = {Image};
+    QString jts;
+    Executer(jts, [&] {
+        for (int page : {0, 5}) {
+            F->PCsaisie->setCurrentIndex(page);
+            TGenEdit *champ = page == 0 ? F->GEdPixParM : F->GEdNivRef;
+            for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter}) {
+                QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+                QApplication::sendEvent(champ, &e);
+                EXPECT_TRUE(F->isVisible()) << page;
+            }
+        }
+        EXPECT_TRUE(Dlg.CheminsProposes.isEmpty());
+        EXPECT_EQ(F->Modele().jtspix.size(), 1);
+        EXPECT_TRUE(Dlg.Questions.isEmpty());
+    });
+}
+
 // The window, larger than its screen by its own size, fits the screen when
 // it opens; a size the settings restored (or the user set) stays.
 TEST_F(Decalquer, TheWindowFitsItsScreenUnlessTheUserSizedIt)
