@@ -38,6 +38,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <QScrollArea>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -322,6 +323,25 @@ TEST_F(FenetrePrincipale, ARestoredSizeIsNeverFittedAway)
     Ouvrir(Copier(QStringLiteral("PlusieursCas.OVR")));
     SelectionnerOnglet(1);
     for (int page : {0, 1, 2, 0}) {
+        FOrvane->PC->setCurrentIndex(page);
+        Repos();
+        EXPECT_EQ(F->size(), voulue) << page;
+    }
+}
+
+// A size the user gives the window through the window system (here spread
+// past the screen, as over two screens) is never fitted away by a page.
+TEST_F(FenetrePrincipale, ASizeTheUserSetIsNeverFittedAway)
+{
+    Demarrer();
+    Ouvrir(Copier(QStringLiteral("PlusieursCas.OVR")));
+    SelectionnerOnglet(1);
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize voulue(ecran.width() + 300, ecran.height() - 20);
+    F->windowHandle()->resize(voulue);
+    Repos();
+    ASSERT_EQ(F->size(), voulue);
+    for (int page : {1, 2, 0}) {
         FOrvane->PC->setCurrentIndex(page);
         Repos();
         EXPECT_EQ(F->size(), voulue) << page;
