@@ -76,9 +76,6 @@ void AjusterFicheAEcran(QWidget *fiche)
     if (!fiche || !fiche->isWindow() || (fiche->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
     const QRect cadre = fiche->frameGeometry();
-    const QRect travail = TravailDesEcrans(cadre, Ecrans());
-    if (!travail.isValid())
-        return;
     QSize extra = cadre.size() - fiche->size();
     // A window not yet shown has no frame: take that of a window shown.
     if (extra.isNull()) {
@@ -91,12 +88,22 @@ void AjusterFicheAEcran(QWidget *fiche)
             }
         }
     }
-    const QSize taille
-        = TailleDansTravail(fiche->size(), extra, fiche->minimumSize(), TailleReglee(fiche), travail);
+    // The screens it stood on before it grew itself: it grows right and down
+    // from its top-left corner, so those under its own size from there (the
+    // user's or the settings'), else under that corner alone; a window grown
+    // onto the next screen is thus not let keep it.
+    const QSize propre = TailleReglee(fiche);
+    const QRect pose(cadre.topLeft(), propre.isEmpty() ? QSize(1, 1) : (propre + extra).boundedTo(cadre.size()));
+    const QRect travail = TravailDesEcrans(pose, Ecrans());
+    if (!travail.isValid())
+        return;
+    const QSize taille = TailleDansTravail(fiche->size(), extra, fiche->minimumSize(), propre, travail);
     if (taille == fiche->size())
         return;
     fiche->resize(taille);
-    GarderFicheDansEcran(fiche);
+    // Inside those screens, not merely the desktop: a window fitted to one
+    // screen does not stay astride the next.
+    fiche->move(GarderDansLimites(QRect(cadre.topLeft(), taille + extra), travail, travail));
 }
 
 QSize TailleReglee(const QWidget *fiche)

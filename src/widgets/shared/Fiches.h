@@ -19,8 +19,9 @@ void RestaurerBornesFiche(const QString &texte, QWidget *fiche);
 void GarderFicheDansEcran(QWidget *fiche);
 
 // Shrinks a window that grew itself (its default size, a layout, its text)
-// past the screens it stands on, so that with its frame it fits the work
-// areas of those screens, and then moves it inside. Never below the size the
+// past the screens it stood on (those under its top-left corner, or under its
+// own size from there), so that with its frame it fits the work areas of
+// those screens, and then moves it inside. Never below the size the
 // user set or the settings restored (TailleReglee), never grows it; a window
 // that fits is left where it is, a maximised or full-screen one to the desktop.
 void AjusterFicheAEcran(QWidget *fiche);
