@@ -5,12 +5,14 @@
 #include "app/DemarrageAppli.h"
 #include "app/TFBaseM2.h"
 #include "app/TFinfoRev.h"
+#include "controls/TdcTabControl.h"
 #include "shared/DialoguesScript.h"
 #include "shared/RepartiteurRepos.h"
 #include "shared/WinRegFiche.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -61,10 +63,29 @@ protected:
         Repos();
     }
 
+    // A writable copy of an example document in the test's folder.
+    QString Copier(const QString &nom)
+    {
+        const QString cible = Dir.filePath(nom);
+        QFile::remove(cible);
+        EXPECT_TRUE(QFile::copy(QStringLiteral(ORVANE_EXAMPLES "/") + nom, cible));
+        QFile(cible).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return cible;
+    }
+
     void Ouvrir(const QString &chemin)
     {
         D.ReponsesFichier = {chemin};
         F->AcFichOuv->trigger();
+        Repos();
+    }
+
+    // Selects tab ix alone, as a click on it does.
+    void SelectionnerOnglet(int ix)
+    {
+        F->TC->DeSelect();
+        F->TC->SetSelection(ix, true);
+        F->TC->ChangeSel();
         Repos();
     }
 };

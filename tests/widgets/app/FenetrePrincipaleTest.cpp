@@ -69,15 +69,6 @@ protected:
 class FenetrePrincipale : public FenetreEssai
 {
 protected:
-    QString Copier(const QString &nom)
-    {
-        const QString cible = Dir.filePath(nom);
-        QFile::remove(cible);
-        EXPECT_TRUE(QFile::copy(QStringLiteral(ORVANE_EXAMPLES "/") + nom, cible));
-        QFile(cible).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        return cible;
-    }
-
     static void Taper(QWidget *w, const QString &texte)
     {
         w->setFocus();
@@ -90,14 +81,6 @@ protected:
             QApplication::sendEvent(w, &r);
         }
         QApplication::processEvents();
-    }
-
-    void SelectionnerOnglet(int ix)
-    {
-        F->TC->DeSelect();
-        F->TC->SetSelection(ix, true);
-        F->TC->ChangeSel();
-        Repos();
     }
 
     static inline const QColor Vert{0, 0x80, 0};
