@@ -6,7 +6,6 @@
 #include "shared/Nombres.h"
 #include "shared/StringUtils.h"
 
-
 namespace orvane {
 
 namespace {

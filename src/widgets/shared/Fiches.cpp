@@ -11,7 +11,6 @@
 #include <QScreen>
 #include <QWidget>
 
-
 namespace orvane {
 
 void RestaurerBornesFiche(const QString &texte, QWidget *fiche)
