@@ -5,6 +5,7 @@
 #include "model/IFicheCas.h"
 #include "model/ValidationCas.h"
 #include "shared/Crc32.h"
+#include "shared/Nombres.h"
 #include "shared/RegistreIds.h"
 #include "shared/StringUtils.h"
 
@@ -21,6 +22,19 @@ std::function<void()> NotificationEtatCalcul;
 namespace {
 IFicheCas *gFiche = nullptr;
 const QString CRLF = QStringLiteral("\r\n");
+
+// The list block at the front of S. Blank lines where a list would begin
+// are no marker: the image ends there, without this list. entiere is false
+// only for a list begun and not closed.
+QString ExtraireListe(QString &S, bool &entiere)
+{
+    if (RognerVue(S).isEmpty()) {
+        S.clear();
+        entiere = true;
+        return QString();
+    }
+    return ExtraireTexteDelimite(S, false, entiere);
+}
 } // namespace
 
 IFicheCas *FicheCas()
@@ -89,12 +103,10 @@ bool TDonneesAppli::StrToDA(QString &S, int)
     LireLigneEntrees(ExtraireLigne(S), d);
     // A list is cut only when its block was begun: an image that stops
     // before a list reads it as empty.
-    const bool sansJoints = S.isEmpty();
-    bool jointsFermes = false;
-    d.JointsTxt = ExtraireTexteDelimite(S, false, jointsFermes);
-    const bool sansCharges = S.isEmpty();
-    bool chargesFermees = false;
-    d.ChargesTxt = ExtraireTexteDelimite(S, false, chargesFermees);
+    bool jointsEntiers = false;
+    d.JointsTxt = ExtraireListe(S, jointsEntiers);
+    bool chargesEntieres = false;
+    d.ChargesTxt = ExtraireListe(S, chargesEntieres);
     d.DataCalq.PathImage = ExtraireLigne(S);
     d.DataCalq.jointspix = ExtraireLigne(S);
 
@@ -104,7 +116,7 @@ bool TDonneesAppli::StrToDA(QString &S, int)
     CalCRC();
     // Missing lines read as empty, as older files may hold them; a list
     // that does not close has taken what followed it.
-    return (jointsFermes || sansJoints) && (chargesFermees || sansCharges);
+    return jointsEntiers && chargesEntieres;
 }
 
 void TDonneesAppli::CopierDA(const TDonneesAppli &DA)

@@ -239,6 +239,22 @@ TEST(DocumentEndommage, AListBlockWithoutItsClosingMarkerInsideAClosedCase)
     EXPECT_EQ(l.pb.Lecture.Etat, TEtatLecture::Endommage);
 }
 
+TEST(DocumentEndommage, AClosedCaseBlockWithAnEmptyLineAfterItsNumbersOpensWhole)
+{
+    const QByteArray a = Marque('A') + "\r\n";
+    const QByteArray cas = "Cas 1\r\nA\r\nd\r\nr\r\n0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n";
+    QTemporaryDir dir;
+    const QString pf = dir.filePath(QStringLiteral("cas.OVR"));
+    ASSERT_TRUE(
+        EcrireOctets(pf, Magique + "\r\n\r\n5_4\r\n" + a + a + a + a + a + cas + "\r\n" + a));
+    const TLu lu = Lire(pf);
+    EXPECT_TRUE(lu.ok);
+    EXPECT_EQ(lu.lecture.Etat, TEtatLecture::Complet);
+    EXPECT_TRUE(lu.lecture.CasPartiels.isEmpty());
+    EXPECT_EQ(lu.nbCas, 1);
+    EXPECT_TRUE(lu.corps.contains(QString::fromLatin1(cas.left(cas.indexOf("\r\n0 ")))));
+}
+
 TEST(DocumentEndommage, ACaseEndingInsideAListIsReadInPartOneStoppingOutsideTheListsIsNot)
 {
     // The second case's image, ending at various points; the first is whole.
@@ -247,6 +263,8 @@ TEST(DocumentEndommage, ACaseEndingInsideAListIsReadInPartOneStoppingOutsideTheL
                               "50 1.10 0.90 30.00 0 0\r\n"
         + a + "J1\r\n";
     const QByteArray charges = joints + a + a + "R G U 0 100 1 30\r\n";
+    const QByteArray avantJoints = joints.left(joints.indexOf(a));
+    const QByteArray apresJoints = joints + a;
     const QByteArray apresCharges = charges + a;
     const QByteArray memoEtGlob = a + "m\r\n" + a + a + a;
     const struct
@@ -256,16 +274,26 @@ TEST(DocumentEndommage, ACaseEndingInsideAListIsReadInPartOneStoppingOutsideTheL
         bool partiel;
         const char *joints;
         const char *charges;
+        const char *chemin = "";
     } fins[] = {
         { "dans la liste des joints", joints, true, "", "" },
         { "dans la liste des charges", charges, true, "", "" },
         // Missing lines and lists read as empty; only a list begun and not
         // closed tells of a cut.
-        { "avant la liste des joints", joints.left(joints.indexOf(a)), false, "", "" },
-        { "après la liste des joints", joints + a, false, "J1\r\n", "" },
+        { "avant la liste des joints", avantJoints, false, "", "" },
+        { "après la liste des joints", apresJoints, false, "J1\r\n", "" },
         { "après la liste des charges", apresCharges, false, "J1\r\n", "R G U 0 100 1 30\r\n" },
         { "après le chemin de l'image", apresCharges + "photo.jpg\r\n", false, "J1\r\n",
-            "R G U 0 100 1 30\r\n" },
+            "R G U 0 100 1 30\r\n", "photo.jpg" },
+        // Blank lines where a list would begin are no list's marker.
+        { "ligne vide avant la liste des joints", avantJoints + "\r\n", false, "", "" },
+        { "lignes de blancs avant la liste des joints", avantJoints + "  \r\n\t\r\n", false, "",
+            "" },
+        { "ligne vide après la liste des joints", apresJoints + "\r\n", false, "J1\r\n", "" },
+        { "ligne de blancs après la liste des joints", apresJoints + "   \r\n", false, "J1\r\n",
+            "" },
+        { "lignes vides après la liste des joints", apresJoints + "\r\n\r\n\r\n", false, "J1\r\n",
+            "" },
     };
     for (const auto &f : fins) {
         // In a closed case block, and in an older layout whose cases are
@@ -296,6 +324,7 @@ TEST(DocumentEndommage, ACaseEndingInsideAListIsReadInPartOneStoppingOutsideTheL
             if (!f.partiel) {
                 EXPECT_EQ(da.Data.JointsTxt, QString::fromLatin1(f.joints));
                 EXPECT_EQ(da.Data.ChargesTxt, QString::fromLatin1(f.charges));
+                EXPECT_EQ(da.Data.DataCalq.PathImage, QString::fromLatin1(f.chemin));
                 EXPECT_EQ(da.Data.DataCalq.jointspix, QString());
             }
         }
