@@ -199,6 +199,8 @@ TEST(DocumentEndommage, ForeignEmptyAndHeaderOnlyFiles)
         { "texte en LF", "Visite\nvo\xFBte\n", TEtatLecture::PasUnDocument, false,
             "ce fichier n'est pas un document Orvane" },
         { "document en LF", exempleLF, TEtatLecture::FinsDeLigne, false, lf },
+        { "document en LF derrière une marque d'ordre des octets", "\xEF\xBB\xBF" + exempleLF,
+            TEtatLecture::FinsDeLigne, false, lf },
         { "corps en LF", corpsLF, TEtatLecture::FinsDeLigne, false, lf },
         { "en-tête en CR LF, corps en LF", exemple.left(exemple.size() - corps.size()) + corpsLF,
             TEtatLecture::FinsDeLigne, false, lf },
