@@ -197,6 +197,12 @@ void TFichPb::LoadFromString(QString S)
     }
 }
 
+void TFichPb::LireTexte(const QString &S)
+{
+    Lecture = TRapportLecture();
+    LoadFromString(S);
+}
+
 void TFichPb::LireCorpsPb(QIODevice &FS, void *)
 {
     QByteArray octets;

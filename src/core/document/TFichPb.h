@@ -65,9 +65,11 @@ public:
     static QString VersionFormatPb();
     QString TexteTetePb() const;
     QString SaveToString();
-    // Adds to Lecture whatever did not read whole; Lire and LireFlux start
-    // a new report.
+    // Adds to Lecture whatever did not read whole; Lire, LireFlux and
+    // LireTexte start a new report.
     void LoadFromString(QString S);
+    // A body text alone, read with a new report.
+    void LireTexte(const QString &S);
 
     void CalCRC();
     void CalCRCTabs(const QString &S);

@@ -236,7 +236,7 @@ TEST(DocumentEndommage, AListBlockWithoutItsClosingMarkerInsideAClosedCase)
     ASSERT_TRUE(corps.contains(ferme));
     corps.replace(ferme, QStringLiteral("0 0 1 1\r\n"));
     TDocTest l;
-    l.pb.LoadFromString(corps);
+    l.pb.LireTexte(corps);
     EXPECT_EQ(l.pb.Calculs.size(), 1);
     EXPECT_EQ(l.pb.Lecture.Etat, TEtatLecture::Endommage);
 }
@@ -314,7 +314,7 @@ TEST(DocumentEndommage, ACaseEndingInsideAListIsReadInPartOneStoppingOutsideTheL
         for (const auto &c : corps) {
             SCOPED_TRACE(std::string(f.nom) + ", " + c.nom);
             TDocTest l;
-            l.pb.LoadFromString(QString::fromLatin1(c.corps));
+            l.pb.LireTexte(QString::fromLatin1(c.corps));
             ASSERT_EQ(l.pb.Calculs.size(), 2);
             const TDonneesAppli &da = *l.pb.Calculs.at(1)->DAP;
             EXPECT_EQ(da.Repere, QStringLiteral("R2"));

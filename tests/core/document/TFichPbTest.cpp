@@ -141,7 +141,7 @@ TEST(TFichPb, MemoHoldingAMarkerIsFramedWithTheNextOne)
         "5_4\r\n< délimstr B >\r\n \r\nvoir < délimstr A > ici\r\n\t< délimstr B >\r\n")));
 
     TDocTest l;
-    l.pb.LoadFromString(corps);
+    l.pb.LireTexte(corps);
     EXPECT_EQ(l.pb.MemoFich, QStringLiteral("voir < délimstr A > ici"));
     EXPECT_EQ(Noms(l.pb), QStringList { QStringLiteral("C1") });
 }
@@ -174,7 +174,7 @@ TEST(TFichPb, LegacyLayouts)
     for (const Cas &t : table) {
         SCOPED_TRACE(t.nom);
         TDocTest l;
-        l.pb.LoadFromString(QString::fromLatin1(t.corps));
+        l.pb.LireTexte(QString::fromLatin1(t.corps));
         EXPECT_EQ(l.pb.MemoFich, QString::fromUtf8(t.memo));
         EXPECT_EQ(l.pb.GlobData(), QString::fromUtf8(t.glob));
         ASSERT_EQ(Noms(l.pb), (QStringList { QStringLiteral("C1"), QStringLiteral("C2") }));
@@ -195,15 +195,19 @@ TEST(TFichPb, BlankEndOfBodyMakesNoExtraCase)
         d.Ajouter(QStringLiteral("C1"));
         const QString corps = d.pb.SaveToString() + fin;
         TDocTest l;
-        l.pb.LoadFromString(corps);
+        l.pb.LireTexte(corps);
         EXPECT_EQ(Noms(l.pb), QStringList { QStringLiteral("C1") });
         EXPECT_EQ(l.pb.Lecture.Etat, TEtatLecture::Complet);
     }
     // Not even a version line: nothing of the document is left.
     TDocTest vide;
-    vide.pb.LoadFromString(QStringLiteral(" \r\n"));
+    vide.pb.LireTexte(QStringLiteral(" \r\n"));
     EXPECT_TRUE(vide.pb.Calculs.isEmpty());
     EXPECT_EQ(vide.pb.Lecture.Etat, TEtatLecture::Endommage);
+    // The next reading has a report of its own.
+    TDocTest neuf;
+    vide.pb.LireTexte(neuf.pb.SaveToString());
+    EXPECT_EQ(vide.pb.Lecture.Etat, TEtatLecture::Complet);
 }
 
 TEST(TFichPb, CaseThatFailsToReadIsNotedAndTheNextOnesAreRead)
@@ -225,7 +229,7 @@ TEST(TFichPb, CaseThatFailsToReadIsNotedAndTheNextOnesAreRead)
                 throw EErreur(QStringLiteral("faute"));
         };
         TDocTest l;
-        l.pb.LoadFromString(corps);
+        l.pb.LireTexte(corps);
         EXPECT_EQ(Noms(l.pb), (QStringList { QStringLiteral("C1"), QStringLiteral("C3") }));
         // The reader reports, the opening of the document tells the engineer.
         EXPECT_TRUE(dlg.Messages.isEmpty());
