@@ -30,21 +30,27 @@ std::unique_ptr<TCalcul> Termine(std::unique_ptr<TCalcul> c)
 }
 } // namespace
 
-std::unique_ptr<TCalcul> TCalcul::CreateFromStr(QString &S, int vbase, int via, bool &entier)
+std::unique_ptr<TCalcul> TCalcul::CreateFromStr(
+    QString &S, int vbase, int via, bool &entier, QString &nom)
 {
     entier = false;
     if (vbase >= 5) {
         // The block leaves S first, so that a failure drops this case only.
         bool ferme = false;
         QString bloc = ExtraireTexteDelimite(S, false, ferme);
+        nom = ExtraireLigne(bloc);
         auto c = std::make_unique<TCalcul>();
-        c->nomtab = ExtraireLigne(bloc);
+        c->nomtab = nom;
         const bool image = c->DAP->StrToDA(bloc, via);
         entier = ferme && image;
         return Termine(std::move(c));
     }
+    // Unframed, the name stays on S until the case is made: a failure there
+    // takes nothing off S, and the body reader stops.
+    nom = S.left(S.indexOf(QStringLiteral("\r\n")));
     auto c = std::make_unique<TCalcul>();
-    c->nomtab = ExtraireLigne(S);
+    ExtraireLigne(S);
+    c->nomtab = nom;
     entier = c->DAP->StrToDA(S, via);
     return Termine(std::move(c));
 }

@@ -24,7 +24,10 @@ public:
     // Reads one case (tab name and text image) off the front of S; vbase is
     // the body layout, via the case-data version. entier is false when the
     // case's text ended inside a framed block (what could be read is kept).
-    static std::unique_ptr<TCalcul> CreateFromStr(QString &S, int vbase, int via, bool &entier);
+    // nom is the tab name, given before the case is made, so that a failure
+    // can name the case it dropped.
+    static std::unique_ptr<TCalcul> CreateFromStr(
+        QString &S, int vbase, int via, bool &entier, QString &nom);
 
     // Also copies the case data; src must be a TCalcul.
     void Assign(const TObjTab &src) override;

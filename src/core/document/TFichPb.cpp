@@ -18,20 +18,6 @@ TFichPb *FichPbActif = nullptr;
 
 namespace {
 const QString CRLF = QStringLiteral("\r\n");
-
-// Tab name of the case at the front of S, for a message, without copying S.
-QString NomCasEnTete(const QString &S, int vbase)
-{
-    qsizetype debut = 0;
-    if (vbase >= 5) {
-        debut = S.indexOf(CRLF); // the block's marker line
-        if (debut < 0)
-            return QString();
-        debut += 2;
-    }
-    const qsizetype fin = S.indexOf(CRLF, debut);
-    return S.mid(debut, fin < 0 ? -1 : fin - debut);
-}
 } // namespace
 
 TFichPb::TFichPb()
@@ -170,11 +156,11 @@ void TFichPb::LoadFromString(QString S)
     // Trailing blank lines or line ends are not a case.
     while (!Rogner(S).isEmpty()) {
         const qsizetype avant = S.size();
-        const QString nom = NomCasEnTete(S, version.vbase);
+        QString nom;
         try {
             bool entier = false;
             std::unique_ptr<TCalcul> c
-                = TCalcul::CreateFromStr(S, version.vbase, version.via, entier);
+                = TCalcul::CreateFromStr(S, version.vbase, version.via, entier, nom);
             // A case cut short is counted among those read: say which one,
             // so that its missing values are not taken for the engineer's.
             if (!entier) {
