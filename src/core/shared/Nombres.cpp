@@ -29,12 +29,13 @@ bool EstChiffre(QChar c)
     return c.unicode() >= '0' && c.unicode() <= '9';
 }
 
-} // namespace
-
-bool TexteVersEntier(const QString &s, int &v)
+// The one integer grammar: the length of the longest leading text of s that
+// converts (0 when none does), and its value in v. A whole text converts
+// when that length is its own.
+qsizetype EntierEnTete(QStringView s, int &v)
 {
-    qsizetype i = 0;
     const qsizetype n = s.size();
+    qsizetype i = 0;
     while (i < n && s[i] == u' ')
         ++i;
     bool negatif = false;
@@ -42,98 +43,63 @@ bool TexteVersEntier(const QString &s, int &v)
         negatif = s[i] == u'-';
         ++i;
     }
-    bool hex = false;
-    if (i < n && (s[i] == u'$' || s[i] == u'x' || s[i] == u'X')) {
-        hex = true;
-        ++i;
-    } else if (i + 1 < n && s[i] == u'0' && s[i + 1] == u'x') {
-        hex = true;
-        i += 2;
-    }
-    if (i >= n)
-        return false;
+    qsizetype debutHex = -1;
+    if (i < n && (s[i] == u'$' || s[i] == u'x' || s[i] == u'X'))
+        debutHex = i + 1;
+    else if (i + 1 < n && s[i] == u'0' && s[i + 1] == u'x')
+        debutHex = i + 2;
     std::uint64_t valeur = 0;
-    if (hex) {
+    qsizetype k = debutHex;
+    if (debutHex >= 0) {
         // Up to 32 bits, read as two's complement: "$FFFFFFFF" is -1.
-        for (; i < n; ++i) {
-            const int d = ValeurHex(s[i]);
-            if (d < 0)
-                return false;
-            valeur = valeur * 16 + std::uint64_t(d);
-            if (valeur > 0xFFFFFFFFull)
-                return false;
+        for (int d = 0; k < n && (d = ValeurHex(s[k])) >= 0; ++k) {
+            const std::uint64_t suivante = valeur * 16 + std::uint64_t(d);
+            if (suivante > 0xFFFFFFFFull)
+                break;
+            valeur = suivante;
         }
-        std::uint32_t u = std::uint32_t(valeur);
-        if (negatif)
-            u = 0u - u;
-        v = int(std::int32_t(u));
-        return true;
+        if (k > debutHex) {
+            std::uint32_t u = std::uint32_t(valeur);
+            if (negatif)
+                u = 0u - u;
+            v = int(std::int32_t(u));
+            return k;
+        }
+        if (s[i] != u'0')
+            return 0;
+        // "0x" without a digit after it: the "0" alone is decimal.
+        v = 0;
+        return i + 1;
     }
-    for (; i < n; ++i) {
-        if (!EstChiffre(s[i]))
-            return false;
-        valeur = valeur * 10 + std::uint64_t(s[i].unicode() - '0');
-        if (valeur > 0x80000000ull)
-            return false;
+    const std::uint64_t limite = negatif ? 0x80000000ull : 0x7FFFFFFFull;
+    for (k = i; k < n && EstChiffre(s[k]); ++k) {
+        const std::uint64_t suivante = valeur * 10 + std::uint64_t(s[k].unicode() - '0');
+        if (suivante > limite)
+            break;
+        valeur = suivante;
     }
-    if (!negatif && valeur > 0x7FFFFFFFull)
-        return false;
+    if (k == i)
+        return 0;
     v = negatif ? int(-std::int64_t(valeur)) : int(valeur);
-    return true;
-}
-
-namespace {
-
-// End of the run of hexadecimal digits from debut whose value stays within
-// 32 bits, as TexteVersEntier reads them.
-qsizetype FinHex(QStringView s, qsizetype debut)
-{
-    std::uint64_t valeur = 0;
-    qsizetype k = debut;
-    for (; k < s.size(); ++k) {
-        const int d = ValeurHex(s[k]);
-        if (d < 0)
-            break;
-        valeur = valeur * 16 + std::uint64_t(d);
-        if (valeur > 0xFFFFFFFFull)
-            break;
-    }
     return k;
 }
 
 } // namespace
 
+bool TexteVersEntier(const QString &s, int &v)
+{
+    int lu = 0;
+    const qsizetype k = EntierEnTete(s, lu);
+    if (k == 0 || k != s.size())
+        return false;
+    v = lu;
+    return true;
+}
+
 qsizetype LongueurEntierEnTete(QStringView s)
 {
-    // Mirrors TexteVersEntier: every prefix up to the last digit it accepts
-    // before a foreign character or an overflow converts, and none longer.
-    const qsizetype n = s.size();
-    qsizetype i = 0;
-    while (i < n && s[i] == u' ')
-        ++i;
-    bool negatif = false;
-    if (i < n && (s[i] == u'+' || s[i] == u'-')) {
-        negatif = s[i] == u'-';
-        ++i;
-    }
-    if (i < n && (s[i] == u'$' || s[i] == u'x' || s[i] == u'X')) {
-        const qsizetype fin = FinHex(s, i + 1);
-        return fin > i + 1 ? fin : 0;
-    }
-    if (i + 1 < n && s[i] == u'0' && s[i + 1] == u'x') {
-        // "0" alone is decimal; the "x" makes the rest hexadecimal.
-        const qsizetype fin = FinHex(s, i + 2);
-        return fin > i + 2 ? fin : i + 1;
-    }
-    const std::uint64_t limite = negatif ? 0x80000000ull : 0x7FFFFFFFull;
-    std::uint64_t valeur = 0;
-    qsizetype k = i;
-    for (; k < n && EstChiffre(s[k]); ++k) {
-        valeur = valeur * 10 + std::uint64_t(s[k].unicode() - '0');
-        if (valeur > limite)
-            break;
-    }
-    return k > i ? k : 0;
+    int v = 0;
+    return EntierEnTete(s, v);
 }
 
 int EntierDef(const QString &s, int defaut)
