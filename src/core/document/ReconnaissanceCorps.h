@@ -6,6 +6,11 @@ namespace orvane {
 
 // Recognising a document body: its version line and its line ends.
 
+// Two readers of the version line, on purpose: the body reader takes any
+// line, as the format has always read it, while the recognition decides
+// whether a file without the header is a document at all, where a lenient
+// rule would take any text file for a document of the oldest layout.
+
 // Layout number and case-data version as the body reader takes them from
 // the first line of a body.
 struct TLigneVersion
