@@ -1,6 +1,10 @@
 list(APPEND ORVANE_TESTS
   DialoguesAppliTest.cpp
-  FenetrePrincipaleTest.cpp
+  FenetrePrincipaleEssai.h
+  FenetrePrincipaleDocumentsTest.cpp
+  FenetrePrincipaleOngletsTest.cpp
+  FenetrePrincipalePagesTest.cpp
+  FenetrePrincipaleSaisiesTest.cpp
   DocumentEndommageFenetreTest.cpp
   LectureImageTest.cpp
   TFDecalqarcTest.cpp
