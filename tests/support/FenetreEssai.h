@@ -6,6 +6,9 @@
 #include "app/TFBaseM2.h"
 #include "app/TFinfoRev.h"
 #include "controls/TdcTabControl.h"
+#include "document/TCalcul.h"
+#include "document/TFichPb.h"
+#include "model/TDonneesAppli.h"
 #include "shared/DialoguesScript.h"
 #include "shared/RepartiteurRepos.h"
 #include "shared/WinRegFiche.h"
@@ -35,6 +38,7 @@ protected:
 
     void TearDown() override
     {
+        VerifierCRCDesCas();
         if (F) {
             // Quit without saving whatever is left.
             D.ReponsesQuestion = {orvane::IDialogues::Non};
@@ -50,6 +54,17 @@ protected:
         QApplication::processEvents();
         orvane::TRepartiteurRepos::Instance().Executer();
         QApplication::processEvents();
+        VerifierCRCDesCas();
+    }
+
+    // After every command: each case's CRC is that of its inputs, so no
+    // writer went round the case and left old results looking current.
+    static void VerifierCRCDesCas()
+    {
+        if (!orvane::FichPbActif)
+            return;
+        for (const orvane::TCalcul *c : std::as_const(orvane::FichPbActif->Calculs))
+            EXPECT_TRUE(c->DAP->CRCSuitEntrees()) << c->nomtab.toStdString();
     }
 
     void Demarrer(const QStringList &args = {})

@@ -8,9 +8,19 @@
 namespace orvane {
 
 class TDonneesAppli;
+class TEntreesCas;
 
 // Kinds of the case frame's bound fields.
 enum TTypeChampFiche { tcTexte, tcReel, tcEntier, tcMemo };
+
+// Where a field's value lives in a case: read from any case, written only
+// into its inputs open for change (TDonneesAppli::ModifierEntrees).
+template <class T>
+struct TAccesChamp
+{
+    const T *(*Lire)(const TDonneesAppli &) = nullptr;
+    T *(*Ecrire)(TEntreesCas &) = nullptr;
+};
 
 // One bound field of the case frame: what it shows, where its value lives in
 // a case and how it checks and formats it. Exactly one accessor is set, the
@@ -27,9 +37,9 @@ struct TChampFiche
     QString ValMax;
     QString URtext;    // undo label of a change of the field
     QString Bulle;     // hint of its label
-    QString *(*Texte)(TDonneesAppli &) = nullptr;
-    double *(*Reel)(TDonneesAppli &) = nullptr;
-    std::int32_t *(*Entier)(TDonneesAppli &) = nullptr;
+    TAccesChamp<QString> Texte;
+    TAccesChamp<double> Reel;
+    TAccesChamp<std::int32_t> Entier;
     QString Partie {}; // which of the two fields under one caption ("G",
                        // "à droite"); empty for a field alone
 };

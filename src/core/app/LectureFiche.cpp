@@ -18,12 +18,12 @@ QString TexteColle(const QString &texte)
     return r;
 }
 
-void FinirLectureFiche(TDonneesAppli &DA)
+void FinirLectureFiche(TEntreesCas &E)
 {
-    TData &d = DA.Data;
+    TData &d = E.Data;
     d.SigJtELUui = d.SigMacoELUMPa * 100000;
     d.JointsTxt = TabsEnBlanc(d.JointsTxt);
-    DA.StrToJoints(d.JointsTxt);
+    E.DA.StrToJoints(d.JointsTxt);
     d.ChargesTxt = TabsEnBlanc(d.ChargesTxt);
 }
 

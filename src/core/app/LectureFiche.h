@@ -4,7 +4,7 @@
 
 namespace orvane {
 
-class TDonneesAppli;
+class TEntreesCas;
 
 // A list typed or read back: every TAB becomes one blank.
 QString TabsEnBlanc(const QString &texte);
@@ -12,8 +12,8 @@ QString TabsEnBlanc(const QString &texte);
 // pasted columns stay apart and aligned.
 QString TexteColle(const QString &texte);
 
-// What follows the read-back of the frame's fields into DA: the strength in
-// daN/m2, the lists without TAB, the joints parsed again.
-void FinirLectureFiche(TDonneesAppli &DA);
+// What follows the read-back of the frame's fields into a case's inputs: the
+// strength in daN/m2, the lists without TAB, the joints parsed again.
+void FinirLectureFiche(TEntreesCas &E);
 
 } // namespace orvane

@@ -83,11 +83,7 @@ QString TCalcul::TitreCalcul() const
 
 int TCalcul::EtatCalcul() const
 {
-    return DAP ? DAP->ResultatCalcul() : 0;
-}
-
-int TCalcul::EtatCalculPresent() const
-{
+    // A state reached on other inputs is not the case's state.
     return DAP ? DAP->ResultatPresent() : 0;
 }
 
@@ -115,8 +111,7 @@ void TCalcul::Calculer(bool AvecValidation)
     if (AvecValidation) {
         QString refus;
         if (!DAP->ValiderDonnees(&refus)) {
-            DAP->NoterRefus(refus);
-            DAP->SetResultatCalcul(-1);
+            DAP->NoterFinCalcul(TDonneesAppli::fcRefus, refus);
             return;
         }
     }

@@ -35,9 +35,8 @@ public:
     QString SaveToStr(bool dll = false) const;
     QString CalcToStr(bool dll = false) const;
     QString TitreCalcul() const;
-    int EtatCalcul() const;
     // The state for the present inputs (TDonneesAppli::ResultatPresent).
-    int EtatCalculPresent() const;
+    int EtatCalcul() const;
 
     bool ValiderDonnees();
     void AfficherDonnees();

@@ -128,8 +128,7 @@ TStatutCalcul Calculer(TDonneesAppli &DA, int modeFuniculaires, QString &refus)
         statut.Termine = true;
         statut.Succes = d.NbFuniOk > 0;
         statut.Texte = TexteResultat(d);
-        DA.NoterResultats();
-        DA.SetResultatCalcul(statut.Succes ? 1 : -1);
+        DA.NoterFinCalcul(statut.Succes ? TDonneesAppli::fcLignes : TDonneesAppli::fcAucuneLigne);
     } catch (const std::exception &e) {
         RefuserCalcul(&refus, TexteErreur(e));
         statut = TStatutCalcul();
@@ -144,7 +143,7 @@ TStatutCalcul CalculerCas(TDonneesAppli &DA, int modeFuniculaires)
     QString refus;
     TStatutCalcul statut = Calculer(DA, modeFuniculaires, refus);
     if (!statut.Termine) {
-        DA.NoterRefus(refus);
+        DA.NoterFinCalcul(TDonneesAppli::fcArret, refus);
         statut.Texte = StatutCalcul(DA).Texte;
     }
     return statut;

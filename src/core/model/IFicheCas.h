@@ -5,6 +5,7 @@
 namespace orvane {
 
 class TDonneesAppli;
+class TEntreesCas;
 
 // What a case forwards to the data-entry frame. The frame implements it and
 // installs itself; without a frame, validation and calculation run on the
@@ -14,7 +15,8 @@ class IFicheCas
 public:
     virtual ~IFicheCas() = default;
     virtual void AfficherDonnees(TDonneesAppli &DA) = 0;
-    virtual void LireFiche(TDonneesAppli &DA) = 0;
+    // Writes the frame's values into the case's inputs.
+    virtual void LireFiche(TEntreesCas &E) = 0;
     // False when refused, with why in refus (empty when a field told it).
     virtual bool ValiderDonnees(TDonneesAppli &DA, QString &refus) = 0;
     virtual void Calculer(TDonneesAppli &DA) = 0;

@@ -47,6 +47,15 @@ void DefinirFicheCas(IFicheCas *f)
     gFiche = f;
 }
 
+TEntreesCas::TEntreesCas(TDonneesAppli &da)
+    : DA(da)
+    , Indice(da.Indice)
+    , DateIndice(da.DateIndice)
+    , Repere(da.Repere)
+    , Data(da.Data)
+{
+}
+
 TDonneesAppli::~TDonneesAppli()
 {
     OublierObjet(this);
@@ -128,11 +137,46 @@ void TDonneesAppli::CopierDA(const TDonneesAppli &DA)
     StrToDA(s, 4);
     DA_CRC = DA.DA_CRC;
     DA_CRCdsk = DA.DA_CRCdsk;
+    FCorrigees = DA.FCorrigees;
+    FCRCCorrigees = DA.FCRCCorrigees;
 }
 
 void TDonneesAppli::CalCRC()
 {
     DA_CRC = CRCChaine(DAToStr());
+    FCorrigees = false;
+}
+
+void TDonneesAppli::ModifierEntrees(const std::function<void(TEntreesCas &)> &modif)
+{
+    const auto finir = [this] {
+        NormaliserEntrees(*this);
+        CalCRC();
+    };
+    TEntreesCas e(*this);
+    try {
+        modif(e);
+    } catch (...) {
+        // A change cut short still counts: what was written no longer holds
+        // the results.
+        finir();
+        throw;
+    }
+    finir();
+}
+
+void TDonneesAppli::CorrigerEntrees(const std::function<void(TEntreesCas &)> &corr)
+{
+    TEntreesCas e(*this);
+    corr(e);
+    FCorrigees = true;
+    FCRCCorrigees = CRCChaine(DAToStr());
+}
+
+bool TDonneesAppli::CRCSuitEntrees() const
+{
+    const std::uint32_t crc = CRCChaine(DAToStr());
+    return crc == DA_CRC || (FCorrigees && crc == FCRCCorrigees);
 }
 
 std::int8_t TDonneesAppli::ResultatPresent() const
@@ -147,25 +191,45 @@ std::int8_t TDonneesAppli::ResultatPresent() const
     }
 }
 
-void TDonneesAppli::NoterResultats()
+TDonneesAppli::TIssue TDonneesAppli::IssuePresente() const
 {
-    FIssue = icResultats;
+    if (FIssue == icAucune || FCRCIssue != DA_CRC)
+        return icAucune;
+    return FIssue == icResultats && FJeuIssue != FJeuJoints ? icAucune : FIssue;
+}
+
+void TDonneesAppli::NoterFinCalcul(TFinCalcul fin, const QString &raison)
+{
+    const bool resultats = fin == fcLignes || fin == fcAucuneLigne;
+    FIssue = resultats ? icResultats : icRefus;
     // The validation's corrections of zero inputs leave DA_CRC as it was;
     // the outcome belongs to the inputs as they were given all the same.
     FCRCIssue = DA_CRC;
-    FRefus.clear();
-}
-
-void TDonneesAppli::NoterRefus(const QString &raison)
-{
-    FIssue = icRefus;
-    FCRCIssue = DA_CRC;
+    FJeuIssue = FJeuJoints;
     // A refusal without a message (a field that tells it itself) still says one.
-    FRefus = raison.trimmed().isEmpty() ? QStringLiteral("calcul non effectué") : raison;
-    // A refusal inside the calculation leaves the stored state as it was;
-    // what shows it must still learn of it.
-    if (NotificationEtatCalcul)
-        NotificationEtatCalcul();
+    FRefus = resultats ? QString()
+             : raison.trimmed().isEmpty() ? QStringLiteral("calcul non effectué")
+                                          : raison;
+    // The search runs on validated data only; a stop inside the calculation
+    // leaves what its validation found.
+    if (resultats)
+        DonneesValides = true;
+    else if (fin == fcRefus)
+        DonneesValides = false;
+    switch (fin) {
+    case fcLignes:
+        SetResultatCalcul(1);
+        break;
+    case fcAucuneLigne:
+    case fcRefus:
+        SetResultatCalcul(-1);
+        break;
+    case fcArret:
+        // The stored state stays; what shows it must still learn of the stop.
+        if (NotificationEtatCalcul)
+            NotificationEtatCalcul();
+        break;
+    }
 }
 
 void TDonneesAppli::SetResultatCalcul(std::int8_t v)
@@ -189,10 +253,10 @@ void TDonneesAppli::AfficherDonnees()
 
 void TDonneesAppli::LireFiche()
 {
-    if (IFicheCas *f = FicheCas())
-        f->LireFiche(*this);
-    NormaliserEntrees(*this);
-    CalCRC();
+    ModifierEntrees([](TEntreesCas &e) {
+        if (IFicheCas *f = FicheCas())
+            f->LireFiche(e);
+    });
 }
 
 bool TDonneesAppli::ValiderDonnees(QString *refus)

@@ -21,6 +21,25 @@ extern double DefautCoefHInf;            // 0.9
 // its calculation refused.
 extern std::function<void()> NotificationEtatCalcul;
 
+class TDonneesAppli;
+
+// A case's inputs open for change. Only TDonneesAppli::ModifierEntrees and
+// CorrigerEntrees hand one out, so whatever writes through one is followed by
+// what the case owes its inputs.
+class TEntreesCas
+{
+public:
+    TDonneesAppli &DA;
+    QString &Indice;
+    QString &DateIndice;
+    QString &Repere;
+    TData &Data; // its inputs: NivSolFini to CoefHInf, the lists, DataCalq
+
+private:
+    friend class TDonneesAppli;
+    explicit TEntreesCas(TDonneesAppli &da);
+};
+
 // One arch case. Not copyable (CopierDA copies through the text image).
 class TDonneesAppli
 {
@@ -52,6 +71,17 @@ public:
     bool StrToDA(QString &S, int versionIA = 4);
     void CopierDA(const TDonneesAppli &DA);
     void CalCRC();
+    // The way the inputs change: what modif writes is made what the text
+    // image stores (rounded as it writes, zero rules) and DA_CRC is retaken,
+    // so that results are never shown as those of other inputs.
+    void ModifierEntrees(const std::function<void(TEntreesCas &)> &modif);
+    // The validation's replacement of zero inputs: made as it stands, DA_CRC
+    // left as it was. The outcome that follows belongs to the inputs as
+    // given; the next read-back of the frame drops it.
+    void CorrigerEntrees(const std::function<void(TEntreesCas &)> &corr);
+    // True while DA_CRC is the CRC of the present inputs, or of them before
+    // CorrigerEntrees: what shows that no writer went round ModifierEntrees.
+    bool CRCSuitEntrees() const;
     bool Modified() const { return DA_CRC != DA_CRCdsk; }
     void ClearModified() { DA_CRCdsk = DA_CRC; }
     void SetResultatCalcul(std::int8_t v);
@@ -67,16 +97,13 @@ public:
     void RepartirChargesDHebergesSurClaveau(TClaveau &C);
 
     // The outcome of the last calculation belongs to the inputs it was made
-    // on: it counts only while the case holds exactly those. Every change of
-    // the inputs recomputes DA_CRC, so that is the CRC it is compared with.
+    // on, and to the joints it wrote its lines into: it counts only while the
+    // case holds exactly those. Every change of the inputs recomputes DA_CRC,
+    // so that is the CRC it is compared with.
     enum TIssue : std::uint8_t { icAucune, icResultats, icRefus };
-    // What holds for the present inputs: the results of the search (still in
-    // the case: a new parse of the joints drops part of them), its refusal,
-    // or nothing.
-    TIssue IssuePresente() const
-    {
-        return FIssue != icAucune && FCRCIssue == DA_CRC ? FIssue : icAucune;
-    }
+    // What holds for the present inputs: the results of the search, its
+    // refusal, or nothing.
+    TIssue IssuePresente() const;
     bool ResultatsAJour() const { return IssuePresente() == icResultats; }
     // Why the present inputs were refused; empty when they were not.
     QString RefusCalcul() const { return IssuePresente() == icRefus ? FRefus : QString(); }
@@ -84,11 +111,18 @@ public:
     // results, -1 while the present inputs stand refused, 0 when they were
     // not calculated. The stored state is left as it is.
     std::int8_t ResultatPresent() const;
-    // The search has just run: its results belong to the present inputs.
-    void NoterResultats();
-    // The calculation stopped on the present inputs, for that reason; the
-    // results of an earlier one are no longer shown.
-    void NoterRefus(const QString &raison);
+
+    // How a calculation of the present inputs ended.
+    enum TFinCalcul : std::uint8_t {
+        fcLignes,      // the search found admissible lines: state 1
+        fcAucuneLigne, // the search found none: state -1
+        fcArret,       // stopped before or outside the search: state kept
+        fcRefus,       // refused by the validation asked before it: state -1
+    };
+    // The one place a calculation's end is noted: the outcome, and from it
+    // DonneesValides and the calculation state (which notifies once). raison
+    // says why it stopped or was refused.
+    void NoterFinCalcul(TFinCalcul fin, const QString &raison = {});
 
     // Forwarded to the data-entry frame when one is installed.
     void AfficherDonnees();
@@ -101,7 +135,14 @@ public:
 private:
     TIssue FIssue = icAucune;
     std::uint32_t FCRCIssue = 0; // CRC of the image the outcome was reached on
+    std::uint64_t FJeuIssue = 0; // the joints the results were written into
     QString FRefus;
+    // Counts the joints made afresh: fresh joints hold no thrust line.
+    std::uint64_t FJeuJoints = 0;
+    // The CRC of the inputs as CorrigerEntrees left them, while DA_CRC is
+    // still that of the inputs before.
+    bool FCorrigees = false;
+    std::uint32_t FCRCCorrigees = 0;
 
     // The joints as last parsed and what they were parsed from: a calculation
     // validates its case more than once, and the text seldom changes between.

@@ -21,6 +21,8 @@ std::int32_t Borner32(std::int64_t v)
 
 void TDonneesAppli::InitJoints(int nj)
 {
+    // The joints carry the thrust lines and the stresses: fresh ones hold none.
+    ++FJeuJoints;
     Data.Joints.clear();
     Data.Joints.shrink_to_fit();
     if (nj <= 0)
@@ -35,9 +37,6 @@ void TDonneesAppli::InitJoints(int nj)
 
 void TDonneesAppli::StrToJoints(const QString &txj)
 {
-    // The joints carry the thrust lines and the stresses: fresh ones drop them.
-    if (FIssue == icResultats)
-        FIssue = icAucune;
     const double largdef = Data.LargeurArc - 2 * Data.CreuxJoint;
     const bool memes = FJointsLus && txj == FJointsTxtLu
                        && std::bit_cast<std::uint64_t>(largdef) == std::bit_cast<std::uint64_t>(FLargDefLue);

@@ -52,22 +52,22 @@ bool ValiderCas(TDonneesAppli &DA, QString *refus)
                                         + QStringLiteral(" joints"));
     if (d.SigMacoELUMPa == 0.0) {
         MessageAppli(QStringLiteral("la résistance du joint a été fixée à 1 MPa"));
-        d.SigMacoELUMPa = 1.0;
+        DA.CorrigerEntrees([](TEntreesCas &e) { e.Data.SigMacoELUMPa = 1.0; });
     }
     d.SigJtELUui = d.SigMacoELUMPa * 100000;
     if (d.AngFrottMaxDeg == 0.0) {
         MessageAppli(QStringLiteral("l'angle de frottement maxi a été fixé à 35 °"));
-        d.AngFrottMaxDeg = 35.0;
+        DA.CorrigerEntrees([](TEntreesCas &e) { e.Data.AngFrottMaxDeg = 35.0; });
     }
     if (std::int64_t(d.NbClavBloqGD[1]) + d.NbClavBloqGD[2] >= std::int64_t(d.Joints.size()) - 1)
         MessageAppli(QStringLiteral("trop de claveaux bloqués"));
     if (d.CoefPondG == 0.0) {
         MessageAppli(QStringLiteral("le coeff de pondération des CP a été fixé à 1.35"));
-        d.CoefPondG = 1.35;
+        DA.CorrigerEntrees([](TEntreesCas &e) { e.Data.CoefPondG = 1.35; });
     }
     if (d.CoefPondQ == 0.0) {
         MessageAppli(QStringLiteral("le coeff de pondération des charges d'exploitation a été fixé à 1.5"));
-        d.CoefPondQ = 1.5;
+        DA.CorrigerEntrees([](TEntreesCas &e) { e.Data.CoefPondQ = 1.5; });
     }
     DA.DonneesValides = true;
     return true;

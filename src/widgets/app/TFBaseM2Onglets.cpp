@@ -93,8 +93,8 @@ void TFBaseM2::TCDrawTab(int ix, QPainter &Cv, bool &)
     auto *c = dynamic_cast<TCalcul *>(static_cast<TObjTab *>(TC->GetObjet(ix)));
     if (!c)
         return;
-    // Read at each paint: a state reached on other inputs is not shown.
-    switch (c->EtatCalculPresent()) {
+    // Read at each paint: the inputs may have changed since the state was set.
+    switch (c->EtatCalcul()) {
     case -1:
         Cv.setPen(QColor(0xFF, 0, 0));
         break;

@@ -229,10 +229,9 @@ TFDecalqarc::~TFDecalqarc() = default;
 
 bool TFDecalqarc::executer(TDonneesAppli &DA, QString &dataarc)
 {
-    const TDataCalq copie = DA.Data.DataCalq;
-    DAclq = &DA;
+    FCalq = DA.Data.DataCalq;
     M = TModeleDecalq();
-    M.Calq = &DA.Data.DataCalq;
+    M.Calq = &FCalq;
     {
         const QSignalBlocker b(PCsaisie);
         PCsaisie->setCurrentIndex(TModeleDecalq::pgDebut);
@@ -244,24 +243,21 @@ bool TFDecalqarc::executer(TDonneesAppli &DA, QString &dataarc)
         ok = exec() == QDialog::Accepted;
     }
     if (ok) {
-        TDataCalq &c = DA.Data.DataCalq;
         // The level shown with two decimals is taken back only when typed,
         // so an untouched 10.125 stays 10.125.
         if (NiveauTape())
-            TexteVersReel(Rogner(GEdNivRef->Text()), c.NiveauPtRef);
-        c.jointspix = TModeleDecalq::JointsPixVersStr(M.jtspix);
+            TexteVersReel(Rogner(GEdNivRef->Text()), FCalq.NiveauPtRef);
+        FCalq.jointspix = TModeleDecalq::JointsPixVersStr(M.jtspix);
         dataarc = M.JointsPixVersTexte();
         // New tracing data are a change of the case even when the joint
         // lines come out the same.
-        DA.CalCRC();
-    } else {
-        DA.Data.DataCalq = copie;
+        DA.ModifierEntrees([this](TEntreesCas &e) { e.Data.DataCalq = FCalq; });
     }
     // The picture can be large: it is kept only while the window shows.
     FImage = QImage();
     M = TModeleDecalq();
     V = TVueDecalq();
-    DAclq = nullptr;
+    FCalq = TDataCalq();
     WR->RangeFenReg();
     return ok;
 }
@@ -277,7 +273,7 @@ bool TFDecalqarc::ChoisirImage(QString &chemin)
 
 bool TFDecalqarc::ChargerImageDecalq()
 {
-    TDataCalq &c = DAclq->Data.DataCalq;
+    TDataCalq &c = FCalq;
     QString fichier;
     if (c.PathImage.isEmpty()) {
         fichier = FDossier;
@@ -331,12 +327,12 @@ void TFDecalqarc::ChargerFichierImage(const QString &chemin)
 
 void TFDecalqarc::BtImgChargerClick()
 {
-    if (!DAclq)
+    if (!M.Calq)
         return;
     QString fichier = FDossier;
     if (!ChoisirImage(fichier))
         return;
-    DAclq->Data.DataCalq.PathImage = fichier;
+    M.Calq->PathImage = fichier;
     ChargerFichierImage(fichier);
     M.jtspix.clear();
     M.PointSel1 = 0;

@@ -102,7 +102,8 @@ private:
     TModeleDecalq M;
     TVueDecalq V;
     QImage FImage;
-    TDonneesAppli *DAclq = nullptr;
+    // The tracing data being traced: they reach the case on "Terminer" only.
+    TDataCalq FCalq;
     // The level as shown at the start of the run; none on a first tracing.
     std::optional<QString> FNivAffiche;
     QString FDossier;      // where the open dialog starts

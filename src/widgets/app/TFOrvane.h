@@ -79,7 +79,7 @@ public:
 
     // IFicheCas
     void AfficherDonnees(TDonneesAppli &DA) override;
-    void LireFiche(TDonneesAppli &DA) override;
+    void LireFiche(TEntreesCas &E) override;
     bool ValiderDonnees(TDonneesAppli &DA, QString &refus) override;
     void Calculer(TDonneesAppli &DA) override;
 

@@ -93,16 +93,16 @@ void TFOrvane::AfficherDonnees(TDonneesAppli &DA)
     for (const TChampFiche &c : ChampsFiche()) {
         switch (c.Type) {
         case tcTexte:
-            GEd[ix++]->AfficherValeurS(*c.Texte(DA));
+            GEd[ix++]->AfficherValeurS(*c.Texte.Lire(DA));
             break;
         case tcReel:
-            GEd[ix++]->AfficherValeurD(*c.Reel(DA));
+            GEd[ix++]->AfficherValeurD(*c.Reel.Lire(DA));
             break;
         case tcEntier:
-            GEd[ix++]->AfficherValeurI(*c.Entier(DA));
+            GEd[ix++]->AfficherValeurI(*c.Entier.Lire(DA));
             break;
         case tcMemo:
-            (c.Nom == QLatin1String("MmJoints") ? MmJoints : MmCharges)->AfficherValeur(*c.Texte(DA));
+            (c.Nom == QLatin1String("MmJoints") ? MmJoints : MmCharges)->AfficherValeur(*c.Texte.Lire(DA));
             break;
         }
     }
@@ -110,30 +110,30 @@ void TFOrvane::AfficherDonnees(TDonneesAppli &DA)
     MajBoutons();
 }
 
-void TFOrvane::LireFiche(TDonneesAppli &DA)
+void TFOrvane::LireFiche(TEntreesCas &E)
 {
-    SetDACourant(&DA);
+    SetDACourant(&E.DA);
     size_t ix = 0;
     for (const TChampFiche &c : ChampsFiche()) {
         switch (c.Type) {
         case tcTexte:
-            GEd[ix++]->LireValeurS(*c.Texte(DA));
+            GEd[ix++]->LireValeurS(*c.Texte.Ecrire(E));
             break;
         case tcReel:
-            GEd[ix++]->LireValeurD(*c.Reel(DA));
+            GEd[ix++]->LireValeurD(*c.Reel.Ecrire(E));
             break;
         case tcEntier: {
-            int v = *c.Entier(DA);
+            int v = *c.Entier.Ecrire(E);
             GEd[ix++]->LireValeurI(v);
-            *c.Entier(DA) = v;
+            *c.Entier.Ecrire(E) = v;
             break;
         }
         case tcMemo:
-            (c.Nom == QLatin1String("MmJoints") ? MmJoints : MmCharges)->LireValeur(*c.Texte(DA));
+            (c.Nom == QLatin1String("MmJoints") ? MmJoints : MmCharges)->LireValeur(*c.Texte.Ecrire(E));
             break;
         }
     }
-    FinirLectureFiche(DA);
+    FinirLectureFiche(E);
 }
 
 bool TFOrvane::ValiderDonnees(TDonneesAppli &DA, QString &refus)

@@ -66,26 +66,32 @@ TEST(ChampsFiche, TableDesChamps)
     EXPECT_EQ(ChampFiche(QStringLiteral("GEdInconnu")), nullptr);
 }
 
-// Each accessor reaches the member the table names, and no two fields share one.
+// Each accessor reaches the member the table names, for reading and for
+// writing, and no two fields share one.
 TEST(ChampsFiche, AccesseursVersLeursMembres)
 {
     TDonneesAppli da;
-    int n = 0;
-    for (const TChampFiche &c : ChampsFiche()) {
-        ++n;
-        switch (c.Type) {
-        case tcTexte:
-        case tcMemo:
-            *c.Texte(da) = QString::number(n);
-            break;
-        case tcReel:
-            *c.Reel(da) = n + 0.5;
-            break;
-        case tcEntier:
-            *c.Entier(da) = n;
-            break;
+    da.ModifierEntrees([](TEntreesCas &e) {
+        int n = 0;
+        for (const TChampFiche &c : ChampsFiche()) {
+            ++n;
+            switch (c.Type) {
+            case tcTexte:
+            case tcMemo:
+                EXPECT_EQ(c.Texte.Lire(e.DA), c.Texte.Ecrire(e)) << c.Nom.toStdString();
+                *c.Texte.Ecrire(e) = QString::number(n);
+                break;
+            case tcReel:
+                EXPECT_EQ(c.Reel.Lire(e.DA), c.Reel.Ecrire(e)) << c.Nom.toStdString();
+                *c.Reel.Ecrire(e) = n + 0.5;
+                break;
+            case tcEntier:
+                EXPECT_EQ(c.Entier.Lire(e.DA), c.Entier.Ecrire(e)) << c.Nom.toStdString();
+                *c.Entier.Ecrire(e) = n;
+                break;
+            }
         }
-    }
+    });
     const TData &d = da.Data;
     EXPECT_EQ(da.Repere, QStringLiteral("1"));
     EXPECT_EQ(d.NivSolFini, 2.5);
@@ -180,7 +186,7 @@ TEST(LectureFiche, FinDeLecture)
     da.Data.SigMacoELUMPa = 2.5;
     da.Data.JointsTxt = QStringLiteral("0\t0\t0\t1\r\n1\t1\t1\t2\r\n2\t0\t2\t1\r\n");
     da.Data.ChargesTxt = QStringLiteral("R\tG\tU\t0\t100\t2\r\n");
-    FinirLectureFiche(da);
+    da.ModifierEntrees([](TEntreesCas &e) { FinirLectureFiche(e); });
     EXPECT_EQ(da.Data.SigJtELUui, 250000);
     EXPECT_EQ(da.Data.JointsTxt, QStringLiteral("0 0 0 1\r\n1 1 1 2\r\n2 0 2 1\r\n"));
     EXPECT_EQ(da.Data.ChargesTxt, QStringLiteral("R G U 0 100 2\r\n"));

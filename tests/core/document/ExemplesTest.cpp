@@ -172,7 +172,7 @@ TEST(Exemples, OpenCalculateAndWriteBackUnchanged)
         d.pb.CalculerTout();
         QList<int> etats;
         for (const TCalcul *c : d.pb.Calculs)
-            etats << c->EtatCalcul();
+            etats << c->DAP->ResultatCalcul();
         EXPECT_EQ(etats, e.etats);
         EXPECT_EQ(dlg.Messages, e.messages);
         EXPECT_FALSE(d.pb.DU.Modified());

@@ -23,16 +23,16 @@ struct TFicheFausse : IFicheCas
     ~TFicheFausse() override { DefinirFicheCas(nullptr); }
 
     void AfficherDonnees(TDonneesAppli &) override { ++affichages; }
-    void LireFiche(TDonneesAppli &DA) override
+    void LireFiche(TEntreesCas &E) override
     {
         ++lectures;
-        DA.Repere = QStringLiteral("lu");
+        E.Repere = QStringLiteral("lu");
     }
     bool ValiderDonnees(TDonneesAppli &, QString &) override { return valide; }
     void Calculer(TDonneesAppli &DA) override
     {
         ++calculs;
-        DA.SetResultatCalcul(1);
+        DA.NoterFinCalcul(TDonneesAppli::fcLignes);
     }
 };
 
@@ -121,8 +121,10 @@ TEST(TCalcul, MessagesOfCasesCalculatedInARowNameTheirTab)
     EXPECT_TRUE(SujetMessages().isEmpty());
     EXPECT_TRUE(bon->DAP->ResultatsAJour());
     EXPECT_FALSE(court->DAP->ResultatsAJour());
-    // Without validation first, a refusal leaves the state as it was.
-    EXPECT_EQ(court->EtatCalcul(), 1);
+    // Without validation first, a refusal leaves the stored state as it
+    // was; the tab shows the refusal.
+    EXPECT_EQ(court->DAP->ResultatCalcul(), 1);
+    EXPECT_EQ(court->EtatCalcul(), -1);
     EXPECT_EQ(court->DAP->RefusCalcul(), QStringLiteral("le calcul demande au moins 20 joints"));
 
     // With validation first, the state becomes -1 and the reason is kept.

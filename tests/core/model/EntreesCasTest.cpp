@@ -1,3 +1,6 @@
+#include "ArcsEssai.h"
+
+#include "model/CalculCas.h"
 #include "model/EntreesCas.h"
 #include "model/TDonneesAppli.h"
 #include "model/ValidationCas.h"
@@ -6,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 using namespace orvane;
 
@@ -129,4 +133,70 @@ TEST(EntreesCas, UneResistanceArrondieAZeroEstAnnonceeDesLaSaisie)
     EXPECT_TRUE(ValiderCas(da));
     EXPECT_EQ(dlg.Messages, QStringList{QStringLiteral("la résistance du joint a été fixée à 1 MPa")});
     EXPECT_EQ(da.Data.SigMacoELUMPa, 1.0);
+}
+
+// Inputs changed through the case are what its image stores, and its results
+// hold exactly while the inputs are those calculated, even after a change
+// cut short.
+TEST(EntreesCas, UneModificationEstArrondieEtSuivieParLeCRC)
+{
+    TDialoguesScriptPortee dlg;
+    TDonneesAppli da;
+    ArcPleinCintreEssai(da, 13);
+    da.CalCRC();
+    ASSERT_TRUE(CalculerCas(da, mfAcceptables).Succes);
+
+    // Rounded back to what was calculated: the results hold.
+    da.ModifierEntrees([](TEntreesCas &e) { e.Data.NivSolFini += 0.004; });
+    EXPECT_EQ(da.Data.NivSolFini, 6.5);
+    EXPECT_TRUE(da.ResultatsAJour());
+
+    da.ModifierEntrees([](TEntreesCas &e) {
+        e.Data.NivSolFini = 7.126;
+        e.Data.AngFrottMaxDeg = 0;
+    });
+    EXPECT_EQ(da.Data.NivSolFini, 7.13);
+    EXPECT_EQ(da.Data.AngFrottMaxDeg, 35.0);
+    EXPECT_FALSE(da.ResultatsAJour());
+    EXPECT_TRUE(da.CRCSuitEntrees());
+
+    CalculerCas(da, mfAcceptables);
+    ASSERT_TRUE(da.ResultatsAJour());
+    EXPECT_THROW(da.ModifierEntrees([](TEntreesCas &e) {
+        e.Repere = QStringLiteral("Arc 2");
+        throw std::runtime_error("coupé");
+    }),
+                 std::runtime_error);
+    EXPECT_FALSE(da.ResultatsAJour());
+    EXPECT_TRUE(da.CRCSuitEntrees());
+}
+
+// The validation's replacement of zero inputs keeps the CRC, so that the
+// outcome is that of the inputs as given; the next change takes it in. A
+// write around the case's interface shows.
+TEST(EntreesCas, LesCorrectionsDeLaValidationLaissentLeCRC)
+{
+    TDialoguesScriptPortee dlg;
+    TDonneesAppli da;
+    ArcPleinCintreEssai(da, 13);
+    da.Data.CoefPondG = 0;
+    da.CalCRC();
+    const std::uint32_t avant = da.DA_CRC;
+    ASSERT_TRUE(CalculerCas(da, mfAcceptables).Succes);
+    EXPECT_EQ(dlg.Messages, QStringList{QStringLiteral("le coeff de pondération des CP a été fixé à 1.35")});
+    EXPECT_EQ(da.Data.CoefPondG, 1.35);
+    EXPECT_EQ(da.DA_CRC, avant);
+    EXPECT_TRUE(da.ResultatsAJour());
+    EXPECT_TRUE(da.CRCSuitEntrees());
+    TDonneesAppli copie;
+    copie.CopierDA(da);
+    EXPECT_TRUE(copie.CRCSuitEntrees());
+
+    da.ModifierEntrees([](TEntreesCas &) {});
+    EXPECT_NE(da.DA_CRC, avant);
+    EXPECT_FALSE(da.ResultatsAJour());
+    EXPECT_TRUE(da.CRCSuitEntrees());
+
+    da.Data.CoefPondQ = 2;
+    EXPECT_FALSE(da.CRCSuitEntrees());
 }

@@ -176,7 +176,7 @@ TEST(TexteCas, ChaqueEtatDeCalculEstNotifie)
     EXPECT_EQ(n, 3);
     EXPECT_EQ(a.ResultatCalcul(), -1);
     // A refusal inside the calculation keeps the state but is told too.
-    a.NoterRefus(QStringLiteral("refusé"));
+    a.NoterFinCalcul(TDonneesAppli::fcArret, QStringLiteral("refusé"));
     EXPECT_EQ(n, 4);
     EXPECT_EQ(a.ResultatCalcul(), -1);
     NotificationEtatCalcul = nullptr;

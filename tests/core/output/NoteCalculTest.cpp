@@ -110,7 +110,7 @@ void CasComplet(TDonneesAppli &da)
     d.NbFuniNOk1 = 300;
     d.NbFuniNOk2 = 45;
     da.CalCRC();
-    da.NoterResultats();
+    da.NoterFinCalcul(TDonneesAppli::fcLignes);
 }
 
 QString Note(const TDonneesAppli &da)

@@ -32,7 +32,7 @@ protected:
         d.CtrMax = cmax;
         d.ReacHmin = hmin;
         d.ReacHmax = hmax;
-        c->DAP->NoterResultats();
+        c->DAP->NoterFinCalcul(ok > 0 ? TDonneesAppli::fcLignes : TDonneesAppli::fcAucuneLigne);
         Liste.append(c);
         return d;
     }

@@ -65,7 +65,8 @@ TEST_F(FenetrePrincipale, ATabIsGreenOnlyWhileItsResultsAreThoseOfItsPresentData
     peintures.N = 0;
     saisir(QStringLiteral("GEdNivSolFini"), QStringLiteral("6.55"));
     ASSERT_DOUBLE_EQ(base->DAP->Data.NivSolFini, 6.55);
-    EXPECT_EQ(base->EtatCalcul(), 1);
+    EXPECT_EQ(base->DAP->ResultatCalcul(), 1);
+    EXPECT_EQ(base->EtatCalcul(), 0);
     EXPECT_EQ(CouleurOnglet(1), Noir);
     EXPECT_GT(peintures.N, 0);
 
@@ -92,7 +93,8 @@ TEST_F(FenetrePrincipale, ATabIsGreenOnlyWhileItsResultsAreThoseOfItsPresentData
     F->MiCalcul->trigger();
     Repos();
     EXPECT_TRUE(D.Messages.contains(QStringLiteral("le calcul demande au moins 999 joints"))) << D.Messages.join(u'|').toStdString();
-    EXPECT_EQ(base->EtatCalcul(), 1);
+    EXPECT_EQ(base->DAP->ResultatCalcul(), 1);
+    EXPECT_EQ(base->EtatCalcul(), -1);
     EXPECT_EQ(CouleurOnglet(1), Rouge);
     EXPECT_GT(peintures.N, 0);
     F->TC->removeEventFilter(&peintures);

@@ -102,7 +102,7 @@ TEST_F(Decalquer, ClicksOnAPictureGiveTheJointLines)
     QImage vue;
     QPoint intra, extra, fond;
     // Refused as they stood: new tracing data are new inputs.
-    DA.NoterRefus(QStringLiteral("refusé"));
+    DA.NoterFinCalcul(TDonneesAppli::fcArret, QStringLiteral("refusé"));
     ASSERT_EQ(DA.ResultatPresent(), -1);
     const bool ok = Executer(jts, [&] {
         ASSERT_GT(F->Vue().coefzoom, 1.0);
@@ -165,11 +165,13 @@ TEST_F(Decalquer, LeavingWithoutTerminerRestoresTheTracingData)
         EXPECT_EQ(F->GEdPixParM->Text(), QStringLiteral("80"));
         EXPECT_EQ(F->Modele().jtspix, (TJtsPix{{10, 20, 10, 10}}));
         F->GEdPixParM->TypeText(QStringLiteral("40"));
-        EXPECT_EQ(c.NbPixParM, 40);  // the scale reaches the case at once
+        // the scale reaches the tracing data at once, the case on "Terminer"
+        EXPECT_EQ(F->Modele().Calq->NbPixParM, 40);
         F->PCsaisie->setCurrentIndex(4);
         F->BtDefOrigine->click();
         Cliquer(150, 120);
-        EXPECT_EQ(c.XrefPix, 150);
+        EXPECT_EQ(F->Modele().Calq->XrefPix, 150);
+        EXPECT_EQ(DA.DAToStr(), avant);
         // the close box asks first
         F->close();
         EXPECT_TRUE(F->isVisible());
@@ -295,7 +297,7 @@ TEST_F(Decalquer, TerminerNeedsAValidScaleAndKeepsAnUntouchedLevel)
             F->GEdPixParM->TypeText(QString::fromUtf8(faux));
             F->BbTerminer->click();
             EXPECT_TRUE(F->isVisible()) << faux;
-            EXPECT_EQ(c.NbPixParM, 1) << faux;
+            EXPECT_EQ(F->Modele().Calq->NbPixParM, 1) << faux;
         }
         EXPECT_EQ(Dlg.Messages.size(), 4);
         F->GEdPixParM->TypeText(QStringLiteral("50"));

@@ -302,7 +302,7 @@ TEST_F(FrameOrvane, UnRefusNeTientQuePourLesDonneesRefusees)
         Selectionner({c});
         ch.avant();
         CliquerOnglet(TFOrvane::PageResultats);
-        ASSERT_EQ(c->EtatCalculPresent(), -1) << ch.nom;
+        ASSERT_EQ(c->EtatCalcul(), -1) << ch.nom;
         // The line as typed, in the status (never read as markup) and in the note.
         EXPECT_EQ(frame->PnStatutCalcul->text(),
                   QStringLiteral("liste de charges : erreur sur la ligne : R G P 1 6o0 ; <b>voie</b>"))
@@ -312,7 +312,7 @@ TEST_F(FrameOrvane, UnRefusNeTientQuePourLesDonneesRefusees)
         EXPECT_TRUE(frame->WB->Page.Html().contains(QStringLiteral("CALCUL REFUSE"))) << ch.nom;
         CliquerOnglet(TFOrvane::PageDonnees);
         ch.changer();
-        EXPECT_EQ(c->EtatCalculPresent(), 0) << ch.nom;
+        EXPECT_EQ(c->EtatCalcul(), 0) << ch.nom;
         EXPECT_TRUE(c->DAP->RefusCalcul().isEmpty()) << ch.nom;
     }
 }

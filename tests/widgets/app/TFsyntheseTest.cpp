@@ -41,7 +41,7 @@ protected:
             d.NbFuniOk = 12 * (i - 1);
             d.CtrMin = d.CtrMax = 1.5;
             d.ReacHmin = d.ReacHmax = 12345.6;
-            Cas.back()->DAP->NoterResultats();
+            Cas.back()->DAP->NoterFinCalcul(d.NbFuniOk > 0 ? TDonneesAppli::fcLignes : TDonneesAppli::fcAucuneLigne);
             Doc.AddCalcul(Cas.back().get());
         }
         FichPbActif = &Doc;
