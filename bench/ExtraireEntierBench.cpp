@@ -23,8 +23,11 @@ void BM_ExtraireEntier(benchmark::State &st)
 void BM_LireWinLTWH(benchmark::State &st)
 {
     const QString texte = QStringLiteral("A") + QString(st.range(0), u'1') + QStringLiteral(" 2 3 4");
-    for (auto _ : st)
-        benchmark::DoNotOptimize(LireWinLTWH(texte));
+    for (auto _ : st) {
+        QRect bornes;
+        benchmark::DoNotOptimize(LireBornes(LireWinLTWH(texte).Bornes, bornes));
+        benchmark::DoNotOptimize(bornes);
+    }
 }
 
 } // namespace

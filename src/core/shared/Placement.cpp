@@ -35,15 +35,7 @@ QPoint GarderDansLimites(const QRect &fiche, const QRect &bureau, const QRect &t
                   int(std::clamp<qint64>(haut, INT_MIN, INT_MAX)));
 }
 
-QSize TailleDansTravail(QSize client, QSize cadre, QSize minimum, QSize propre, const QRect &travail)
-{
-    const int largMax = std::max({travail.width() - std::max(cadre.width(), 0), minimum.width(), propre.width()});
-    const int hautMax
-        = std::max({travail.height() - std::max(cadre.height(), 0), minimum.height(), propre.height()});
-    return QSize(std::min(client.width(), largMax), std::min(client.height(), hautMax));
-}
-
-int EcranLePlusProche(QPoint p, const QList<TEcran> &ecrans)
+int IndiceEcranLePlusProche(QPoint p, const QList<TEcran> &ecrans)
 {
     int meilleur = -1;
     qint64 distance = std::numeric_limits<qint64>::max();
@@ -61,16 +53,27 @@ int EcranLePlusProche(QPoint p, const QList<TEcran> &ecrans)
     return meilleur;
 }
 
-QRect TravailDesEcrans(const QRect &cadre, const QList<TEcran> &ecrans)
+QRect TravailSousFiche(const QRect &cadre, QSize propre, const QList<TEcran> &ecrans)
 {
+    // It grows right and down from its top-left corner: what lies beyond its
+    // own size from there is its own growth.
+    const QSize taille = propre.isEmpty() ? QSize(1, 1) : propre.boundedTo(cadre.size());
+    const QRect pose(cadre.topLeft(), taille.expandedTo(QSize(1, 1)));
     QRect zone;
     for (const TEcran &e : ecrans)
-        if (e.Geometrie.intersects(cadre))
+        if (e.Geometrie.intersects(pose))
             zone = zone.united(e.Travail);
     if (zone.isValid())
         return zone;
-    const int i = EcranLePlusProche(cadre.center(), ecrans);
+    const int i = IndiceEcranLePlusProche(pose.center(), ecrans);
     return i < 0 ? QRect() : ecrans[i].Travail;
+}
+
+QSize TailleDansTravail(QSize client, QSize cadre, QSize minimum, const QRect &travail)
+{
+    const int largMax = std::max(travail.width() - std::max(cadre.width(), 0), minimum.width());
+    const int hautMax = std::max(travail.height() - std::max(cadre.height(), 0), minimum.height());
+    return QSize(std::min(client.width(), largMax), std::min(client.height(), hautMax));
 }
 
 bool LireBornes(const QString &texte, QRect &bornes)
@@ -114,7 +117,7 @@ TWinLTWHLu LireWinLTWH(const QString &texte)
             reste.remove(0, 1);
         }
     }
-    lu.BornesLues = LireBornes(reste, lu.Bornes);
+    lu.Bornes = reste;
     return lu;
 }
 

@@ -13,17 +13,10 @@ namespace orvane {
 QPoint PositionAuCurseur(QPoint souris, QSize dialogue, QSize ecran);
 
 // Top-left corner that brings the window rectangle fiche onto the screen:
-// horizontally inside the virtual desktop bureau, vertically inside the work
-// area of its monitor; a window larger than the limits ends on the left or top
-// limit.
+// horizontally inside bureau (the virtual desktop), vertically inside travail
+// (the work areas of the screens it stands on); a window larger than the
+// limits ends on the left or top limit.
 QPoint GarderDansLimites(const QRect &fiche, const QRect &bureau, const QRect &travail);
-
-// The client size of a window limited so that, with its frame (the extra
-// width and height the frame adds), it fits the work area travail; never
-// larger than client, never below the window's minimum, nor below propre (the
-// size the user set or the settings restored: only what the window grew by
-// itself beyond it is limited; an empty size limits the whole).
-QSize TailleDansTravail(QSize client, QSize cadre, QSize minimum, QSize propre, const QRect &travail);
 
 // A screen: its whole area and its work area (without the task bars).
 struct TEcran
@@ -34,12 +27,22 @@ struct TEcran
 
 // Index of the screen under p, else of the screen nearest to it; -1 when
 // there is none.
-int EcranLePlusProche(QPoint p, const QList<TEcran> &ecrans);
+int IndiceEcranLePlusProche(QPoint p, const QList<TEcran> &ecrans);
 
-// The area a window may fill: the box around the work areas of every screen
-// its frame stands on, so that a window spread over two screens keeps both;
-// the work area of the screen nearest its centre when it stands on none.
-QRect TravailDesEcrans(const QRect &cadre, const QList<TEcran> &ecrans);
+// The screens a window stands on, as the box of their work areas: those
+// under its frame cadre from its top-left corner as far as its own size
+// propre reaches there (the size the user or the settings gave it, frame
+// included); under that corner alone when it has none; the screen nearest
+// to that place when it lies on none. What the window grew by itself never
+// counts: grown onto the next screen, it is not let keep it. Invalid when
+// there is no screen.
+QRect TravailSousFiche(const QRect &cadre, QSize propre, const QList<TEcran> &ecrans);
+
+// The client size of a window limited so that, with its frame (the extra
+// width and height the frame adds), it fits the work area travail; never
+// larger than client, never below the window's minimum. A size the user or
+// the settings gave counts only as far as the screens can show it.
+QSize TailleDansTravail(QSize client, QSize cadre, QSize minimum, const QRect &travail);
 
 // Left, top, width and height read from texte by four ExtraireEntier; false
 // (bornes unchanged) when fewer than four integers can be read.
@@ -56,13 +59,12 @@ struct TPlacementFiche
 // "A" when maximised, "I" when minimised, then "left top width height".
 QString TexteWinLTWH(const TPlacementFiche &p);
 // Reads a "WinLTWH" text: the optional state letter (either case), then the
-// bounds; BornesLues is false when fewer than four integers follow.
+// text of the bounds, which the window reads itself as it restores them.
 struct TWinLTWHLu
 {
     bool Maximisee = false;
     bool Minimisee = false;
-    bool BornesLues = false;
-    QRect Bornes;
+    QString Bornes;
 };
 TWinLTWHLu LireWinLTWH(const QString &texte);
 

@@ -218,10 +218,7 @@ void TWinReg::ChargeFenReg(const QString &cleFicheForcee)
             if (!texte.isEmpty()) {
                 const TWinLTWHLu lu = LireWinLTWH(texte);
                 FFiche->EtatNormal();
-                if (lu.BornesLues) {
-                    FFiche->AppliquerBornes(lu.Bornes);
-                    TraiterMessages();
-                }
+                FFiche->RestaurerBornes(lu.Bornes);
                 if (lu.Maximisee)
                     FFiche->Maximiser();
                 else if (lu.Minimisee)

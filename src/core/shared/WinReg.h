@@ -23,7 +23,10 @@ public:
     virtual bool EstPrincipale() const = 0;          // the application's main window
     virtual TPlacementFiche Placement() const = 0;
     virtual void EtatNormal() = 0;
-    virtual void AppliquerBornes(const QRect &bornes) = 0;  // normal-state bounds
+    // Reads the normal-state bounds "left top width height" from texte and
+    // gives them to the window, fitted to the screens; nothing when fewer than
+    // four integers are read.
+    virtual void RestaurerBornes(const QString &texte) = 0;
     virtual void Maximiser() = 0;
     virtual void Minimiser() = 0;
     virtual void GarderDansEcran() = 0;

@@ -19,6 +19,8 @@ void RestaurerBornesFiche(const QString &texte, QWidget *fiche)
     if (!fiche || !LireBornes(texte, bornes))
         return;
     fiche->setGeometry(bornes);
+    NoterTailleReglee(fiche);
+    AjusterFicheAEcran(fiche);
     TraiterMessages();
 }
 
@@ -35,10 +37,27 @@ QList<TEcran> Ecrans()
     return e;
 }
 
-QScreen *EcranLePlusProche(QPoint p)
+// What the frame adds to the client size. A window not yet shown has no
+// frame: take that of a window shown.
+QSize CadreEnPlus(const QWidget *fiche)
 {
-    const int i = EcranLePlusProche(p, Ecrans());
-    return i < 0 ? QGuiApplication::primaryScreen() : QGuiApplication::screens().at(i);
+    const QSize extra = fiche->frameGeometry().size() - fiche->size();
+    if (!extra.isNull())
+        return extra;
+    const auto fenetres = QApplication::topLevelWidgets();
+    for (const QWidget *w : fenetres) {
+        const QSize e = w->frameGeometry().size() - w->size();
+        if (w != fiche && w->isVisible() && !e.isNull())
+            return e;
+    }
+    return extra;
+}
+
+// The work areas of the screens the window stands on, by its own size.
+QRect TravailDeFiche(const QWidget *fiche, QSize extra)
+{
+    const QSize propre = TailleReglee(fiche);
+    return TravailSousFiche(fiche->frameGeometry(), propre.isEmpty() ? propre : propre + extra, Ecrans());
 }
 
 // Only a window-system resize is the user's; those of the program are not.
@@ -60,49 +79,30 @@ protected:
 
 void GarderFicheDansEcran(QWidget *fiche)
 {
-    if (!fiche)
+    const QScreen *primaire = QGuiApplication::primaryScreen();
+    if (!fiche || !primaire)
         return;
-    const QRect cadre = fiche->frameGeometry();
-    const QPoint centre(cadre.x() + cadre.width() / 2, cadre.y() + cadre.height() / 2);
-    QScreen *ecran = EcranLePlusProche(centre);
-    if (!ecran)
-        return;
-    fiche->move(GarderDansLimites(cadre, ecran->virtualGeometry(), ecran->availableGeometry()));
+    const QRect travail = TravailDeFiche(fiche, CadreEnPlus(fiche));
+    if (travail.isValid())
+        fiche->move(GarderDansLimites(fiche->frameGeometry(), primaire->virtualGeometry(), travail));
 }
 
 void AjusterFicheAEcran(QWidget *fiche)
 {
     if (!fiche || !fiche->isWindow() || (fiche->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
-    const QRect cadre = fiche->frameGeometry();
-    QSize extra = cadre.size() - fiche->size();
-    // A window not yet shown has no frame: take that of a window shown.
-    if (extra.isNull()) {
-        const auto fenetres = QApplication::topLevelWidgets();
-        for (const QWidget *w : fenetres) {
-            const QSize e = w->frameGeometry().size() - w->size();
-            if (w != fiche && w->isVisible() && !e.isNull()) {
-                extra = e;
-                break;
-            }
-        }
-    }
-    // The screens it stood on before it grew itself: it grows right and down
-    // from its top-left corner, so those under its own size from there (the
-    // user's or the settings'), else under that corner alone; a window grown
-    // onto the next screen is thus not let keep it.
-    const QSize propre = TailleReglee(fiche);
-    const QRect pose(cadre.topLeft(), propre.isEmpty() ? QSize(1, 1) : (propre + extra).boundedTo(cadre.size()));
-    const QRect travail = TravailDesEcrans(pose, Ecrans());
+    const QSize extra = CadreEnPlus(fiche);
+    const QRect travail = TravailDeFiche(fiche, extra);
     if (!travail.isValid())
         return;
-    const QSize taille = TailleDansTravail(fiche->size(), extra, fiche->minimumSize(), propre, travail);
+    const QSize taille = TailleDansTravail(fiche->size(), extra, fiche->minimumSize(), travail);
     if (taille == fiche->size())
         return;
+    const QPoint coin = fiche->frameGeometry().topLeft();
     fiche->resize(taille);
     // Inside those screens, not merely the desktop: a window fitted to one
     // screen does not stay astride the next.
-    fiche->move(GarderDansLimites(QRect(cadre.topLeft(), taille + extra), travail, travail));
+    fiche->move(GarderDansLimites(QRect(coin, taille + extra), travail, travail));
 }
 
 QSize TailleReglee(const QWidget *fiche)

@@ -10,20 +10,23 @@ class QWidget;
 namespace orvane {
 
 // Gives the window the bounds read from texte ("left top width height", normal
-// geometry) and serves events; nothing when fewer than four integers are read.
+// geometry), notes that size as the one the settings gave it, fits it to the
+// screens it stands on (AjusterFicheAEcran) and serves events; nothing when
+// fewer than four integers are read.
 void RestaurerBornesFiche(const QString &texte, QWidget *fiche);
 
 // Moves the window, size unchanged, so that it lies inside the virtual desktop
-// horizontally and inside the work area of the monitor nearest its centre
-// vertically.
+// horizontally and inside the work areas of the screens it stands on
+// (TravailSousFiche) vertically.
 void GarderFicheDansEcran(QWidget *fiche);
 
-// Shrinks a window that grew itself (its default size, a layout, its text)
-// past the screens it stood on (those under its top-left corner, or under its
-// own size from there), so that with its frame it fits the work areas of
-// those screens, and then moves it inside. Never below the size the
-// user set or the settings restored (TailleReglee), never grows it; a window
-// that fits is left where it is, a maximised or full-screen one to the desktop.
+// Shrinks a window past the screens it stands on (TravailSousFiche: a window
+// that grew itself onto the next screen is not let keep it), so that with its
+// frame it fits the work areas of those screens, and then moves it inside. A
+// size the user set or the settings restored (TailleReglee) counts only as far
+// as those screens can show it; never grows it, never below its minimum; a
+// window that fits is left where it is, a maximised or full-screen one to the
+// desktop.
 void AjusterFicheAEcran(QWidget *fiche);
 
 // The size the user or the settings gave the window; empty when neither did.

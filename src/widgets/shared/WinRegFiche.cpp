@@ -57,14 +57,9 @@ void TFicheRegQt::EtatNormal()
         FFiche->setWindowState(FFiche->windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
 }
 
-void TFicheRegQt::AppliquerBornes(const QRect &bornes)
+void TFicheRegQt::RestaurerBornes(const QString &texte)
 {
-    if (FFiche) {
-        FFiche->setGeometry(bornes);
-        // A restored size is the user's: the window is never fitted below it.
-        NoterTailleReglee(FFiche);
-        QCoreApplication::processEvents();
-    }
+    RestaurerBornesFiche(texte, FFiche);
 }
 
 void TFicheRegQt::Maximiser()

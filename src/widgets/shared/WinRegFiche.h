@@ -21,7 +21,7 @@ public:
     bool EstPrincipale() const override;
     TPlacementFiche Placement() const override;
     void EtatNormal() override;
-    void AppliquerBornes(const QRect &bornes) override;
+    void RestaurerBornes(const QString &texte) override;
     void Maximiser() override;
     void Minimiser() override;
     void GarderDansEcran() override;

@@ -18,7 +18,7 @@ public:
     bool EstPrincipale() const override { return true; }
     TPlacementFiche Placement() const override { return {}; }
     void EtatNormal() override {}
-    void AppliquerBornes(const QRect &) override {}
+    void RestaurerBornes(const QString &) override {}
     void Maximiser() override {}
     void Minimiser() override {}
     void GarderDansEcran() override {}

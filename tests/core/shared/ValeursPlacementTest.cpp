@@ -124,8 +124,9 @@ TEST(ExtraireEntier, AMillionDigitsAreReadInOnePass)
     // A damaged window placement is read, not frozen on.
     const TWinLTWHLu lu = LireWinLTWH(QStringLiteral("A") + QString(1000000, u'1') + QStringLiteral(" 2 3 4"));
     EXPECT_TRUE(lu.Maximisee);
-    EXPECT_TRUE(lu.BornesLues);
-    EXPECT_EQ(lu.Bornes, QRect(1 << 24, 1 << 24, 1 << 24, 1 << 24));
+    QRect r;
+    EXPECT_TRUE(LireBornes(lu.Bornes, r));
+    EXPECT_EQ(r, QRect(1 << 24, 1 << 24, 1 << 24, 1 << 24));
 }
 
 TEST(DateCourte, TwoDigitFieldsWithTheSeparator)
@@ -174,51 +175,56 @@ TEST(Placement, WindowSizeKeptWithinTheWorkArea)
 {
     const QRect travail(0, 0, 1024, 728);  // a 768-pixel screen less a task bar
     const QSize cadre(2, 30);              // borders and title bar
-    const QSize aucune;                    // no size set by the user
-    struct Cas { QSize client; QSize minimum; QSize propre; QSize attendu; };
+    struct Cas { QSize client; QSize minimum; QSize attendu; };
     const Cas cas[] = {
-        {QSize(1000, 778), QSize(300, 200), aucune, QSize(1000, 698)},  // grown by its layout: back to the work area
-        {QSize(900, 700), QSize(300, 200), aucune, QSize(900, 698)},
-        {QSize(800, 500), QSize(300, 200), aucune, QSize(800, 500)},    // fits: never grown
-        {QSize(1200, 900), QSize(1100, 800), aucune, QSize(1100, 800)}, // never below its minimum
-        // the user's or the settings' size stands; only the growth past it is cut
-        {QSize(1700, 900), QSize(300, 200), QSize(1700, 900), QSize(1700, 900)},
-        {QSize(1800, 950), QSize(300, 200), QSize(1700, 900), QSize(1700, 900)},
-        {QSize(1000, 950), QSize(300, 200), QSize(600, 400), QSize(1000, 698)},
+        {QSize(1000, 778), QSize(300, 200), QSize(1000, 698)},  // grown by its layout: back to the work area
+        {QSize(900, 700), QSize(300, 200), QSize(900, 698)},
+        {QSize(800, 500), QSize(300, 200), QSize(800, 500)},    // fits: never grown
+        {QSize(1200, 900), QSize(1100, 800), QSize(1100, 800)}, // never below its minimum
+        // 1700 pixels once spread over two screens, on this one alone
+        {QSize(1700, 650), QSize(300, 200), QSize(1022, 650)},
     };
     for (const Cas &c : cas)
-        EXPECT_EQ(TailleDansTravail(c.client, cadre, c.minimum, c.propre, travail), c.attendu) << c.client.height();
+        EXPECT_EQ(TailleDansTravail(c.client, cadre, c.minimum, travail), c.attendu) << c.client.height();
 }
 
 // Two 1000-pixel screens side by side, their task bars 40 pixels high: a
-// window spread over both may fill both.
-TEST(Placement, AWindowOverTwoScreensFitsBoth)
+// window spread over both may fill both; one that grew itself onto the next
+// does not keep it.
+TEST(Placement, TheScreensAWindowStandsOn)
 {
     const QList<TEcran> ecrans = {
         {QRect(0, 0, 1000, 800), QRect(0, 0, 1000, 760)},
         {QRect(1000, 0, 1000, 800), QRect(1000, 0, 1000, 760)},
     };
-    const QRect deux(0, 0, 2000, 760);
-    struct Cas { QRect cadre; QRect attendu; };
+    const QRect gauche(0, 0, 1000, 760), droite(1000, 0, 1000, 760), deux(0, 0, 2000, 760);
+    const QSize aucune;  // no size set by the user or the settings
+    struct Cas { QRect cadre; QSize propre; QRect attendu; };
     const Cas cas[] = {
-        {QRect(100, 50, 1700, 700), deux},               // spread over both
-        {QRect(1700, 50, 1700, 700), QRect(1000, 0, 1000, 760)}, // mostly right, past the desktop
-        {QRect(100, 50, 800, 600), QRect(0, 0, 1000, 760)},    // on the left one only
-        {QRect(2500, 50, 400, 300), QRect(1000, 0, 1000, 760)}, // on none: the nearest
-        {QRect(-900, 900, 400, 300), QRect(0, 0, 1000, 760)},
+        {QRect(100, 50, 1700, 700), QSize(1700, 700), deux},       // spread over both
+        {QRect(1700, 50, 1700, 700), QSize(1700, 700), droite},    // mostly right, past the desktop
+        {QRect(100, 50, 800, 600), QSize(800, 600), gauche},       // on the left one only
+        {QRect(2500, 50, 400, 300), QSize(400, 300), droite},      // on none: the nearest
+        {QRect(-900, 900, 400, 300), QSize(400, 300), gauche},
+        // grown by itself past its own size, or with none: where its corner is
+        {QRect(600, 50, 1300, 700), QSize(300, 200), gauche},
+        {QRect(600, 50, 1300, 700), aucune, gauche},
+        {QRect(1200, 50, 400, 300), aucune, droite},
+        // fitted below its own size: its frame counts
+        {QRect(100, 50, 800, 600), QSize(1700, 700), gauche},
     };
     for (const Cas &c : cas)
-        EXPECT_EQ(TravailDesEcrans(c.cadre, ecrans), c.attendu) << c.cadre.x();
-    EXPECT_EQ(TravailDesEcrans(QRect(0, 0, 10, 10), {}), QRect());
+        EXPECT_EQ(TravailSousFiche(c.cadre, c.propre, ecrans), c.attendu) << c.cadre.x() << ' ' << c.propre.width();
+    EXPECT_EQ(TravailSousFiche(QRect(0, 0, 10, 10), aucune, {}), QRect());
 
     // The review's case: 1700 pixels over the two screens is kept, as it is,
     // at once and after any growth of its own that still fits.
     const QSize cadre(2, 30);
-    EXPECT_EQ(TailleDansTravail(QSize(1700, 700), cadre, QSize(424, 303), QSize(), deux), QSize(1700, 700));
-    EXPECT_EQ(TailleDansTravail(QSize(2100, 700), cadre, QSize(424, 303), QSize(), deux), QSize(1998, 700));
-    EXPECT_EQ(EcranLePlusProche(QPoint(1500, 10), ecrans), 1);
-    EXPECT_EQ(EcranLePlusProche(QPoint(-5, -5), ecrans), 0);
-    EXPECT_EQ(EcranLePlusProche(QPoint(0, 0), {}), -1);
+    EXPECT_EQ(TailleDansTravail(QSize(1700, 700), cadre, QSize(424, 303), deux), QSize(1700, 700));
+    EXPECT_EQ(TailleDansTravail(QSize(2100, 700), cadre, QSize(424, 303), deux), QSize(1998, 700));
+    EXPECT_EQ(IndiceEcranLePlusProche(QPoint(1500, 10), ecrans), 1);
+    EXPECT_EQ(IndiceEcranLePlusProche(QPoint(-5, -5), ecrans), 0);
+    EXPECT_EQ(IndiceEcranLePlusProche(QPoint(0, 0), {}), -1);
 }
 
 TEST(Placement, WinLTWHTextRoundTrip)
@@ -234,14 +240,19 @@ TEST(Placement, WinLTWHTextRoundTrip)
     p.Normale = QRect(-8, -8, 1936, 1056);
     EXPECT_EQ(TexteWinLTWH(p), QStringLiteral("-8 -8 1936 1056"));
 
+    QRect r;
     const TWinLTWHLu a = LireWinLTWH(QStringLiteral("a100 50 800 600"));
     EXPECT_TRUE(a.Maximisee);
-    EXPECT_TRUE(a.BornesLues);
-    EXPECT_EQ(a.Bornes, QRect(100, 50, 800, 600));
-    EXPECT_FALSE(LireWinLTWH(QStringLiteral("120 80 640")).BornesLues);
+    EXPECT_TRUE(LireBornes(a.Bornes, r));
+    EXPECT_EQ(r, QRect(100, 50, 800, 600));
     const TWinLTWHLu i = LireWinLTWH(QStringLiteral("I1 2 3 4"));
     EXPECT_TRUE(i.Minimisee);
-    EXPECT_EQ(i.Bornes, QRect(1, 2, 3, 4));
+    EXPECT_TRUE(LireBornes(i.Bornes, r));
+    EXPECT_EQ(r, QRect(1, 2, 3, 4));
+    const TWinLTWHLu sans = LireWinLTWH(QStringLiteral("120 80 640"));
+    EXPECT_FALSE(sans.Maximisee || sans.Minimisee);
+    EXPECT_FALSE(LireBornes(sans.Bornes, r));
+    EXPECT_EQ(r, QRect(1, 2, 3, 4));
     // junk from a hand-edited store must not overflow the rectangle
-    EXPECT_TRUE(LireWinLTWH(QStringLiteral("2147483647 2147483647 2147483647 2147483647")).BornesLues);
+    EXPECT_TRUE(LireBornes(QStringLiteral("2147483647 2147483647 2147483647 2147483647"), r));
 }

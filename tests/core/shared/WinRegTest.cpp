@@ -30,7 +30,11 @@ public:
     bool EstPrincipale() const override { return Principale; }
     TPlacementFiche Placement() const override { return P; }
     void EtatNormal() override { P.Maximisee = P.Minimisee = false; Journal << "normal"; }
-    void AppliquerBornes(const QRect &b) override { P.Normale = b; Journal << "bornes"; }
+    void RestaurerBornes(const QString &texte) override
+    {
+        if (LireBornes(texte, P.Normale))
+            Journal << "bornes";
+    }
     void Maximiser() override { P.Maximisee = true; Journal << "max"; }
     void Minimiser() override { P.Minimisee = true; Journal << "min"; }
     void GarderDansEcran() override { Journal << "ecran"; }

@@ -65,45 +65,38 @@ TEST_F(FenetrePrincipale, ACasePageNeverGrowsTheWindowPastItsScreen)
     }
 }
 
-// A size restored from the settings is the user's, even past the screen (a
-// window once spread over two screens): neither the start nor a page
-// changes it.
-TEST_F(FenetrePrincipale, ARestoredSizeIsNeverFittedAway)
+// A size the settings restored, then one the user gives through the window
+// system, both shown whole by the screen: neither the start nor a page
+// changes them. (Past the screens, they are fitted: the tests on one and on
+// two screens.)
+TEST_F(FenetrePrincipale, ASizeTheScreenShowsIsNeverFittedAway)
 {
     const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
-    const QSize voulue(ecran.width() + 300, ecran.height() - 20);
+    const QSize restauree(ecran.width() - 40, ecran.height() - 40);
     {
         QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("KAV"), QStringLiteral("Orvane"));
-        s.setValue(QStringLiteral("FBaseM2/WinLTWH"),
-                   QStringLiteral("%1 %2 %3 %4").arg(ecran.x()).arg(ecran.y()).arg(voulue.width()).arg(voulue.height()));
+        s.setValue(QStringLiteral("FBaseM2/WinLTWH"), QStringLiteral("%1 %2 %3 %4")
+                                                          .arg(ecran.x())
+                                                          .arg(ecran.y())
+                                                          .arg(restauree.width())
+                                                          .arg(restauree.height()));
     }
     Demarrer();
-    EXPECT_EQ(F->size(), voulue);
+    ASSERT_EQ(F->size(), restauree) << F->minimumWidth() << ' ' << F->minimumHeight();
     Ouvrir(Copier(QStringLiteral("PlusieursCas.OVR")));
     SelectionnerOnglet(1);
-    for (int page : {0, 1, 2, 0}) {
-        FOrvane->PC->setCurrentIndex(page);
-        Repos();
-        EXPECT_EQ(F->size(), voulue) << page;
-    }
-}
-
-// A size the user gives the window through the window system (here spread
-// past the screen, as over two screens) is never fitted away by a page.
-TEST_F(FenetrePrincipale, ASizeTheUserSetIsNeverFittedAway)
-{
-    Demarrer();
-    Ouvrir(Copier(QStringLiteral("PlusieursCas.OVR")));
-    SelectionnerOnglet(1);
-    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
-    const QSize voulue(ecran.width() + 300, ecran.height() - 20);
-    F->windowHandle()->resize(voulue);
-    Repos();
-    ASSERT_EQ(F->size(), voulue);
-    for (int page : {1, 2, 0}) {
-        FOrvane->PC->setCurrentIndex(page);
-        Repos();
-        EXPECT_EQ(F->size(), voulue) << page;
+    const QSize utilisateur(ecran.width() - 20, ecran.height() - 30);
+    for (const QSize &voulue : {restauree, utilisateur}) {
+        if (voulue != F->size()) {
+            F->windowHandle()->resize(voulue);
+            Repos();
+            ASSERT_EQ(F->size(), voulue);
+        }
+        for (int page : {0, 1, 2, 0}) {
+            FOrvane->PC->setCurrentIndex(page);
+            Repos();
+            EXPECT_EQ(F->size(), voulue) << page;
+        }
     }
 }
 

@@ -3,7 +3,9 @@
 #include "controls/TGenEdit.h"
 #include "model/TDonneesAppli.h"
 #include "shared/DialoguesScript.h"
-#include "shared/WinRegFiche.h"
+#include "shared/Fiches.h"
+
+#include "DecalqEssai.h"
 
 #include <QApplication>
 #include <QFile>
@@ -14,7 +16,6 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -52,20 +53,7 @@ protected:
     // closed afterwards whatever the actions did.
     bool Executer(QString &jts, const std::function<void()> &actions)
     {
-        // the busy cursor around the decoding runs pending events: wait for
-        // the window itself
-        QTimer t;
-        t.setInterval(0);
-        QObject::connect(&t, &QTimer::timeout, F.get(), [&] {
-            if (!F->isVisible())
-                return;
-            t.stop();
-            actions();
-            if (F->isVisible())
-                F->done(QDialog::Rejected);
-        });
-        t.start();
-        return F->executer(DA, jts);
+        return ExecuterDecalq(*F, DA, jts, actions);
     }
 
     QPoint Affiche(int x, int y) const { return F->Vue().PointAffiche(QPoint(x, y)) + F->Vue().Panneau.topLeft(); }
@@ -253,33 +241,30 @@ TEST_F(Decalquer, EnterInAFieldPressesNoButton)
     });
 }
 
-// The window, larger than its screen by its own size, fits the screen when
-// it opens; a size the settings restored (or the user set) stays.
-TEST_F(Decalquer, TheWindowFitsItsScreenUnlessTheUserSizedIt)
+// The window larger than its screen, by its own size or by a size the
+// settings restored (once spread over two screens), fits the screen when it
+// opens.
+TEST_F(Decalquer, TheWindowFitsItsScreenWhenItOpens)
 {
     DA.Data.DataCalq.PathImage = Image;
     const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
     const QSize grande(ecran.width() + 100, ecran.height() + 100);
-    F->resize(grande);
-    QString jts;
-    QRect cadre;
-    QSize taille;
-    const auto mesurer = [&] {
-        QApplication::processEvents();
-        cadre = F->frameGeometry();
-        taille = F->size();
-        F->done(QDialog::Rejected);
-    };
-    TFicheRegQt(F.get()).AppliquerBornes(QRect(ecran.topLeft(), grande));
-    Executer(jts, mesurer);
-    EXPECT_EQ(taille, grande);
-
-    F = std::make_unique<TFDecalqarc>();
-    F->resize(grande);
-    Executer(jts, mesurer);
-    EXPECT_LE(cadre.width(), ecran.width());
-    EXPECT_LE(cadre.height(), ecran.height());
-    EXPECT_TRUE(ecran.contains(cadre)) << cadre.x() << ' ' << cadre.y();
+    const QString bornes = QStringLiteral("%1 %2 %3 %4").arg(ecran.x()).arg(ecran.y());
+    for (const bool reglages : {true, false}) {
+        F = std::make_unique<TFDecalqarc>();
+        if (reglages)
+            RestaurerBornesFiche(bornes.arg(grande.width()).arg(grande.height()), F.get());
+        else
+            F->resize(grande);
+        QString jts;
+        QRect cadre;
+        Executer(jts, [&] {
+            QApplication::processEvents();
+            cadre = F->frameGeometry();
+        });
+        EXPECT_TRUE(ecran.contains(cadre)) << reglages << ": " << cadre.x() << ' ' << cadre.y() << ' '
+                                           << cadre.width() << ' ' << cadre.height();
+    }
 }
 
 TEST_F(Decalquer, TerminerNeedsAValidScaleAndKeepsAnUntouchedLevel)
