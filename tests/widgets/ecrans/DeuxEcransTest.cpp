@@ -1,68 +1,30 @@
 // The main window on two screens side by side, each 1000 x 700.
-#include "app/TFBaseM2.h"
-#include "app/TFOrvane.h"
-#include "controls/TPageControl.h"
-#include "document/TFichPb.h"
-
-#include "FenetreEssai.h"
+#include "EcransEssai.h"
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSettings>
-#include <QWindow>
 
 #include <gtest/gtest.h>
 
 using namespace orvane;
-
-// Rectangles in messages as "x y width height".
-void PrintTo(const QRect &r, std::ostream *os)
-{
-    *os << r.x() << ' ' << r.y() << ' ' << r.width() << ' ' << r.height();
-}
 
 namespace {
 
 const QRect Gauche(0, 0, 1000, 700);
 const QRect Droite(1000, 0, 1000, 700);
 
-class DeuxEcrans : public FenetreEssai
+class DeuxEcrans : public EcransEssai
 {
 protected:
     void SetUp() override
     {
-        FenetreEssai::SetUp();
+        EcransEssai::SetUp();
         QList<QRect> zones;
         const auto ecrans = QGuiApplication::screens();
         for (const QScreen *e : ecrans)
             zones.append(e->availableGeometry());
         ASSERT_EQ(zones.size(), 2);
         ASSERT_TRUE(zones.contains(Gauche) && zones.contains(Droite));
-    }
-
-    static void EcrireBornes(const QRect &r)
-    {
-        QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("KAV"), QStringLiteral("Orvane"));
-        s.setValue(QStringLiteral("FBaseM2/WinLTWH"),
-                   QStringLiteral("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
-    }
-
-    // Every page of every tab of the document, each once.
-    template<class Verifier>
-    void ParcourirPages(Verifier verifier)
-    {
-        Ouvrir(Copier(QStringLiteral("PlusieursCas.OVR")));
-        ASSERT_GE(FichPbActif->Calculs.size(), 2);
-        for (int onglet = 0; onglet < FichPbActif->Calculs.size(); ++onglet) {
-            SelectionnerOnglet(onglet);
-            verifier(onglet, -1);
-            for (int page : {0, 1, 2, 0}) {
-                FOrvane->PC->setCurrentIndex(page);
-                Repos();
-                ASSERT_EQ(FOrvane->PC->currentIndex(), page);
-                verifier(onglet, page);
-            }
-        }
     }
 };
 
@@ -76,13 +38,7 @@ class DeuxEcransEtendue : public DeuxEcrans, public testing::WithParamInterface<
 TEST_P(DeuxEcransEtendue, KeepsItsWidthOnEveryTabAndPage)
 {
     const QRect bornes(150, 20, 1700, 650);
-    if (GetParam())
-        EcrireBornes(bornes);
-    Demarrer();
-    if (!GetParam()) {
-        F->windowHandle()->setGeometry(bornes);
-        Repos();
-    }
+    DemarrerA(bornes, GetParam());
     // the restored left and top are those of the frame
     const QRect debut = F->geometry();
     ASSERT_EQ(debut.size(), bornes.size());
@@ -120,5 +76,42 @@ TEST_P(DeuxEcransAgrandie, IsFittedToTheScreenItStoodOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(GaucheOuDroite, DeuxEcransAgrandie, testing::Values(Gauche, Droite));
+
+// A placement from the settings ends on the screens it stands on: fitted to
+// them and moved inside, whatever part of it lay past the desktop.
+struct Restauree
+{
+    QRect Bornes;
+    QRect Ecrans;  // the work areas it ends in
+};
+
+void PrintTo(const Restauree &r, std::ostream *os)
+{
+    PrintTo(r.Bornes, os);
+}
+
+class DeuxEcransRestauree : public DeuxEcrans, public testing::WithParamInterface<Restauree>
+{
+};
+
+TEST_P(DeuxEcransRestauree, EndsOnTheScreensItStandsOn)
+{
+    const Restauree r = GetParam();
+    EcrireBornes(r.Bornes);
+    Demarrer();
+    const QRect cadre = F->frameGeometry();
+    // placed at start, before its frame was known
+    const QRect place(cadre.topLeft(), F->size());
+    EXPECT_TRUE(r.Ecrans.contains(place)) << testing::PrintToString(place);
+    const QSize extra = cadre.size() - F->size();
+    EXPECT_EQ(F->size(), r.Bornes.size().boundedTo(r.Ecrans.size() - extra));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Placements, DeuxEcransRestauree,
+    testing::Values(Restauree{QRect(1100, 20, 1700, 650), Droite},  // on the right one alone, past the desktop
+                    Restauree{QRect(-600, 100, 800, 500), Gauche},  // partly left of the desktop
+                    Restauree{QRect(2600, 100, 800, 500), Droite},  // on none: the nearest
+                    Restauree{QRect(700, 400, 800, 500), Gauche.united(Droite)}));  // past the bottom
 
 } // namespace
