@@ -28,14 +28,14 @@ void Incrementer(std::int32_t &n)
         ++n;
 }
 
-// The steps of a trial shared by the lanes and by a replay, written once so
-// that both give the same bits; the order of operations is the one-by-one
-// trial's.
-template <class TClav>
-inline void Transporter(const TClav &c, double &F1, double &F2, double &M)
+// The step of a trial across one voussoir, written once for the one-by-one
+// trial, the lanes (T a vector of them, each scalar spread over every lane)
+// and the replays, so that all give the same bits.
+template <class T, class TClav>
+inline void Transporter(const TClav &c, T &F1, T &F2, T &M)
 {
-    double p1 = c.m11 * F1 + c.m12 * F2;
-    double p2 = c.m21 * F1 + c.m22 * F2;
+    T p1 = c.m11 * F1 + c.m12 * F2;
+    T p2 = c.m21 * F1 + c.m22 * F2;
     M = M - p2 * c.lg / 2;
     p1 = p1 + c.f1;
     p2 = p2 + c.f2;
@@ -117,20 +117,8 @@ template <int W, class TJt, class TCl, class TBl>
                 encore |= t[i];
             if (!encore)
                 break;
-            const TCl &c = claveaux[k - 1];
-            const V m11 = V{} + c.m11, m12 = V{} + c.m12, m21 = V{} + c.m21, m22 = V{} + c.m22;
-            const V lg = V{} + c.lg, f1 = V{} + c.f1, f2 = V{} + c.f2, mv = V{} + c.mv, mh = V{} + c.mh;
-            for (int h = 0; h < NH; ++h) {
-                V p1 = m11 * F1[h] + m12 * F2[h];
-                V p2 = m21 * F1[h] + m22 * F2[h];
-                Mt[h] = Mt[h] - p2 * lg / deux;
-                p1 = p1 + f1;
-                p2 = p2 + f2;
-                Mt[h] = Mt[h] + mv - mh;
-                Mt[h] = Mt[h] - p2 * lg / deux;
-                F1[h] = p1 * m11 + p2 * m21;
-                F2[h] = p1 * m12 + p2 * m22;
-            }
+            for (int h = 0; h < NH; ++h)
+                Transporter(claveaux[k - 1], F1[h], F2[h], Mt[h]);
         }
         const TJt &j = joints[k];
         const V n1 = V{} + j.n1, n2 = V{} + j.n2, demi = V{} + j.demi, larg = V{} + j.larg;
@@ -399,16 +387,7 @@ bool TRechercheFuniculaires::EssayerFuniculaire(const TV2R &F, double M)
         return false;
     const std::size_t nV = FClaveaux.size();
     for (std::size_t i = 0; i < nV; ++i) {
-        const TClavCalc &c = FClaveaux[i];
-        double p1 = c.m11 * F1 + c.m12 * F2;
-        double p2 = c.m21 * F1 + c.m22 * F2;
-        M = M - p2 * c.lg / 2;
-        p1 = p1 + c.f1;
-        p2 = p2 + c.f2;
-        M = M + c.mv - c.mh;
-        M = M - p2 * c.lg / 2;
-        F1 = p1 * c.m11 + p2 * c.m21;
-        F2 = p1 * c.m12 + p2 * c.m22;
+        Transporter(FClaveaux[i], F1, F2, M);
         if (ok) {
             ok = VerifierJoint(i + 1, F1, F2, M);
             if (!ok && !FTous)
