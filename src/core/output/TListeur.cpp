@@ -1,7 +1,7 @@
 #include "output/TListeur.h"
 
 #include "output/ColonnesListages.h"
-#include "output/PressePapiers.h"
+#include "output/IPressePapiers.h"
 #include "output/TPageWB.h"
 #include "output/TblHtml.h"
 #include "shared/Balises.h"

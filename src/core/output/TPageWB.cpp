@@ -1,6 +1,6 @@
 #include "output/TPageWB.h"
 
-#include "output/PressePapiers.h"
+#include "output/IPressePapiers.h"
 #include "output/TexteDePageHtml.h"
 
 namespace orvane {

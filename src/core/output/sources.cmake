@@ -9,7 +9,7 @@ list(APPEND ORVANE_SOURCES
   TblHtml.cpp
   TexteDePageHtml.cpp
   TPageWB.cpp
-  PressePapiers.cpp
+  IPressePapiers.cpp
   TListeur.cpp
   NoteCalcul.cpp
   Synthese.cpp

@@ -3,7 +3,7 @@
 #include "shared/Dialogues.h"
 #include "shared/Fiches.h"
 #include "shared/Garde.h"
-#include "shared/PressePapiers.h"
+#include "shared/PressePapiersSysteme.h"
 #include "shared/WinRegFiche.h"
 
 #include <QComboBox>

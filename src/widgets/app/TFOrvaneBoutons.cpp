@@ -10,11 +10,11 @@
 #include "controls/TdcMemo.h"
 #include "document/TFichPb.h"
 #include "model/TDonneesAppli.h"
-#include "output/PressePapiers.h"
+#include "output/IPressePapiers.h"
 #include "output/TFParamsClrs.h"
 #include "output/TVuePageWB.h"
 #include "shared/Dialogues.h"
-#include "shared/PressePapiers.h"
+#include "shared/PressePapiersSysteme.h"
 
 #include <QCursor>
 #include <QLabel>

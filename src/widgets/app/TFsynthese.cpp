@@ -1,7 +1,7 @@
 #include "app/TFsynthese.h"
 
 #include "document/TFichPb.h"
-#include "output/PressePapiers.h"
+#include "output/IPressePapiers.h"
 #include "output/Synthese.h"
 #include "shared/Fiches.h"
 #include "shared/Garde.h"

@@ -1,7 +1,7 @@
 #include "output/TFrmPbx.h"
 
 #include "output/TPeintreTrace.h"
-#include "shared/PressePapiers.h"
+#include "shared/PressePapiersSysteme.h"
 
 #include <QEvent>
 #include <QMouseEvent>

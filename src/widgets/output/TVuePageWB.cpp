@@ -1,6 +1,6 @@
 #include "output/TVuePageWB.h"
 
-#include "output/PressePapiers.h"
+#include "output/IPressePapiers.h"
 #include "output/StyleTablesVue.h"
 #include "output/TexteDePageHtml.h"
 

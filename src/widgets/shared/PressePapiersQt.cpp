@@ -1,6 +1,6 @@
 #include "shared/PressePapiersQt.h"
 
-#include "shared/PressePapiers.h"
+#include "shared/PressePapiersSysteme.h"
 
 namespace orvane {
 

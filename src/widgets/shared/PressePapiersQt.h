@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/PressePapiers.h"
+#include "output/IPressePapiers.h"
 
 namespace orvane {
 

@@ -3,7 +3,7 @@ list(APPEND ORVANE_SOURCES
   TApplicationOrvane.cpp
   CurseursQt.cpp
   DialoguesQt.cpp
-  PressePapiers.cpp
+  PressePapiersSysteme.cpp
   Fiches.cpp
   Polices.cpp
   WinRegFiche.cpp

@@ -1,5 +1,5 @@
 #include "output/ColonnesListages.h"
-#include "output/PressePapiers.h"
+#include "output/IPressePapiers.h"
 #include "output/TListeur.h"
 #include "output/TPageWB.h"
 #include "output/TblHtml.h"

@@ -10,7 +10,7 @@
 #include "document/TCalcul.h"
 #include "document/TFichPb.h"
 #include "model/TDonneesAppli.h"
-#include "output/PressePapiers.h"
+#include "output/IPressePapiers.h"
 #include "output/Synthese.h"
 #include "output/TFrmPbx.h"
 #include "output/TVuePageWB.h"

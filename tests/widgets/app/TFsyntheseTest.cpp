@@ -2,7 +2,7 @@
 #include "document/TCalcul.h"
 #include "document/TFichPb.h"
 #include "model/TDonneesAppli.h"
-#include "output/PressePapiers.h"
+#include "output/IPressePapiers.h"
 #include "shared/Polices.h"
 
 #include <QApplication>

@@ -10,8 +10,8 @@
 #include "output/TblHtml.h"
 #include "shared/Balises.h"
 #include "shared/DialoguesScript.h"
-#include "shared/PressePapiers.h"
 #include "shared/PressePapiersQt.h"
+#include "shared/PressePapiersSysteme.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>

@@ -6,8 +6,8 @@
 #include "shared/Fiches.h"
 #include "shared/Garde.h"
 #include "shared/OuvrirDocument.h"
-#include "shared/PressePapiers.h"
 #include "shared/PressePapiersQt.h"
+#include "shared/PressePapiersSysteme.h"
 #include "shared/RepartiteurRepos.h"
 
 #include <QApplication>

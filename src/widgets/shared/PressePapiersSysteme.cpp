@@ -1,4 +1,4 @@
-#include "shared/PressePapiers.h"
+#include "shared/PressePapiersSysteme.h"
 
 #include "shared/StringUtils.h"
 

@@ -1,4 +1,4 @@
-#include "output/PressePapiers.h"
+#include "output/IPressePapiers.h"
 
 #include "shared/Format.h"
 
