@@ -26,18 +26,24 @@ public:
     // case's text ended inside a framed block (what could be read is kept).
     // nom is the tab name, given before the case is made, so that a failure
     // can name the case it dropped.
+    // via is passed on as the interface names it; the case reader does not use it.
     static std::unique_ptr<TCalcul> CreateFromStr(
         QString &S, int vbase, int via, bool &entier, QString &nom);
 
     // Also copies the case data; src must be a TCalcul.
     void Assign(const TObjTab &src) override;
 
+    // dll: kept for the document interface; always off here, it changes nothing.
     QString SaveToStr(bool dll = false) const;
+    // The case's image alone, kept for the document interface; nothing here calls them.
     QString CalcToStr(bool dll = false) const;
+    QString WriteToStr(bool dll = false) const { return CalcToStr(dll); }
+    // The identifier, kept for the document interface; nothing here calls it.
     QString TitreCalcul() const;
     // The state for the present inputs (TDonneesAppli::ResultatPresent).
     int EtatCalcul() const;
 
+    // Kept for the document interface; Calculer validates through the data itself.
     bool ValiderDonnees();
     void AfficherDonnees();
     // Does nothing until the case has been displayed once, so that a case

@@ -76,11 +76,14 @@ public:
     void CalCRCTabs();
     bool Modified() const { return pbCRC != pbCRCdsk; }
 
+    // Kept for the document interface; no case is ever the active one here.
     TCalcul *CalculActif() const { return nullptr; }
     const QString &GlobData() const { return FGlobData; }
+    // Kept for the document interface; nothing here calls it.
     void SetGlobData(const QString &valeur);
 
     void AddCalcul(TCalcul *C);
+    // Kept for the document interface; nothing here calls it.
     TCalcul *TabToCalcul(const QString &nomtab) const;
     void CalculerTout();
     void ExecCalculs();

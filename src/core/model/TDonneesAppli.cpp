@@ -86,6 +86,7 @@ void TDonneesAppli::InitDA()
     ClearModified();
 }
 
+// The dll flag is kept for the document interface; always off here, it changes nothing.
 QString TDonneesAppli::DAToStr(bool) const
 {
     const TData &d = Data;
@@ -102,6 +103,7 @@ QString TDonneesAppli::DAToStr(bool) const
     return s;
 }
 
+// The case-data version is kept for the document interface; one image layout, so unused.
 bool TDonneesAppli::StrToDA(QString &S, int)
 {
     TData &d = Data;
