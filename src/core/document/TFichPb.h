@@ -15,6 +15,7 @@ class QIODevice;
 namespace orvane {
 
 class TCalcul;
+class TCtrlFic;
 
 // The open document: header, tracker, memo, global data and the cases.
 // The cases belong to the tab strip; the document only lists them.
@@ -25,7 +26,7 @@ public:
     static constexpr int VersionBase = 5;
     static constexpr int VersionCas = 4;
 
-    void *HF = nullptr; // the document component's record, kept as is
+    TCtrlFic *HF = nullptr; // the document component's record, kept as is
     QString pathF;
     TDoUndo DU;
     TFileHeader FH;

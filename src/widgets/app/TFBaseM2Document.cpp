@@ -39,7 +39,7 @@ void TFBaseM2::DFNouveau(const QString &, QString &PF, void *HF, TDoUndo *&DU, b
         FichPbActif = new TFichPb;
         FichPbActif->OnEtatOnglets = [this] { return TC->TCtoStr(false); };
         FichPbActif->pathF = PF;
-        FichPbActif->HF = HF;
+        FichPbActif->HF = static_cast<TCtrlFic *>(HF);
         DU = &FichPbActif->DU;
         DU->ClearActions();
         ok = true;
@@ -70,7 +70,8 @@ void TFBaseM2::DFLire(const QString &S, void *HF, int, TDoUndo *&DU, bool &ok, b
     auto *pb = new TFichPb;
     FichPbActif = pb;
     pb->OnEtatOnglets = [this] { return TC->TCtoStr(false); };
-    pb->HF = HF;
+    auto *rec = static_cast<TCtrlFic *>(HF);
+    pb->HF = rec;
     DU = &pb->DU;
     bool lu = false;
     pb->Lire(S, lu, modif);
@@ -117,8 +118,7 @@ void TFBaseM2::DFLire(const QString &S, void *HF, int, TDoUndo *&DU, bool &ok, b
     if (ok && lecture.Etat == TEtatLecture::Endommage) {
         // What was read must never silently replace the file: the engineer
         // may look and copy, and save only under another name.
-        if (HF) {
-            auto *rec = static_cast<TCtrlFic *>(HF);
+        if (rec) {
             rec->FLectureSeule = true;
             rec->FPathEndommage = S;
         }
