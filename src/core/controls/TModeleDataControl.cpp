@@ -10,6 +10,8 @@
 #include "shared/RepartiteurRepos.h"
 #include "shared/StringUtils.h"
 
+#include <utility>
+
 namespace orvane {
 
 namespace {
@@ -209,6 +211,18 @@ bool TModeleDataControl::EnregistrerChangements(TSiRefus siRefus)
     return true;
 }
 
+bool TModeleDataControl::EnregistrerCollage(TdcBaseRelais *champ)
+{
+    TdcBaseRelais *avant = std::exchange(FRelaisColle, champ);
+    struct TRetablir
+    {
+        TdcBaseRelais *&r;
+        TdcBaseRelais *v;
+        ~TRetablir() { r = v; }
+    } retablir{FRelaisColle, avant};
+    return EnregistrerChangements();
+}
+
 void TModeleDataControl::DebutModifParBouton(const QString &texteUR)
 {
     EnregistrerChangements();
@@ -256,6 +270,8 @@ bool TModeleDataControl::EnregistrerSaisieUR(TSiRefus siRefus, bool &abandonne)
     for (TdcBaseRelais *r : relais)
         if (r->Modifie())
             modifies << r;
+    if (const qsizetype colle = modifies.indexOf(FRelaisColle); colle > 0)
+        modifies.move(colle, 0);
     for (qsizetype i = 0; i < modifies.size();) {
         TdcBaseRelais *r = modifies[i];
         QString raison;

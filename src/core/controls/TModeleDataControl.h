@@ -78,6 +78,10 @@ public:
     // Captures the pending changes now. False when a changed field did not
     // convert (nothing was written; the user was told).
     bool EnregistrerChangements(TSiRefus siRefus = srRefuser);
+    // The capture after a paste into champ: the field pasted into is checked
+    // first, so that a refusal names it rather than another field still
+    // holding a refused text.
+    bool EnregistrerCollage(TdcBaseRelais *champ);
     // Around program code that fills bound fields for the user: one undo
     // record under texteUR for the whole filling.
     void DebutModifParBouton(const QString &texteUR);
@@ -162,6 +166,7 @@ private:
     void RestaurerObjets(const QList<TdcBaseRelais *> &relais, const ArrayOfPointer &objets, int nb);
 
     THistoriqueUR FHistorique;
+    TdcBaseRelais *FRelaisColle = nullptr;
     TModeleDcTabControl *FTabControl = nullptr;
     int FIdRepos = 0;
     int FNumRaff = 1;

@@ -203,7 +203,7 @@ void TdcGenEdit::SetText(const QString &)
 void TdcGenEdit::ApresCollage()
 {
     if (FBRel->DataControl())
-        FBRel->DataControl()->EnregistrerChangements();
+        FBRel->DataControl()->EnregistrerCollage(FBRel.get());
 }
 
 void TdcGenEdit::focusOutEvent(QFocusEvent *e)

@@ -119,7 +119,7 @@ void TdcMemo::insertFromMimeData(const QMimeData *source)
 {
     QPlainTextEdit::insertFromMimeData(source);
     if (FBRel->DataControl())
-        Garder([this] { FBRel->DataControl()->EnregistrerChangements(); });
+        Garder([this] { FBRel->DataControl()->EnregistrerCollage(FBRel.get()); });
 }
 
 } // namespace orvane

@@ -12,9 +12,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QToolButton>
@@ -321,42 +323,99 @@ TEST_F(Liaison, APasteInTheMemoRecordsWithoutAFocusMove)
     EXPECT_EQ(dc->TexteListeUR(TModeleDataControl::URundo), QStringLiteral("MemoListe"));
 }
 
-// Ctrl+V, Shift+Insert and "Coller" of the field's menu are one paste: the
-// text is coloured and taken at once, a refused one said at once.
+// Ctrl+V, Shift+Insert, "Coller" of the field's menu, the middle button and
+// a drop are one paste: the text is coloured and taken at once, a refused one
+// said at once, naming the field pasted into even while another field still
+// holds a refused text.
 TEST_F(Liaison, EveryWayOfPastingIsTakenAsCtrlV)
 {
-    const std::function<void()> facons[] = {
-        [this] {
+    // Each pastes the clipboard's text into the field, its text selected.
+    const std::function<void(TdcGenEdit *)> facons[] = {
+        [](TdcGenEdit *champ) {
             QKeyEvent e(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
-            QApplication::sendEvent(ed, &e);
+            QApplication::sendEvent(champ, &e);
         },
-        [this] {
+        [](TdcGenEdit *champ) {
             QKeyEvent e(QEvent::KeyPress, Qt::Key_Insert, Qt::ShiftModifier);
-            QApplication::sendEvent(ed, &e);
+            QApplication::sendEvent(champ, &e);
         },
-        [this] { EXPECT_TRUE(ChoisirDansMenu(ed, "&Paste")); },
+        [](TdcGenEdit *champ) { EXPECT_TRUE(ChoisirDansMenu(champ, "&Paste")); },
+        [](TdcGenEdit *champ) {
+            // The middle button inserts the desktop's selection where it
+            // clicks; a platform without one (offscreen) gets the text as
+            // that paste would leave it.
+            QClipboard *pp = QApplication::clipboard();
+            champ->clear();
+            if (pp->supportsSelection())
+                pp->setText(pp->text(), QClipboard::Selection);
+            else
+                champ->insert(pp->text());
+            const QPointF p(4, champ->height() / 2);
+            for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                QMouseEvent e(t, p, champ->mapToGlobal(p), Qt::MiddleButton,
+                              t == QEvent::MouseButtonPress ? Qt::MiddleButton : Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(champ, &e);
+            }
+        },
+        [](TdcGenEdit *champ) {
+            // A drop inserts where it falls; the field takes it once the drag
+            // has entered it.
+            champ->clear();
+            QMimeData donnees;
+            donnees.setText(QApplication::clipboard()->text());
+            const QPoint p(4, champ->height() / 2);
+            QDragEnterEvent entree(p, Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(champ, &entree);
+            QDropEvent depot(p, Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(champ, &depot);
+        },
     };
     int facon = 0;
     for (const auto &coller : facons) {
         SCOPED_TRACE(facon++);
+        // A second number field, shown with the case.
+        auto *hauteur = new TdcGenEdit(fenetre.get());
+        std::unique_ptr<TdcGenEdit> finHauteur(hauteur);
+        hauteur->setObjectName(QStringLiteral("GEdH"));
+        hauteur->SetGE_TypeVal(_double);
+        hauteur->SetURtext(QStringLiteral("hauteur"));
+        hauteur->SetDataControl(dc);
+        hauteur->show();
+        const auto afficher = dc->OnAfficher;
+        dc->OnAfficher = [&](void *p) {
+            afficher(p);
+            if (p && p != tc->ObjetPG())
+                hauteur->AfficherValeurD(2);
+        };
+
         a->L = 1;
         Selectionner({1});
         dlg.Messages.clear();
         ed->setFocus();
         ed->selectAll();
         QApplication::clipboard()->setText(QStringLiteral("abc"));
-        coller();
+        coller(ed);
         EXPECT_EQ(ed->text(), QStringLiteral("abc"));
         EXPECT_EQ(ed->palette().color(QPalette::Base), QColor(0xFF, 0x00, 0x00));
         ASSERT_EQ(dlg.Messages.size(), 1);
-        EXPECT_TRUE(dlg.Messages[0].contains(QStringLiteral("« abc » n'est pas un nombre"))) << dlg.Messages[0].toStdString();
+        EXPECT_EQ(dlg.Messages[0], QStringLiteral("Valeur refusée pour « longueur » : « abc » n'est pas un nombre."));
         EXPECT_EQ(a->L, 1.0);
 
+        // The same into the second field while the first still holds "abc".
+        hauteur->selectAll();
+        coller(hauteur);
+        EXPECT_EQ(hauteur->text(), QStringLiteral("abc"));
+        ASSERT_EQ(dlg.Messages.size(), 2);
+        EXPECT_EQ(dlg.Messages[1], QStringLiteral("Valeur refusée pour « hauteur » : « abc » n'est pas un nombre."));
+        dc->OnAfficher = afficher;
+        finHauteur.reset();
+
+        ed->setFocus();
         ed->selectAll();
         QApplication::clipboard()->setText(QStringLiteral("4.5"));
-        coller();
+        coller(ed);
         EXPECT_EQ(a->L, 4.5); // taken without leaving the field
-        EXPECT_EQ(dlg.Messages.size(), 1);
+        EXPECT_EQ(dlg.Messages.size(), 2);
         EXPECT_NE(ed->palette().color(QPalette::Base), QColor(0xFF, 0x00, 0x00));
         dc->Undo();
     }
