@@ -20,8 +20,8 @@ bool AUnePlage(const TData &d)
     return d.NbFuniOk > 0;
 }
 
-// The name column holds the longest tab name, never fewer than 16
-// characters as the table was first drawn.
+// The name column is 16 characters wide as the table was first drawn; a
+// longer name widens it, keeping a blank before it as shorter names have.
 constexpr int LargeurNomMin = 16;
 // Dashes of a border beyond the name's width: the blank after the name and
 // the seven columns of numbers with their bars.
@@ -46,11 +46,11 @@ int LargeurAffichee(const QString &s)
 
 int LargeurNoms(const QList<TCalcul *> &cas)
 {
-    int l = LargeurNomMin;
+    int l = 0;
     for (const TCalcul *c : cas)
         if (c && c->DAP)
             l = std::max(l, LargeurAffichee(c->nomtab));
-    return l;
+    return l > LargeurNomMin ? l + 1 : LargeurNomMin;
 }
 
 // The name right-aligned in its column, followed by the blank before the bar.

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace orvane {
 
 TFsynthese *Fsynthese = nullptr;
@@ -80,9 +82,21 @@ void TFsynthese::executer()
 {
     if (!FichPbActif)
         return;
-    MM->setPlainText(TexteSynthese(FichPbActif->Calculs).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    FTexte = TexteSynthese(FichPbActif->Calculs).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    MM->clear();
+    FARemplir = true;
     ElargirAuTexte();
     exec();
+}
+
+void TFsynthese::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    // Filled once laid out at the size it opens at: a memo filled while
+    // hidden keeps the scroll bars of its size then. Once only, so that the
+    // window shown again by the desktop keeps the user's edits.
+    if (std::exchange(FARemplir, false))
+        MM->setPlainText(FTexte);
 }
 
 void TFsynthese::ElargirAuTexte()
@@ -91,7 +105,7 @@ void TFsynthese::ElargirAuTexte()
     // scroll; never narrower than the user left it, never past the screen.
     const QFontMetrics m(MM->font());
     int texte = 0;
-    const QStringList lignes = MM->toPlainText().split(u'\n');
+    const QStringList lignes = FTexte.split(u'\n');
     for (const QString &l : lignes)
         texte = qMax(texte, m.horizontalAdvance(l));
     const int marges = 2 * MM->frameWidth() + 2 * qCeil(MM->document()->documentMargin())

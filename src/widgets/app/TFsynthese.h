@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 #include <memory>
 
@@ -39,7 +40,14 @@ public:
     // the memo holds, replaces the clipboard's content.
     void BtCopierClick();
 
+protected:
+    void showEvent(QShowEvent *e) override;
+
 private:
+    // The boxed text of this showing, as the memo shows it.
+    QString FTexte;
+    bool FARemplir = false;
+
     void ElargirAuTexte();
 };
 

@@ -102,9 +102,18 @@ TEST_F(Synthese, CaseWithoutResultsOfItsPresentDataShowsDashesOnly)
 
 // The name column is as wide as the longest name, in characters as the
 // fixed-pitch memo shows them (an accent, precomposed or combining, takes no
-// cell of its own); every line of the box then has the width of its borders.
+// cell of its own, a character outside the basic plane one); every line of
+// the box then has the width of its borders, and the longest name keeps a
+// blank before it as the others do.
 TEST_F(Synthese, TheNameColumnIsAsWideAsTheLongestName)
 {
+    const auto cellules = [](const QString &s) {
+        qsizetype n = 0;
+        for (const char32_t c : s.toUcs4())
+            if (c != 0x0327)
+                ++n;
+        return n;
+    };
     struct Cas
     {
         QStringList noms;
@@ -113,18 +122,20 @@ TEST_F(Synthese, TheNameColumnIsAsWideAsTheLongestName)
     const QString combinant = QStringLiteral("Mac\u0327onnerie faible"); // c + combining cedilla
     const Cas table[] = {
         {{QStringLiteral("Base"), QStringLiteral("1234567890123456")}, 101},
-        {{QStringLiteral("Base"), QStringLiteral("Maçonnerie faible")}, 102},
-        {{combinant}, 102},
-        {{QStringLiteral("Relevé"), QStringLiteral("12345678901234567890"), QStringLiteral("Maçonnerie")}, 105},
+        {{QStringLiteral("Base"), QStringLiteral("Pont \U0001F309 de Cahors")}, 101},
+        {{QStringLiteral("Base"), QStringLiteral("Maçonnerie faible")}, 103},
+        {{combinant}, 103},
+        {{QStringLiteral("Relevé"), QStringLiteral("12345678901234567890"), QStringLiteral("Maçonnerie")}, 106},
     };
     for (const Cas &c : table) {
+        SCOPED_TRACE(c.noms.join(u',').toStdString());
         Liste.clear();
         for (const QString &n : c.noms)
             Ajouter(n, 0, 2, 0, 1, 1, 1, 1);
         const QStringList b = Lignes(TexteSynthese(Liste));
         ASSERT_EQ(b.size(), 3 + 2 * c.noms.size());
         for (const QString &l : b)
-            EXPECT_EQ(l.size() - (l.contains(QChar(0x0327)) ? 1 : 0), c.largeur) << l.toStdString();
+            EXPECT_EQ(cellules(l), c.largeur) << l.toStdString();
         // the bars stand one above the other: the name's bar where the
         // title's is
         const int barre = b[1].indexOf(QStringLiteral("|échecs"));
@@ -132,19 +143,21 @@ TEST_F(Synthese, TheNameColumnIsAsWideAsTheLongestName)
         EXPECT_EQ(b[2].indexOf(QStringLiteral("|-----------|")), barre);
         for (int i = 0; i < c.noms.size(); ++i) {
             const QString &ligne = b[3 + 2 * i];
-            const QString nom = c.noms[i];
-            EXPECT_EQ(ligne.indexOf(nom + QStringLiteral(" |  ")) + nom.size() + 1
-                          - (nom.contains(QChar(0x0327)) ? 1 : 0),
-                      barre)
-                << ligne.toStdString();
+            const QString &nom = c.noms[i];
+            const qsizetype fin = ligne.indexOf(nom + QStringLiteral(" |  "));
+            ASSERT_GE(fin, 0) << ligne.toStdString();
+            EXPECT_EQ(cellules(ligne.left(fin + nom.size() + 1)), barre) << ligne.toStdString();
+            if (c.largeur > 101) {
+                EXPECT_EQ(ligne.left(2), QStringLiteral("| ")) << ligne.toStdString();
+            }
         }
     }
     Liste.clear();
     Ajouter(QStringLiteral("Maçonnerie faible"), 0, 2, 0, 1, 1, 1, 1);
     const QStringList b = Lignes(TexteSynthese(Liste));
-    EXPECT_EQ(b[0], QStringLiteral("+") + QString(100, u'-') + QStringLiteral("+"));
-    EXPECT_EQ(b[1], QStringLiteral("|      onglet      |échecs inf.|  réussis  |échecs sup.| ctr.min. | ctr.max. | eff.H min | eff.H max |"));
-    EXPECT_EQ(b[3], QStringLiteral("|Maçonnerie faible |        0  |        2  |        0  |     1.00 |     1.00 |         1 |         1 |"));
+    EXPECT_EQ(b[0], QStringLiteral("+") + QString(101, u'-') + QStringLiteral("+"));
+    EXPECT_EQ(b[1], QStringLiteral("|       onglet      |échecs inf.|  réussis  |échecs sup.| ctr.min. | ctr.max. | eff.H min | eff.H max |"));
+    EXPECT_EQ(b[3], QStringLiteral("| Maçonnerie faible |        0  |        2  |        0  |     1.00 |     1.00 |         1 |         1 |"));
     // the TAB table is not concerned
     EXPECT_TRUE(TableauSynthese(Liste).contains(QStringLiteral("\r\nMaçonnerie faible\t0\t2\t0\t")));
 }

@@ -72,7 +72,11 @@ TEST_F(FenSynthese, ShowsTheBoxedTextAndCopiesEitherForm)
         const int ligne = QFontMetrics(F.MM->font()).horizontalAdvance(montre.section(u'\n', 0, 0));
         if (ligne + 60 < ecran.width()) {
             EXPECT_EQ(F.MM->horizontalScrollBar()->maximum(), 0) << ligne;
+            EXPECT_FALSE(F.MM->horizontalScrollBar()->isVisible()) << ligne;
         }
+        // The bars are those of the size it opens at: seven short lines
+        // need none upright.
+        EXPECT_FALSE(F.MM->verticalScrollBar()->isVisible());
         F.CkBxTabul->setChecked(true);
         F.BtCopier->click();
         tabule = *PP.Contenu.Texte;
