@@ -3,6 +3,7 @@
 #include "model/TDonneesAppli.h"
 #include "shared/Dialogues.h"
 #include "shared/Erreur.h"
+#include "shared/Garde.h"
 #include "shared/StringUtils.h"
 
 namespace orvane {
@@ -108,14 +109,22 @@ void TCalcul::Calculer(bool AvecValidation)
 {
     // Several cases may be calculated in a row: their messages name the tab.
     TSujetMessages sujet(nomtab);
-    if (AvecValidation) {
-        QString refus;
-        if (!DAP->ValiderDonnees(&refus)) {
-            DAP->NoterFinCalcul(TDonneesAppli::fcRefus, refus);
-            return;
+    try {
+        if (AvecValidation) {
+            QString refus;
+            if (!DAP->ValiderDonnees(&refus)) {
+                DAP->NoterFinCalcul(TDonneesAppli::fcRefus, refus);
+                return;
+            }
         }
+        DAP->Calculer();
+    } catch (...) {
+        // Shown under the tab's name; the case keeps no result of it, and
+        // the cases calculated after it go on.
+        const QString texte = TexteExceptionCourante();
+        MessageAppli(texte);
+        DAP->NoterFinCalcul(TDonneesAppli::fcArret, texte);
     }
-    DAP->Calculer();
 }
 
 } // namespace orvane

@@ -120,11 +120,9 @@ TStatutCalcul Calculer(TDonneesAppli &DA, int modeFuniculaires, QString &refus)
         ChargerClaveaux(DA);
         d.ReacHmin = MaxD;
         d.ReacHmax = 0;
-        try {
-            TRechercheFuniculaires(DA, tous).Rechercher();
-        } catch (const std::exception &e) {
-            MessageAppli(TexteErreur(e));
-        }
+        // A fault that ends the search leaves counts of part of the trials:
+        // no results of it are noted (below, as a refusal).
+        TRechercheFuniculaires(DA, tous).Rechercher();
         statut.Termine = true;
         statut.Succes = d.NbFuniOk > 0;
         statut.Texte = TexteResultat(d);

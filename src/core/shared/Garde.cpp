@@ -8,19 +8,24 @@
 
 namespace orvane {
 
-void MontrerExceptionCourante()
+QString TexteExceptionCourante()
 {
     try {
         throw;
     } catch (const EErreur &e) {
-        MessageAppli(e.Message());
+        return e.Message();
     } catch (const std::bad_alloc &) {
-        MessageAppli(QStringLiteral("Mémoire insuffisante"));
+        return QStringLiteral("Mémoire insuffisante");
     } catch (const std::exception &e) {
-        MessageAppli(QString::fromLocal8Bit(e.what()));
+        return QString::fromLocal8Bit(e.what());
     } catch (...) {
-        MessageAppli(QStringLiteral("Erreur inattendue"));
+        return QStringLiteral("Erreur inattendue");
     }
+}
+
+void MontrerExceptionCourante()
+{
+    MessageAppli(TexteExceptionCourante());
 }
 
 bool Garder(const std::function<void()> &f)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -13,6 +15,8 @@ bool Garder(const std::function<void()> &f);
 
 // Shows the exception being handled (call only inside a catch block).
 void MontrerExceptionCourante();
+// Its French text, as shown.
+QString TexteExceptionCourante();
 
 // Wraps a slot so that its faults are shown, e.g.
 //   connect(bouton, &QPushButton::clicked, this, Garde([this] { Enregistrer(); }));

@@ -53,7 +53,9 @@ void TFBaseM2::CalculerLesResultats(bool tout, bool AvecValidation)
                 c->Calculer(AvecValidation);
         }
     } catch (...) {
-        // A fault stops the loop; the cases after it stay as they were.
+        // A fault stops the loop and is shown; the cases after it stay as
+        // they were.
+        MontrerExceptionCourante();
     }
     RafraichirOnglets();
 }

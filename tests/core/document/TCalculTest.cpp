@@ -1,12 +1,17 @@
 #include "ArcsEssai.h"
 #include "DocumentFixtures.h"
 
+#include "model/CalculCas.h"
 #include "model/IFicheCas.h"
 #include "model/TDonneesAppli.h"
+#include "model/ValidationCas.h"
 #include "shared/DialoguesScript.h"
 #include "shared/Erreur.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
 
 using namespace orvane;
 using namespace orvane::test;
@@ -33,6 +38,27 @@ struct TFicheFausse : IFicheCas
     {
         ++calculs;
         DA.NoterFinCalcul(TDonneesAppli::fcLignes);
+    }
+};
+
+// A frame whose calculation of the case "Fautif" fails before the search.
+struct TFicheFautive : IFicheCas
+{
+    std::function<void()> faute;
+    int calculs = 0;
+
+    TFicheFautive() { DefinirFicheCas(this); }
+    ~TFicheFautive() override { DefinirFicheCas(nullptr); }
+
+    void AfficherDonnees(TDonneesAppli &) override {}
+    void LireFiche(TEntreesCas &) override {}
+    bool ValiderDonnees(TDonneesAppli &DA, QString &refus) override { return ValiderCas(DA, &refus); }
+    void Calculer(TDonneesAppli &DA) override
+    {
+        ++calculs;
+        if (faute && DA.Repere == QStringLiteral("Fautif"))
+            faute();
+        CalculerCas(DA, mfRetenu);
     }
 };
 
@@ -135,4 +161,51 @@ TEST(TCalcul, MessagesOfCasesCalculatedInARowNameTheirTab)
     EXPECT_EQ(anonyme->EtatCalcul(), -1);
     EXPECT_EQ(anonyme->DAP->RefusCalcul(), QStringLiteral("Indiquer un repère"));
     EXPECT_EQ(dlg.Sujets, QStringList(QStringLiteral("Sans repère")));
+}
+
+// A fault out of a case's calculation, whatever it is, is shown under its tab's
+// name; the case keeps no result (not even those of the same data before),
+// and the cases after it are calculated, with or without validation.
+TEST(TCalcul, AFaultInACalculationIsShownAndNotesNoResult)
+{
+    struct Cas
+    {
+        std::function<void()> faute;
+        QString message;
+    };
+    const Cas table[] = {
+        {[] { throw EErreur(QStringLiteral("lecture hors tableau")); }, QStringLiteral("lecture hors tableau")},
+        {[] { throw std::runtime_error("panne"); }, QStringLiteral("panne")},
+        {[] { throw 3; }, QStringLiteral("Erreur inattendue")},
+    };
+    for (const bool avecValidation : {false, true}) {
+        for (const Cas &t : table) {
+            SCOPED_TRACE(t.message.toStdString());
+            TFicheFautive fiche;
+            TDialoguesScriptPortee dlg;
+            TDocTest d;
+            TCalcul *avant = d.Ajouter(QStringLiteral("Base"));
+            TCalcul *fautif = d.Ajouter(QStringLiteral("Relevé"));
+            TCalcul *apres = d.Ajouter(QStringLiteral("Maçonnerie faible"));
+            for (TCalcul *c : {avant, fautif, apres})
+                ArcPleinCintreEssai(*c->DAP, 13);
+            fautif->DAP->Repere = QStringLiteral("Fautif");
+            fautif->DAP->CalCRC();
+            d.pb.CalculerTout();
+            ASSERT_TRUE(fautif->DAP->ResultatsAJour());
+
+            fiche.faute = t.faute;
+            d.pb.CalculsSel = {avant, fautif, apres};
+            if (avecValidation)
+                d.pb.ExecCalculs();
+            else
+                d.pb.CalculerTout();
+            EXPECT_EQ(dlg.Messages, QStringList(t.message));
+            EXPECT_EQ(dlg.Sujets, QStringList(QStringLiteral("Relevé")));
+            EXPECT_FALSE(fautif->DAP->ResultatsAJour());
+            EXPECT_EQ(fautif->DAP->RefusCalcul(), t.message);
+            EXPECT_EQ(fiche.calculs, 6);
+            EXPECT_TRUE(apres->DAP->ResultatsAJour());
+        }
+    }
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 
@@ -409,6 +410,27 @@ TEST(Calcul, UnCalculArreteOublieLesResultatsPrecedents)
         EXPECT_FALSE(vu.Succes) << c.nom;
         EXPECT_EQ(vu.Texte, QString::fromUtf8(c.statut)) << c.nom;
     }
+}
+
+// A fault that ends the search is shown; the counts it leaves belong to part
+// of the trials only, so no result is noted and the state stays as it was.
+TEST(Calcul, UnePanneQuiArreteLaRechercheNeNoteAucunResultat)
+{
+    TDialoguesScriptPortee dlg;
+    TDonneesAppli da;
+    ArcPleinCintreEssai(da, 13);
+    ASSERT_TRUE(CalculerCas(da, mfTentes).Succes);
+    // More trials than any memory can record: the search stops at once.
+    da.Data.NbPtsPassage = std::numeric_limits<std::int32_t>::max();
+    da.Data.NbPasEffort = std::numeric_limits<std::int32_t>::max();
+    da.CalCRC();
+    const TStatutCalcul st = CalculerCas(da, mfTentes);
+    EXPECT_EQ(dlg.Messages, QStringList(QStringLiteral("mémoire insuffisante")));
+    EXPECT_FALSE(st.Termine);
+    EXPECT_FALSE(da.ResultatsAJour());
+    EXPECT_EQ(da.RefusCalcul(), QStringLiteral("mémoire insuffisante"));
+    EXPECT_EQ(st.Texte, QStringLiteral("mémoire insuffisante"));
+    EXPECT_EQ(da.ResultatCalcul(), 1);
 }
 
 // Results and refusals belong to the inputs they were reached on.
