@@ -155,7 +155,8 @@ TEST_F(FenetrePrincipale, TabMenuKeepsTheDocumentListsAndSurvivesUndo)
 }
 
 // The tab menu acts on the tab right-clicked: one outside the selection is
-// selected alone first; one inside it keeps the whole selection.
+// selected alone first, and the panel shows its case; one inside it keeps
+// the whole selection.
 TEST_F(FenetrePrincipale, TheTabMenuActsOnTheTabRightClicked)
 {
     Demarrer();
@@ -188,13 +189,22 @@ TEST_F(FenetrePrincipale, TheTabMenuActsOnTheTabRightClicked)
     const QString releve = QStringLiteral("Relevé partiel");
     Ouvrir(doc);
     ASSERT_NE(FichPbActif, nullptr);
+    ASSERT_NE(FOrvane, nullptr);
+    // The case the panel shows, by its identifier and as the frame's own.
+    auto montre = [this](const QString &repere) {
+        EXPECT_TRUE(F->PnData->isVisible());
+        EXPECT_EQ(FOrvane->Champ(QStringLiteral("GEdRepere"))->text(), repere);
+        ASSERT_EQ(FichPbActif->CalculsSel.size(), 1);
+        EXPECT_EQ(FOrvane->DACourant(), FichPbActif->CalculsSel.first()->DAP.get());
+    };
 
     // "Base" selected, right click on "Relevé partiel", "Supprimer".
     SelectionnerOnglet(ix(base));
+    montre(QStringLiteral("Pont plein cintre 8 m"));
     clicDroit(ix(releve));
     EXPECT_TRUE(F->TC->GetSelection(ix(releve)));
     EXPECT_FALSE(F->TC->GetSelection(ix(base)));
-    EXPECT_EQ(FichPbActif->CalculsSel.size(), 1);
+    montre(QStringLiteral("Relevé partiel"));
     F->MITbSupprimer->trigger();
     Repos();
     EXPECT_EQ(ix(releve), -1);
@@ -206,7 +216,9 @@ TEST_F(FenetrePrincipale, TheTabMenuActsOnTheTabRightClicked)
 
     // "Maçonnerie faible" selected, right click on "Base", "Renommer".
     SelectionnerOnglet(ix(faible));
+    montre(QStringLiteral("Maçonnerie dégradée"));
     clicDroit(ix(base));
+    montre(QStringLiteral("Pont plein cintre 8 m"));
     EXPECT_TRUE(F->MITbRenommer->isEnabled());
     D.ReponsesSaisie = {QStringLiteral("Base renommée")};
     F->MITbRenommer->trigger();
