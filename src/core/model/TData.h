@@ -24,7 +24,9 @@ struct TRatio
 // All inputs and results of one arch case. Lengths in m, forces in daN, unit
 // weights in daN/m3, stresses in MPa unless stated; x to the right, y upwards;
 // vertical loads positive downwards. The inputs are NivSolFini to CoefHInf,
-// JointsTxt, ChargesTxt and DataCalq; the rest is derived.
+// JointsTxt, ChargesTxt and DataCalq; the rest is derived. A case's inputs
+// (with its Indice, DateIndice and Repere) change through
+// TDonneesAppli::ModifierEntrees, so that its CRC follows them.
 // Not copyable: the joints point at each other (copy a case through its text
 // image instead).
 struct TData
