@@ -1,5 +1,6 @@
 #include "document/NomsDocument.h"
 
+#include "shared/Chemins.h"
 #include "shared/Nombres.h"
 #include "shared/StringUtils.h"
 
@@ -75,10 +76,18 @@ QString NomCopieSvgAuto(const QString &pathF, const QString &extension)
     return pathF + QStringLiteral(".SVG");
 }
 
-QString NomRecupere(const QString &chemin)
+bool MemeChemin(const QString &a, const QString &b)
 {
-    const QString ext = ExtensionNom(chemin);
+    return CheminComplet(a) == CheminComplet(b) || MemeFichier(a, b);
+}
+
+QString NomRecupere(const QString &chemin, const QString &extension)
+{
+    // A copy read as a document ("pont.OVR.bak") is saved as a document.
+    QString ext = ExtensionNom(chemin);
     const QString base = chemin.left(chemin.size() - ext.size());
+    if (!extension.isEmpty() && ext.compare(u'.' + extension, Qt::CaseInsensitive) != 0)
+        ext = u'.' + extension;
     QString nom;
     // Bounded: past that many earlier recoveries the last name is proposed,
     // and replacing it is asked.
@@ -88,6 +97,12 @@ QString NomRecupere(const QString &chemin)
             break;
     }
     return nom;
+}
+
+QString NomCopieAutre(const QString &chemin)
+{
+    const QString ext = ExtensionNom(chemin);
+    return chemin.left(chemin.size() - ext.size()) + QStringLiteral(" (2)") + ext;
 }
 
 QString TexteVirgule(const QStringList &entrees)

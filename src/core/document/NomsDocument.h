@@ -36,9 +36,19 @@ QString FiltreDialogue(const QString &filtre);
 // "non enregistré.<ext>.SVG" in the current folder.
 QString NomCopieSvgAuto(const QString &pathF, const QString &extension);
 
-// Name proposed for what was read of a damaged document, beside it:
-// "pont (récupéré).OVR", else "pont (récupéré 2).OVR"... the first free one.
-QString NomRecupere(const QString &chemin);
+// Whether a and b name one file: the same full path, or one existing file
+// however written.
+bool MemeChemin(const QString &a, const QString &b);
+
+// Name proposed for what was read of a damaged document, beside it and with
+// the documents' extension: "pont (récupéré).OVR", else "pont (récupéré
+// 2).OVR"... the first free one; a copy "pont.OVR.bak" gives "pont.OVR
+// (récupéré).OVR".
+QString NomRecupere(const QString &chemin, const QString &extension);
+
+// The name a backup or autosave copy takes instead of chemin, which it may
+// not replace: " (2)" before its extension ("pont.OVR (2).bak").
+QString NomCopieAutre(const QString &chemin);
 
 // Comma text: entries separated by ",", an entry holding a blank, a control
 // character, a comma or a double quote is written between double quotes

@@ -2,8 +2,9 @@
 
 namespace orvane {
 
-QString TexteDocumentEndommage(const QString &PF, qsizetype nbCasLus, const TRapportLecture &r)
+QString TexteDocumentEndommage(const QString &PF, const TRapportLecture &r)
 {
+    const qsizetype nbCasLus = r.NbCasLus;
     QString lus;
     if (nbCasLus == 0)
         lus = QStringLiteral("aucun cas n'a pu être lu");

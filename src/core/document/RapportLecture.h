@@ -22,6 +22,8 @@ struct TRapportLecture
     QStringList CasPerdus;
     // One line per case kept though its text ended before its image did.
     QStringList CasPartiels;
+    // Cases read, partial ones included.
+    qsizetype NbCasLus = 0;
 
     // Nothing of the file is taken.
     bool Refuse() const
@@ -36,8 +38,8 @@ struct TRapportLecture
     }
 };
 
-// The message shown before a damaged document opens read-only: the file, how
+// The message shown when a damaged document opens read-only: the file, how
 // many cases were read, the cases dropped, and how to keep what was read.
-QString TexteDocumentEndommage(const QString &PF, qsizetype nbCasLus, const TRapportLecture &r);
+QString TexteDocumentEndommage(const QString &PF, const TRapportLecture &r);
 
 } // namespace orvane

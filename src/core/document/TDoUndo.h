@@ -18,6 +18,9 @@ public:
     TChgEtatEvent OnChgEtat;
     TDemandeEtatExtEvent OnDemandeEtatExt;
     TNotifyEvent OnClearModified;
+    // The owner's fingerprint of what it holds (its CRCs): the autosave copy
+    // is due again only when it changed since the last copy.
+    std::function<std::uint32_t()> OnDemandeEmpreinte;
 
     TDoUndo() = default;
     TDoUndo(const TDoUndo &) = delete;

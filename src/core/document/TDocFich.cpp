@@ -46,13 +46,18 @@ bool TDocFich::FichierEndommage(const QString &path, const TCtrlFic &rec, bool d
 {
     if (rec.FPathEndommage.isEmpty())
         return false;
-    if (CheminComplet(path) != CheminComplet(rec.FPathEndommage) && !MemeFichier(path, rec.FPathEndommage))
+    if (!MemeChemin(path, rec.FPathEndommage))
         return false;
     if (dire)
         MessageAppli(path + QStringLiteral(" :\rce fichier ne sera pas remplacé : le document en a été lu "
                                            "endommagé, et ce qui n'a pas pu être lu n'existe plus que dans ce "
                                            "fichier.\rEnregistrez sous un autre nom."));
     return true;
+}
+
+QString TDocFich::DestinationCopie(const QString &nom, const TCtrlFic &rec)
+{
+    return FichierEndommage(nom, rec, false) ? NomCopieAutre(nom) : nom;
 }
 
 TDocFich::TDocFich()
@@ -261,7 +266,7 @@ bool TDocFich::EnregistrerAvecBak(TCtrlFic &rec)
         } else {
             TCopieBak copie;
             bool avecBak = false;
-            const QString bak = NomBak(rec.FPathF, FExtBak);
+            const QString bak = DestinationCopie(NomBak(rec.FPathF, FExtBak), rec);
             // A rule giving the document's own name would overwrite it.
             if (!FExtBak.isEmpty() && bak != rec.FPathF && QFileInfo(rec.FPathF).isFile()) {
                 avecBak = copie.Preparer(rec.FPathF, bak);
@@ -303,7 +308,7 @@ bool TDocFich::EnregistrerSous()
             QString propose = CheminComplet(rec.FPathF.isEmpty() ? rec.PathNv : rec.FPathF);
             // What was read of a damaged file goes beside it, never over it.
             if (FichierEndommage(propose, rec, false))
-                propose = NomRecupere(propose);
+                propose = NomRecupere(propose, ExtensionFichiers);
             const QString filtre = FiltreFichiersEcriture.isEmpty() ? FiltreFichiers : FiltreFichiersEcriture;
             const QString titre = TitDialEnr.isEmpty() ? QStringLiteral("enregistrer le document") : TitDialEnr;
             QString chemin = propose;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/RapportLecture.h"
 #include "document/TCtrlFic.h"
 
 #include <QString>
@@ -88,6 +89,9 @@ public:
     TProcEvent OnAfterLire;
     TProcEvent OnMaj;
     TProcEvent OnDebutAppli;
+    // Asked after a successful read: what the reader found. A damaged
+    // document opens read-only, its file out of reach of every write.
+    std::function<TRapportLecture()> OnRapportLecture;
     // For the widgets layer: the recent files or the template submenu changed,
     // the autosave period changed (milliseconds, 0: no autosave).
     TProcEvent OnMenusChange;
@@ -181,8 +185,14 @@ private:
     static QString TexteLectureImpossible(const QString &path, const QString &raison);
     // True when path is a file; otherwise says why it cannot be opened.
     bool FichierPresent(const QString &path);
-    // Whether path is the damaged file rec was read from; said when dire.
+    // The guard of every write, rename and deletion of the document's files:
+    // whether path is the damaged file rec was read from; said when dire.
     static bool FichierEndommage(const QString &path, const TCtrlFic &rec, bool dire);
+    // Where a backup or autosave copy named nom goes: beside the damaged
+    // file rec was read from rather than over it.
+    static QString DestinationCopie(const QString &nom, const TCtrlFic &rec);
+    // A period elapsed: whether rec changed since its last copy.
+    static bool CopieSvgDue(TCtrlFic &rec);
     int ModeVerrou() const { return VerrouillerAcces == vfNomPC ? 1 : 2; }
     QString NomNouveauSuivant();
 };

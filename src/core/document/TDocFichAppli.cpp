@@ -51,7 +51,8 @@ void TDocFich::FinAppli()
     if (CompWinReg)
         CompWinReg->RangeReg(FConfigActive);
     for (const QString &f : std::as_const(FSLSVG))
-        QFile::remove(f);
+        if (!FFicActif || !FichierEndommage(f, *FFicActif, false))
+            QFile::remove(f);
     FSLSVG.clear();
 }
 
@@ -75,14 +76,21 @@ void TDocFich::PasseSauvegardeAuto()
     SauvegarderAuto(FFicActif.get());
 }
 
+bool TDocFich::CopieSvgDue(TCtrlFic &rec)
+{
+    TDoUndo &du = *rec.FCompDoUndo;
+    if (std::int64_t(rec.NbModifsFichierSvg) != du.NbModifsFichierCumulees())
+        return true;
+    // The owner's edits are not counted by the tracker: its fingerprint tells
+    // whether what it holds, unsaved, differs from the last copy.
+    return du.OnDemandeEmpreinte && rec.Modified() && rec.EmpreinteSvg != du.OnDemandeEmpreinte();
+}
+
 void TDocFich::SauvegarderAuto(TCtrlFic *rec)
 {
-    if (!rec || !OnEcrire || !rec->FCompDoUndo)
+    if (!rec || !OnEcrire || !rec->FCompDoUndo || !CopieSvgDue(*rec))
         return;
-    TDoUndo &du = *rec->FCompDoUndo;
-    if (std::int64_t(rec->NbModifsFichierSvg) == du.NbModifsFichierCumulees())
-        return;
-    const QString nom = NomCopieSvgAuto(rec->FPathF, ExtensionFichiers);
+    const QString nom = DestinationCopie(NomCopieSvgAuto(rec->FPathF, ExtensionFichiers), *rec);
     if (!FSLSVG.contains(nom))
         FSLSVG.append(nom);
     try {
@@ -94,9 +102,13 @@ void TDocFich::SauvegarderAuto(TCtrlFic *rec)
         if (ok) {
             if (modifie && rec->FCompDoUndo && !rec->FCompDoUndo->Modified())
                 rec->FCompDoUndo->SetModified(true);
-            if (rec->FCompDoUndo)
+            if (rec->FCompDoUndo) {
                 rec->NbModifsFichierSvg = std::int32_t(std::uint32_t(
                     std::uint64_t(rec->FCompDoUndo->NbModifsFichierCumulees()) & 0xFFFFFFFFu));
+                // Taken after the write, which may bring the owner's CRCs up to date.
+                if (rec->FCompDoUndo->OnDemandeEmpreinte)
+                    rec->EmpreinteSvg = rec->FCompDoUndo->OnDemandeEmpreinte();
+            }
         }
     } catch (...) {
         MessageAppli(QStringLiteral("erreur à la sauvegarde automatique"));

@@ -127,11 +127,25 @@ bool TDocFich::OuvrirFichier(const QString &path)
                     ok = false;
                     raison = RaisonCourante();
                 }
+                TRapportLecture rapport;
+                if (ok && OnRapportLecture)
+                    rapport = OnRapportLecture();
+                const bool endommage = ok && rapport.Etat == TEtatLecture::Endommage;
+                if (endommage) {
+                    // What was read must never silently replace the file: the
+                    // engineer may look and copy, and save only under another
+                    // name. The file is no autosave copy to delete any more.
+                    rec->FLectureSeule = true;
+                    rec->FPathEndommage = path;
+                    FSLSVG.removeIf([&](const QString &f) { return MemeChemin(f, path); });
+                }
+                // Nothing of a file refused or read-only stays locked, not even
+                // while its message is shown.
+                if (verrouille && (!ok || rec->FLectureSeule)) {
+                    LibererAccesAuFichier(path);
+                    verrouille = false;
+                }
                 if (ok) {
-                    // The reader may have made the record read-only (a
-                    // damaged document): a read-only document holds no lock.
-                    if (verrouille && rec->FLectureSeule)
-                        LibererAccesAuFichier(path);
                     rec->FDocNouveau = false;
                     AjouterHisto(path);
                     rec->FPathF = path;
@@ -141,6 +155,8 @@ bool TDocFich::OuvrirFichier(const QString &path)
                     if (FFicActif && !FFicActif->FLectureSeule && VerrouillerAcces != vfAucun)
                         LibererAccesAuFichier(FFicActif->FPathF);
                     FFicActif = std::move(rec);
+                    if (endommage)
+                        MessageAppli(TexteDocumentEndommage(path, rapport));
                 } else {
                     MessageAppli(TexteLectureImpossible(path, raison));
                 }

@@ -2,6 +2,7 @@
 
 #include "document/ReconnaissanceCorps.h"
 #include "document/TCalcul.h"
+#include "model/TDonneesAppli.h"
 #include "shared/Ansi.h"
 #include "shared/Crc32.h"
 #include "shared/Erreur.h"
@@ -26,6 +27,7 @@ TFichPb::TFichPb()
     FH.OnSave = [this](QIODevice &FS, void *data) { EcrireCorpsPb(FS, data); };
     DU.OnDemandeEtatExt = [this](bool &m) { DemandeEtat(m); };
     DU.OnClearModified = [this](TDoUndo *) { EffacerModif(); };
+    DU.OnDemandeEmpreinte = [this] { return Empreinte(); };
     Init();
 }
 
@@ -75,6 +77,15 @@ void TFichPb::CalCRCTabs()
 {
     if (OnEtatOnglets)
         CalCRCTabs(OnEtatOnglets());
+}
+
+std::uint32_t TFichPb::Empreinte() const
+{
+    QString s = QString::number(pbCRC) + u' ' + QString::number(FH.CRCProprietes());
+    for (const TCalcul *c : Calculs)
+        if (c)
+            s += u' ' + QString::number(c->DAP->DA_CRC);
+    return CRCChaine(s);
 }
 
 void TFichPb::SetGlobData(const QString &valeur)
@@ -246,6 +257,7 @@ void TFichPb::LireDocument(const std::function<void()> &charger, bool &ok)
         return;
     }
     ok = !Lecture.Refuse();
+    Lecture.NbCasLus = Calculs.size();
 }
 
 void TFichPb::Ecrire(const QString &PF)
@@ -260,6 +272,15 @@ void TFichPb::Ecrire(const QString &PF)
         FH.CRC = crcEntete;
         throw;
     }
+}
+
+void TFichPb::EcrireCopie(const QString &PF)
+{
+    const std::uint32_t dsk = pbCRCdsk;
+    const std::uint32_t crcEntete = FH.CRC;
+    Ecrire(PF); // which puts them back itself when it fails
+    pbCRCdsk = dsk;
+    FH.CRC = crcEntete;
 }
 
 void TFichPb::AddCalcul(TCalcul *C)

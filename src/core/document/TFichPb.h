@@ -62,6 +62,9 @@ public:
     // Raises EErreur when the file cannot be written; the previous file and
     // the saved state are then left as they were.
     void Ecrire(const QString &PF);
+    // An autosave copy: written as Ecrire writes, but no save, so the saved
+    // state stays whatever happens.
+    void EcrireCopie(const QString &PF);
 
     static QString VersionFormatPb();
     QString TexteTetePb() const;
@@ -76,6 +79,9 @@ public:
     void CalCRCTabs(const QString &S);
     void CalCRCTabs();
     bool Modified() const { return pbCRC != pbCRCdsk; }
+    // One CRC of every CRC that tells a change: the text's, the header's
+    // properties' and each case's.
+    std::uint32_t Empreinte() const;
 
     // Kept for the document interface; no case is ever the active one here.
     TCalcul *CalculActif() const { return nullptr; }

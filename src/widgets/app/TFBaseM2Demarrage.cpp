@@ -44,6 +44,7 @@ void TFBaseM2::ConnecterComposants()
     DF->OnEcrire = [this](const QString &S, void *HF, int mode, TDoUndo *&DU, bool &ok, bool &modif) {
         DFEcrire(S, HF, mode, DU, ok, modif);
     };
+    DF->OnRapportLecture = [] { return FichPbActif ? FichPbActif->Lecture : TRapportLecture(); };
     DF->OnInit = [this] { DFInit(); };
     DF->OnMaj = [this] { DFMaj(); };
     DF->OnDebutAppli = [this] { DFDebutAppli(); };

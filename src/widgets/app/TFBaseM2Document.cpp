@@ -8,10 +8,8 @@
 #include "controls/TdcTabControl.h"
 #include "document/RapportLecture.h"
 #include "document/TCalcul.h"
-#include "document/TCtrlFic.h"
 #include "document/TDocFich.h"
 #include "document/TFichPb.h"
-#include "shared/Dialogues.h"
 #include "shared/Erreur.h"
 #include "shared/Garde.h"
 
@@ -70,13 +68,11 @@ void TFBaseM2::DFLire(const QString &S, void *HF, int, TDoUndo *&DU, bool &ok, b
     auto *pb = new TFichPb;
     FichPbActif = pb;
     pb->OnEtatOnglets = [this] { return TC->TCtoStr(false); };
-    auto *rec = static_cast<TCtrlFic *>(HF);
-    pb->HF = rec;
+    pb->HF = static_cast<TCtrlFic *>(HF);
     DU = &pb->DU;
     bool lu = false;
     pb->Lire(S, lu, modif);
     const TRapportLecture lecture = pb->Lecture;
-    const qsizetype nbCas = pb->Calculs.size();
     bool confies = false;
     if (lu) {
         try {
@@ -115,15 +111,6 @@ void TFBaseM2::DFLire(const QString &S, void *HF, int, TDoUndo *&DU, bool &ok, b
     MajEtatCommandes();
     if (!ok && !lecture.Raison.isEmpty())
         throw EErreur(lecture.Raison); // the component shows it with the file's name
-    if (ok && lecture.Etat == TEtatLecture::Endommage) {
-        // What was read must never silently replace the file: the engineer
-        // may look and copy, and save only under another name.
-        if (rec) {
-            rec->FLectureSeule = true;
-            rec->FPathEndommage = S;
-        }
-        MessageAppli(TexteDocumentEndommage(S, nbCas, lecture));
-    }
 }
 
 void TFBaseM2::DFEcrire(const QString &S, void *, int mode, TDoUndo *&, bool &ok, bool &)
@@ -137,16 +124,8 @@ void TFBaseM2::DFEcrire(const QString &S, void *, int mode, TDoUndo *&, bool &ok
     MajObjetsOnglets();
     pb.CalCRCTabs();
     if (mode == TDocFich::ModeCopieSvgAuto) {
-        // A copy is no save: the document keeps its saved state and the
-        // engineer keeps the undo history.
-        const auto dsk = pb.pbCRCdsk;
-        try {
-            pb.Ecrire(S);
-        } catch (...) {
-            pb.pbCRCdsk = dsk;
-            throw;
-        }
-        pb.pbCRCdsk = dsk;
+        // The engineer keeps the undo history.
+        pb.EcrireCopie(S);
         ok = true;
         MajEtatCommandes();
         return;

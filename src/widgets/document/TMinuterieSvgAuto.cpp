@@ -45,10 +45,16 @@ void TMinuterieSvgAuto::PasseSauvegardeAuto()
     try {
         FDF.PasseSauvegardeAuto();
     } catch (...) {
-        Appliquer(FDF.IntervalleSvgAuto());
+        Reprendre();
         throw;
     }
-    Appliquer(FDF.IntervalleSvgAuto());
+    Reprendre();
+}
+
+void TMinuterieSvgAuto::Reprendre()
+{
+    if (FDF.IntervalleSvgAuto() > 0)
+        Timer.start();
 }
 
 } // namespace orvane

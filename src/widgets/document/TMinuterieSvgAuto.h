@@ -24,6 +24,8 @@ public:
 
 private:
     void Appliquer(int ms);
+    // The next period, of the timer's own interval, from now.
+    void Reprendre();
 
     TDocFich &FDF;
     int FIdRepos;

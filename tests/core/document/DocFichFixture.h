@@ -2,6 +2,7 @@
 
 #include "document/TDoUndo.h"
 #include "document/TDocFich.h"
+#include "shared/Crc32.h"
 #include "shared/DialoguesScript.h"
 #include "shared/Erreur.h"
 #include "shared/FichiersTexte.h"
@@ -31,8 +32,12 @@ struct TDocTexte
     {
         DU.OnDemandeEtatExt = [this](bool &m) { m = Texte != TexteDisque; };
         DU.OnClearModified = [this](TDoUndo *) { TexteDisque = Texte; };
+        DU.OnDemandeEmpreinte = [this] { return CRCChaine(Texte); };
     }
 };
+
+// A text that begins so reads damaged.
+inline constexpr char DebutEndommage[] = "endommagé:";
 
 // A document component wired to a TDocTexte owner on real temporary files.
 class DocFich : public ::testing::Test
@@ -47,6 +52,7 @@ protected:
     QStringList Journal;         // events, with their mode
     bool EchecEcriture = false;  // the write handler raises
     bool EchecLecture = false;   // the read handler raises
+    TRapportLecture Rapport;     // of the last read
 
     void SetUp() override
     {
@@ -70,13 +76,21 @@ protected:
             Doc = std::make_unique<TDocTexte>();
             Doc->Texte = Doc->TexteDisque = QString::fromUtf8(f.readAll());
             DU = &Doc->DU;
+            Rapport = TRapportLecture();
+            if (Doc->Texte.startsWith(QString::fromUtf8(DebutEndommage))) {
+                Rapport.Etat = TEtatLecture::Endommage;
+                Rapport.NbCasLus = 1;
+            }
         };
+        DF.OnRapportLecture = [this] { return Rapport; };
         DF.OnEcrire = [this](const QString &PF, void *, int mode, TDoUndo *&, bool &ok, bool &) {
             Journal << QStringLiteral("ecrire %1").arg(mode);
             if (EchecEcriture)
                 throw EErreur(QStringLiteral("disque plein"));
             EcrireOctetsFichier(Doc->Texte.toUtf8(), PF);
-            Doc->TexteDisque = Doc->Texte; // as the real write takes its CRC
+            // As the real write takes its CRC, but for a copy.
+            if (mode != TDocFich::ModeCopieSvgAuto)
+                Doc->TexteDisque = Doc->Texte;
             ok = true;
         };
         DF.OnInit = [this] {

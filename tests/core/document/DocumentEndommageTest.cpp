@@ -151,6 +151,7 @@ TEST(DocumentEndommage, HalfOfADocumentOfThreeCasesIsDamaged)
     EXPECT_TRUE(lu.ok);
     EXPECT_EQ(lu.lecture.Etat, TEtatLecture::Endommage);
     EXPECT_EQ(lu.nbCas, 2);
+    EXPECT_EQ(lu.lecture.NbCasLus, 2);
     // The second case is kept cut short: it is named, the first is not.
     EXPECT_EQ(lu.lecture.CasPartiels,
         QStringList { QStringLiteral("le cas « Maçonnerie faible » n'a été lu qu'en partie") });
@@ -340,17 +341,19 @@ TEST(DocumentEndommage, MessageNamesTheFileTheCasesReadAndTheReadOnlyOpening)
     const QString fin = QStringLiteral(
         "\rIl est ouvert en lecture seule ; « Enregistrer sous » garde ce qui a été lu dans un "
         "autre fichier.");
-    EXPECT_EQ(TexteDocumentEndommage(QStringLiteral("/a/p.OVR"), 0, r),
+    EXPECT_EQ(TexteDocumentEndommage(QStringLiteral("/a/p.OVR"), r),
         QStringLiteral("/a/p.OVR :\rle document est endommagé : aucun cas n'a pu être lu") + fin);
-    EXPECT_EQ(TexteDocumentEndommage(QStringLiteral("/a/p.OVR"), 1, r),
+    r.NbCasLus = 1;
+    EXPECT_EQ(TexteDocumentEndommage(QStringLiteral("/a/p.OVR"), r),
         QStringLiteral("/a/p.OVR :\rle document est endommagé : 1 cas a pu être lu") + fin);
     r.CasPerdus << QStringLiteral("le cas « C2 » n'a pas pu être lu : faute");
-    EXPECT_EQ(TexteDocumentEndommage(QStringLiteral("/a/p.OVR"), 2, r),
+    r.NbCasLus = 2;
+    EXPECT_EQ(TexteDocumentEndommage(QStringLiteral("/a/p.OVR"), r),
         QStringLiteral("/a/p.OVR :\rle document est endommagé : 2 cas ont pu être lus\r"
                        "le cas « C2 » n'a pas pu être lu : faute")
             + fin);
     r.CasPartiels << QStringLiteral("le cas « C3 » n'a été lu qu'en partie");
-    EXPECT_EQ(TexteDocumentEndommage(QStringLiteral("/a/p.OVR"), 2, r),
+    EXPECT_EQ(TexteDocumentEndommage(QStringLiteral("/a/p.OVR"), r),
         QStringLiteral("/a/p.OVR :\rle document est endommagé : 2 cas ont pu être lus\r"
                        "le cas « C3 » n'a été lu qu'en partie\r"
                        "le cas « C2 » n'a pas pu être lu : faute")

@@ -60,10 +60,33 @@ TEST(NomsDocument, RecoveryNamesBesideTheDamagedFileAndFree)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString pont = dir.filePath(QStringLiteral("pont.OVR"));
-    EXPECT_EQ(NomRecupere(pont), dir.filePath(QStringLiteral("pont (récupéré).OVR")));
+    const QString ovr = QStringLiteral("OVR");
+    EXPECT_EQ(NomRecupere(pont, ovr), dir.filePath(QStringLiteral("pont (récupéré).OVR")));
     QFile(dir.filePath(QStringLiteral("pont (récupéré).OVR"))).open(QIODevice::WriteOnly);
-    EXPECT_EQ(NomRecupere(pont), dir.filePath(QStringLiteral("pont (récupéré 2).OVR")));
-    EXPECT_EQ(NomRecupere(dir.filePath(QStringLiteral("sans"))), dir.filePath(QStringLiteral("sans (récupéré)")));
+    EXPECT_EQ(NomRecupere(pont, ovr), dir.filePath(QStringLiteral("pont (récupéré 2).OVR")));
+    // Whatever the damaged file's name, what is kept of it is a document.
+    const struct
+    {
+        const char *nom;
+        const char *recupere;
+    } cas[] = {
+        {"pont.ovr", "pont (récupéré).ovr"},
+        {"pont.OVR.bak", "pont.OVR (récupéré).OVR"},
+        {"pont.OVR.SVG", "pont.OVR (récupéré).OVR"},
+        {"sans", "sans (récupéré).OVR"},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(NomRecupere(dir.filePath(QString::fromUtf8(c.nom)), ovr),
+                  dir.filePath(QString::fromUtf8(c.recupere)));
+    }
+}
+
+TEST(NomsDocument, ACopyThatMayNotReplaceItsFileGoesBeside)
+{
+    EXPECT_EQ(NomCopieAutre(QStringLiteral("/arcs/pont.OVR.bak")), QStringLiteral("/arcs/pont.OVR (2).bak"));
+    EXPECT_EQ(NomCopieAutre(QStringLiteral("/arcs/pont.OVR.SVG")), QStringLiteral("/arcs/pont.OVR (2).SVG"));
+    EXPECT_EQ(NomCopieAutre(QStringLiteral("/arcs.d/pont")), QStringLiteral("/arcs.d/pont (2)"));
 }
 
 TEST(NomsDocument, CommaText)

@@ -119,43 +119,71 @@ TEST_F(DocFichAppli, ADocumentOnTheCommandLineThatCannotOpenIsReported)
     EXPECT_EQ(Dlg.Messages, QStringList{Chemin("pont.OVR") + QStringLiteral(" :\rle document n'a pas pu être lu\rfichier illisible")});
 }
 
+// A copy at the first pass after each period in which the document changed,
+// as edited (the tracker counts none of the edits).
 TEST_F(DocFich, AutosaveCopyOfANewDocumentAndItsRemovalAtTheEnd)
 {
     ASSERT_TRUE(DF.Nouveau());
-    Doc->Texte = QStringLiteral("brouillon");
     const QString copie = Chemin(QStringLiteral("non enregistré.OVR.SVG"));
-
-    // no modification recorded by the tracker since the last copy: nothing
-    DF.TimerSvgAuto();
-    DF.PasseSauvegardeAuto();
-    EXPECT_FALSE(QFileInfo::exists(copie));
-
-    // as after a quit cancelled at the save question
-    DF.SetModified(DF.FicActif()->FCompDoUndo->Modified());
-    DF.PasseSauvegardeAuto(); // no period elapsed yet
-    EXPECT_FALSE(QFileInfo::exists(copie));
-    DF.TimerSvgAuto();
-    DF.PasseSauvegardeAuto();
-    EXPECT_EQ(Lire(copie), "brouillon");
-    EXPECT_EQ(Journal.last(), QStringLiteral("ecrire 3"));
-    // the copy is no save
-    EXPECT_TRUE(DF.Modified());
-    EXPECT_TRUE(DF.DocNouveau());
-    EXPECT_TRUE(DF.PathFichier().isEmpty());
-
-    // one copy per change of the count
-    Journal.clear();
-    DF.TimerSvgAuto();
-    DF.PasseSauvegardeAuto();
-    EXPECT_TRUE(Journal.isEmpty());
+    const struct
+    {
+        const char *quoi;
+        const char *texte;  // the document then, nullptr: left as it is
+        bool periode;       // a period elapsed before the pass
+        const char *ecrit;  // what the pass writes, nullptr: nothing
+    } etapes[] = {
+        {"no edit", nullptr, true, nullptr},
+        {"an edit, no period", "brouillon", false, nullptr},
+        {"the period", nullptr, true, "brouillon"},
+        {"a period without an edit", nullptr, true, nullptr},
+        {"another edit", "brouillon 2", true, "brouillon 2"},
+        {"back to the first edit", "brouillon", true, "brouillon"},
+        {"back to the saved state", "", true, nullptr},
+    };
+    for (const auto &e : etapes) {
+        SCOPED_TRACE(e.quoi);
+        if (e.texte)
+            Doc->Texte = QString::fromUtf8(e.texte);
+        Journal.clear();
+        QFile::remove(copie);
+        if (e.periode)
+            DF.TimerSvgAuto();
+        DF.PasseSauvegardeAuto();
+        EXPECT_EQ(Journal, e.ecrit ? QStringList{QStringLiteral("ecrire 3")} : QStringList());
+        EXPECT_EQ(Lire(copie), e.ecrit ? QByteArray(e.ecrit) : QByteArray("<absent>"));
+        // the copy is no save
+        EXPECT_EQ(DF.Modified(), !Doc->Texte.isEmpty());
+        EXPECT_TRUE(DF.DocNouveau());
+        EXPECT_TRUE(DF.PathFichier().isEmpty());
+    }
 
     // saving the document leaves the copy; the end removes it
+    Doc->Texte = QStringLiteral("brouillon 3");
+    DF.TimerSvgAuto();
+    DF.PasseSauvegardeAuto();
     Dlg.ReponsesFichier = {Chemin("pont.OVR")};
     ASSERT_TRUE(DF.Enregistrer());
     EXPECT_TRUE(QFileInfo::exists(copie));
     EXPECT_EQ(DF.SLSVG(), QStringList{copie});
     DF.FinAppli();
     EXPECT_FALSE(QFileInfo::exists(copie));
+}
+
+// A quit cancelled at the save question writes a modification into the
+// tracker: the next pass copies, also a document whose owner has no
+// fingerprint of its own.
+TEST_F(DocFich, AutosaveAfterAQuitCancelled)
+{
+    ASSERT_TRUE(DF.Nouveau());
+    Doc->DU.OnDemandeEmpreinte = nullptr;
+    Doc->Texte = QStringLiteral("brouillon");
+    DF.TimerSvgAuto();
+    DF.PasseSauvegardeAuto();
+    EXPECT_TRUE(Journal.filter(QStringLiteral("ecrire")).isEmpty());
+    DF.SetModified(DF.FicActif()->FCompDoUndo->Modified());
+    DF.TimerSvgAuto();
+    DF.PasseSauvegardeAuto();
+    EXPECT_EQ(Lire(Chemin(QStringLiteral("non enregistré.OVR.SVG"))), "brouillon");
 }
 
 // A save clears the tracker's count: a later modification that brings it back

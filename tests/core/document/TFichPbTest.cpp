@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <functional>
 
 using namespace orvane;
 using namespace orvane::test;
@@ -331,4 +332,40 @@ TEST(TFichPb, FailedWriteKeepsTheDocumentModifiedAndTheFileIntact)
     }
     EXPECT_EQ(LireOctets(pf), avant);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("f.OVR") });
+}
+
+// Whatever changed, an autosave copy keeps the document modified, and the
+// fingerprint tells every change apart from the saved state.
+TEST(TFichPb, ACopyIsNoSaveAndTheFingerprintFollowsEveryChange)
+{
+    QTemporaryDir dir;
+    const QString pf = dir.filePath(QStringLiteral("c.OVR"));
+    const QString copie = dir.filePath(QStringLiteral("c.OVR.SVG"));
+    TDocTest d;
+    TCalcul *c = d.Ajouter(QStringLiteral("C1"));
+    QString onglets = QStringLiteral("C1");
+    d.pb.OnEtatOnglets = [&] { return onglets; };
+    const struct
+    {
+        const char *quoi;
+        std::function<void()> changer;
+    } cas[] = {
+        {"memo", [&] { d.pb.MemoFich = QStringLiteral("m"); d.pb.CalCRC(); }},
+        {"tabs", [&] { onglets = QStringLiteral("C1 bis"); d.pb.CalCRCTabs(); }},
+        {"properties", [&] { d.pb.FH.SetValeur(QStringLiteral("auteur"), QStringLiteral("BM")); }},
+        {"a case", [&] { c->DAP->Data.CreuxJoint = 0.1; c->DAP->CalCRC(); }},
+    };
+    for (const auto &k : cas) {
+        SCOPED_TRACE(k.quoi);
+        d.pb.CalCRCTabs();
+        d.pb.Ecrire(pf);
+        d.pb.DU.SetModified(false);
+        const std::uint32_t enregistre = d.pb.DU.OnDemandeEmpreinte();
+        k.changer();
+        const std::uint32_t change = d.pb.DU.OnDemandeEmpreinte();
+        EXPECT_NE(change, enregistre);
+        d.pb.EcrireCopie(copie);
+        EXPECT_TRUE(d.pb.DU.Modified());
+        EXPECT_EQ(d.pb.DU.OnDemandeEmpreinte(), change);
+    }
 }

@@ -14,4 +14,5 @@ list(APPEND ORVANE_TESTS
   TDocFichTest.cpp
   TDocFichOuvertureTest.cpp
   TDocFichAppliTest.cpp
+  DocFichEndommageTest.cpp
 )

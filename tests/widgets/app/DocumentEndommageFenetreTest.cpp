@@ -67,7 +67,11 @@ TEST_F(DocumentEndommageFenetre, AHalfDocumentOpensReadOnlyAfterSayingHowManyCas
     const QByteArray entier = Exemple("PlusieursCas.OVR");
     const QByteArray moitie = entier.left(entier.size() / 2);
     const QString doc = Fichier(QStringLiteral("Moitie.OVR"), moitie);
+    bool verrou = true;
+    D.PendantMessage = [&](const QString &) { verrou = QFile::exists(NomFichierVerrou(doc)); };
     Ouvrir(doc);
+    D.PendantMessage = nullptr;
+    EXPECT_FALSE(verrou);
 
     ASSERT_NE(FichPbActif, nullptr);
     EXPECT_EQ(F->TC->TabsCount(), 3);
@@ -75,7 +79,8 @@ TEST_F(DocumentEndommageFenetre, AHalfDocumentOpensReadOnlyAfterSayingHowManyCas
     r.Etat = TEtatLecture::Endommage;
     // The case cut short is named: its zeros are not the engineer's values.
     r.CasPartiels << QStringLiteral("le cas « Maçonnerie faible » n'a été lu qu'en partie");
-    EXPECT_EQ(D.Messages, QStringList{TexteDocumentEndommage(doc, 2, r)});
+    r.NbCasLus = 2;
+    EXPECT_EQ(D.Messages, QStringList{TexteDocumentEndommage(doc, r)});
     EXPECT_TRUE(F->DF->LectureSeule());
     EXPECT_FALSE(DetientAccesAuFichier(doc));
     EXPECT_FALSE(QFile::exists(Dir.filePath(QStringLiteral("moitie.~ovr"))));
@@ -137,7 +142,13 @@ TEST_F(DocumentEndommageFenetre, AForeignEmptyOrLfFileDoesNotOpenAndSaysSo)
         SCOPED_TRACE(c.nom.toStdString());
         D.Messages.clear();
         const QString chemin = Fichier(c.nom, c.octets);
+        // Were the program to stop while the message is shown, no lock would
+        // stay behind on a file never opened.
+        bool verrou = true;
+        D.PendantMessage = [&](const QString &) { verrou = QFile::exists(NomFichierVerrou(chemin)); };
         Ouvrir(chemin);
+        D.PendantMessage = nullptr;
+        EXPECT_FALSE(verrou);
         EXPECT_EQ(FichPbActif, nullptr);
         EXPECT_EQ(F->TC->TabsCount(), 1);
         EXPECT_EQ(D.Messages, QStringList{chemin + QStringLiteral(" :\rle document n'a pas pu être lu\r") + c.raison});

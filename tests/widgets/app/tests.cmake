@@ -6,6 +6,7 @@ list(APPEND ORVANE_TESTS
   FenetrePrincipalePagesTest.cpp
   FenetrePrincipaleSaisiesTest.cpp
   DocumentEndommageFenetreTest.cpp
+  CopiesSvgFenetreTest.cpp
   LectureImageTest.cpp
   TFDecalqarcTest.cpp
   TFGenArcTest.cpp

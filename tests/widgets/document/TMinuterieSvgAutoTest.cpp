@@ -5,6 +5,8 @@
 #include "shared/DialoguesScript.h"
 #include "shared/RepartiteurRepos.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -49,6 +51,53 @@ TEST(MinuterieSvgAuto, PeriodIdlePassAndZeroDelay)
     TRepartiteurRepos::Instance().Executer();
     EXPECT_EQ(ecrits.size(), 2);
     EXPECT_FALSE(m.Timer.isActive()); // a pass does not restart a stopped timer
+    DF.Fermer(false);
+}
+
+// With a short period and the real event loop: a copy after a period in
+// which the document changed, none after periods without an edit.
+TEST(MinuterieSvgAuto, ACopyAfterEachPeriodWithAnEditOnly)
+{
+    TDialoguesScriptPortee dlg;
+    TDocFich DF;
+    TDoUndo du;
+    QString texte;
+    du.OnDemandeEtatExt = [&](bool &m) { m = !texte.isEmpty(); };
+    du.OnDemandeEmpreinte = [&] { return std::uint32_t(texte.size()); };
+    QStringList ecrits;
+    DF.OnNouveau = [&](const QString &, QString &, void *, TDoUndo *&DU, bool &ok) {
+        DU = &du;
+        ok = true;
+    };
+    DF.OnEcrire = [&](const QString &, void *, int, TDoUndo *&, bool &ok, bool &) {
+        ecrits << texte;
+        ok = true;
+    };
+    DF.SetDelaiSvgAuto(10);
+    TMinuterieSvgAuto m(DF);
+    m.Timer.setInterval(20);
+    ASSERT_TRUE(DF.Nouveau());
+    int fins = 0;
+    QObject::connect(&m.Timer, &QTimer::timeout, [&] { ++fins; });
+    // n periods, each with its idle pass done.
+    const auto periodes = [&](int n) {
+        const int but = fins + n;
+        QElapsedTimer t;
+        t.start();
+        while ((fins < but || TRepartiteurRepos::Instance().PassePrevue()) && t.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_GE(fins, but);
+    };
+    periodes(3);
+    EXPECT_TRUE(ecrits.isEmpty());
+    texte = QStringLiteral("a");
+    periodes(3);
+    EXPECT_EQ(ecrits, QStringList{QStringLiteral("a")});
+    texte = QStringLiteral("ab");
+    periodes(3);
+    EXPECT_EQ(ecrits, (QStringList{QStringLiteral("a"), QStringLiteral("ab")}));
+    EXPECT_EQ(m.Timer.interval(), 20); // each period as long as the first
+    EXPECT_TRUE(m.Timer.isActive());
     DF.Fermer(false);
 }
 
