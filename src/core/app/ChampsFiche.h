@@ -37,9 +37,9 @@ struct TChampFiche
     QString ValMax;
     QString URtext;    // undo label of a change of the field
     QString Bulle;     // hint of its label
-    TAccesChamp<QString> Texte;
-    TAccesChamp<double> Reel;
-    TAccesChamp<std::int32_t> Entier;
+    TAccesChamp<QString> Texte {};
+    TAccesChamp<double> Reel {};
+    TAccesChamp<std::int32_t> Entier {};
     QString Partie {}; // which of the two fields under one caption ("G",
                        // "à droite"); empty for a field alone
 };
