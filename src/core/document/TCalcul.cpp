@@ -105,7 +105,7 @@ void TCalcul::LireFiche()
         DAP->LireFiche();
 }
 
-void TCalcul::Calculer(bool AvecValidation)
+bool TCalcul::Calculer(bool AvecValidation)
 {
     // Several cases may be calculated in a row: their messages name the tab.
     TSujetMessages sujet(nomtab);
@@ -114,16 +114,17 @@ void TCalcul::Calculer(bool AvecValidation)
             QString refus;
             if (!DAP->ValiderDonnees(&refus)) {
                 DAP->NoterFinCalcul(TDonneesAppli::fcRefus, refus);
-                return;
+                return true;
             }
         }
         DAP->Calculer();
+        return true;
     } catch (...) {
-        // Shown under the tab's name; the case keeps no result of it, and
-        // the cases calculated after it go on.
+        // Shown under the tab's name; the case keeps no result of it.
         const QString texte = TexteExceptionCourante();
         MessageAppli(texte);
         DAP->NoterFinCalcul(TDonneesAppli::fcArret, texte);
+        return false;
     }
 }
 

@@ -49,7 +49,9 @@ public:
     // Does nothing until the case has been displayed once, so that a case
     // never shown keeps the data read from its file.
     void LireFiche();
-    void Calculer(bool AvecValidation);
+    // False when a fault stopped it (shown, under the tab's name): the loops
+    // over the cases stop there, leaving the later ones as they were.
+    bool Calculer(bool AvecValidation);
 };
 
 } // namespace orvane

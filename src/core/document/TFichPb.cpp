@@ -299,13 +299,15 @@ TCalcul *TFichPb::TabToCalcul(const QString &nomtab) const
 void TFichPb::CalculerTout()
 {
     for (TCalcul *c : std::as_const(Calculs))
-        c->Calculer(false);
+        if (!c->Calculer(false))
+            return;
 }
 
 void TFichPb::ExecCalculs()
 {
     for (TCalcul *c : std::as_const(CalculsSel))
-        c->Calculer(true);
+        if (!c->Calculer(true))
+            return;
 }
 
 } // namespace orvane

@@ -49,8 +49,9 @@ void TFBaseM2::CalculerLesResultats(bool tout, bool AvecValidation)
         for (int ix = 1; ix < TC->TabsCount(); ++ix) {
             if (!tout && !TC->GetSelection(ix))
                 continue;
-            if (auto *c = dynamic_cast<TCalcul *>(static_cast<TObjTab *>(TC->GetObjet(ix))))
-                c->Calculer(AvecValidation);
+            auto *c = dynamic_cast<TCalcul *>(static_cast<TObjTab *>(TC->GetObjet(ix)));
+            if (c && !c->Calculer(AvecValidation))
+                break;
         }
     } catch (...) {
         // A fault stops the loop and is shown; the cases after it stay as

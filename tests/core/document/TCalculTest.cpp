@@ -165,7 +165,8 @@ TEST(TCalcul, MessagesOfCasesCalculatedInARowNameTheirTab)
 
 // A fault out of a case's calculation, whatever it is, is shown under its tab's
 // name; the case keeps no result (not even those of the same data before),
-// and the cases after it are calculated, with or without validation.
+// and the loop stops there, the cases after it left as they were, with or
+// without validation.
 TEST(TCalcul, AFaultInACalculationIsShownAndNotesNoResult)
 {
     struct Cas
@@ -204,7 +205,7 @@ TEST(TCalcul, AFaultInACalculationIsShownAndNotesNoResult)
             EXPECT_EQ(dlg.Sujets, QStringList(QStringLiteral("Relevé")));
             EXPECT_FALSE(fautif->DAP->ResultatsAJour());
             EXPECT_EQ(fautif->DAP->RefusCalcul(), t.message);
-            EXPECT_EQ(fiche.calculs, 6);
+            EXPECT_EQ(fiche.calculs, 5);
             EXPECT_TRUE(apres->DAP->ResultatsAJour());
         }
     }
