@@ -33,6 +33,15 @@ bool CommenceCommeUnNombre(const QString &s)
     return i < s.size() && s[i] >= u'0' && s[i] <= u'9';
 }
 
+// The four coordinate words of a line, each trimmed, and what follows them.
+QString SeparerCoordonnees(const QString &txj, QString (&mots)[4])
+{
+    QString l = SansCommentaire(txj);
+    for (QString &m : mots)
+        m = Rogner(ExtraireMot(l));
+    return Rogner(l);
+}
+
 } // namespace
 
 void TJoint::StrToJoint(const QString &txj, double largdef)
@@ -52,15 +61,20 @@ void TJoint::StrToJoint(const QString &txj, double largdef)
 
 bool TJoint::LigneLisible(const QString &txj)
 {
-    QString l = SansCommentaire(txj);
+    QString mots[4];
+    const QString reste = SeparerCoordonnees(txj, mots);
     double v = 0;
-    for (int i = 0; i < 4; ++i) {
-        const QString mot = Rogner(ExtraireMot(l));
+    for (const QString &mot : mots)
         if (!mot.isEmpty() && !TexteVersReel(mot, v))
             return false;
-    }
-    const QString reste = Rogner(l);
     return reste.isEmpty() || TexteVersReel(reste, v) || !CommenceCommeUnNombre(reste);
+}
+
+bool TJoint::LargeurEcrite(const QString &txj)
+{
+    QString mots[4];
+    double v = 0;
+    return TexteVersReel(SeparerCoordonnees(txj, mots), v);
 }
 
 bool TJoint::DansLesBornes() const
@@ -75,6 +89,21 @@ bool TJoint::AUneLongueur() const
 {
     // Below 1e-30 the joint gets no unit frame.
     return JTlg >= 1e-30;
+}
+
+bool TJoint::LargeurUtilisable() const
+{
+    // A NaN fails both comparisons.
+    return JTlarg > 0 && JTlarg <= CoordMax;
+}
+
+bool TJoint::ClaveauAUneSurface(const TJoint &suivant) const
+{
+    // The quadrilateral the calculation weighs.
+    double aire = 0;
+    TV2R centre;
+    AireCentreQuadrilatere(aire, extrados, intrados, suivant.intrados, suivant.extrados, centre);
+    return aire > 0;
 }
 
 void TJoint::CalculerGeometrieClaveau()

@@ -39,11 +39,20 @@ public:
     // width). Absent coordinates read as 0; a note beginning with anything
     // else takes the default width.
     static bool LigneLisible(const QString &txj);
+    // True when the line gives its own width, false when it takes the
+    // default one.
+    static bool LargeurEcrite(const QString &txj);
     // False for a coordinate no arch can have: beyond CoordMax, or not finite.
     bool DansLesBornes() const;
     // False when both ends are at one point: such a joint has no frame, so
     // no line can cross it. Joints left out of the calculation may be so.
     bool AUneLongueur() const;
+    // False for a width no arch has: not strictly positive, not finite, or
+    // beyond CoordMax.
+    bool LargeurUtilisable() const;
+    // False when the voussoir between this joint and the next one has no
+    // area (both joints on one straight line): its weight would be nothing.
+    bool ClaveauAUneSurface(const TJoint &suivant) const;
 
     // Largest coordinate of a joint, m: far beyond any arch or survey grid,
     // and small enough that the squares and products of the geometry stay

@@ -11,15 +11,50 @@ namespace orvane {
 
 namespace {
 
+bool JointUtilise(const TData &d, std::size_t i)
+{
+    return std::int64_t(i) >= d.LoJtClavCal && std::int64_t(i) <= d.HiJointsCal;
+}
+
+const QString MsgLigne = QStringLiteral("liste des joints : erreur sur la ligne :\r\n");
+
 // Joints left out of the calculation (blocked voussoirs) may be
-// placeholders of no length; every line must still read and stay in bounds.
+// placeholders of no length or width; every line must still read and stay
+// in bounds.
 bool LigneDeJointRefusee(const TData &d, std::size_t i, const QString &ligne)
 {
     const TJoint &J = d.Joints[i];
     if (!TJoint::LigneLisible(ligne) || !J.DansLesBornes())
         return true;
-    const bool utilise = std::int64_t(i) >= d.LoJtClavCal && std::int64_t(i) <= d.HiJointsCal;
-    return utilise && !J.AUneLongueur();
+    if (!JointUtilise(d, i))
+        return false;
+    if (!J.AUneLongueur() || (!J.LargeurUtilisable() && TJoint::LargeurEcrite(ligne)))
+        return true;
+    // A line pasted twice leaves a voussoir of no weight between its copies.
+    return i > 0 && JointUtilise(d, i - 1) && !d.Joints[i - 1].ClaveauAUneSurface(J);
+}
+
+// Negative, these turn weights upside down or let the search count lines
+// outside a joint as inside; the message names the field as the frame shows
+// it.
+QString ValeurNegative(const TData &d)
+{
+    const struct
+    {
+        double valeur;
+        const char *libelle;
+    } champs[] = {
+        {d.PoiVolRempl, "Poids volumique du remplissage (daN/m3)"},
+        {d.PoiVolArc, "Poids volumique de la pierre de l'arc (daN/m3)"},
+        {d.CreuxJoint, "Creux de joint (m)"},
+        {d.CoefPondG, "Coefficients de pondération des charges ( G /  Q ), G"},
+        {d.CoefPondQ, "Coefficients de pondération des charges ( G /  Q ), Q"},
+    };
+    for (const auto &c : champs)
+        if (c.valeur < 0)
+            return QStringLiteral("valeur négative refusée pour « ") + QString::fromUtf8(c.libelle)
+                   + QStringLiteral(" » : ") + ReelVersTexte(c.valeur);
+    return QString();
 }
 
 } // namespace
@@ -45,11 +80,21 @@ bool ValiderCas(TDonneesAppli &DA, QString *refus)
     for (std::size_t i = 0; i < d.Joints.size(); ++i) {
         const QString ligne = ExtraireLigne(lignes);
         if (LigneDeJointRefusee(d, i, ligne))
-            return RefuserCalcul(refus, QStringLiteral("liste des joints : erreur sur la ligne :\r\n") + Rogner(ligne));
+            return RefuserCalcul(refus, MsgLigne + Rogner(ligne));
+        // A forgotten arch width would read as an arch that fails.
+        if (JointUtilise(d, i) && !d.Joints[i].LargeurUtilisable())
+            return RefuserCalcul(refus, QStringLiteral("largeur de joint impossible : « Largeur de l'arc (m) » "
+                                                       "moins deux fois « Creux de joint (m) » donne ")
+                                            + ReelVersTexte(d.Joints[i].JTlarg)
+                                            + QStringLiteral(" m aux joints écrits sans largeur"));
     }
     if (std::int64_t(d.HiJointsCal) < std::int64_t(d.NbJointsMin) - 1)
         return RefuserCalcul(refus, QStringLiteral("le calcul demande au moins ") + QString::number(d.NbJointsMin)
                                         + QStringLiteral(" joints"));
+    // Before the replacements: a refused case keeps its values and says
+    // nothing else.
+    if (const QString negative = ValeurNegative(d); !negative.isEmpty())
+        return RefuserCalcul(refus, negative);
     if (d.SigMacoELUMPa == 0.0) {
         MessageAppli(QStringLiteral("la résistance du joint a été fixée à 1 MPa"));
         DA.CorrigerEntrees([](TEntreesCas &e) { e.Data.SigMacoELUMPa = 1.0; });

@@ -47,6 +47,7 @@ void Generalites(TDonneesAppli &da, const QString &repere, double niveau)
     d.NivSolFini = niveau;
     d.PoiVolRempl = 1800;
     d.PoiVolArc = 2300;
+    // Every joint is written without width: each takes 1.00 - 2 x 0.02 m.
     d.LargeurArc = 1.0;
     d.CreuxJoint = 0.02;
     d.SigMacoELUMPa = 4.0;

@@ -1,6 +1,6 @@
 // Joint lines written short, with a note, or as placeholders where voussoirs
 // are blocked calculate the semicircular example exactly as its full lines;
-// mistyped ones refuse it with the line.
+// mistyped ones, and used ones no arch can have, refuse it with the line.
 #include "DocumentFixtures.h"
 #include "ResultatsEssai.h"
 
@@ -52,7 +52,9 @@ TEST(LignesDeJointExemple, CalculeesCommeLaLigneEntiereOuRefusees)
          "; culée droite\r\n\r\n  \t\r\n8.000 0.000 8.750\t; fin\r\n  ; dernière", true},
         {"placeholder at the left, blocked", 1, 0, Premier, "0 0 0 0", true},
         {"placeholder at the right, blocked", 0, 1, Dernier, "0 0 0 0", true},
+        {"width 0, blocked", 0, 1, Dernier, "8.000 0.000 8.750 0.000 0", true},
         {"placeholder in use", 0, 0, Dernier, "0 0 0 0", false},
+        {"negative width", 0, 0, Dernier, "8.000 0.000 8.750 0.000 -0.96", false},
         {"width with a comma", 0, 0, Dernier, "8.000 0.000 8.750 0.000 0,96", false},
         {"two widths", 0, 0, Dernier, "8.000 0.000 8.750 0.000 0.8 0.9", false},
         // A TAB is no separator of the list's words: the frame turns it into

@@ -280,7 +280,6 @@ TEST(Calcul, ValeursQuiRendentToutesLesLignesInadmissibles)
         int essais;
     } cas[] = {
         {"no thrust step: NaN thrust", [](TData &d) { d.NbPasEffort = 0; }, 5},
-        {"zero width", [](TData &d) { d.JointsTxt.replace(QStringLiteral("\r\n"), QStringLiteral(" 0\r\n")); }, 50},
         {"point load without fill depth", [](TData &d) {
              d.NivSolFini = 0;
              d.ChargesTxt = QStringLiteral("R G P 0.3 100");
@@ -356,6 +355,53 @@ TEST(Calcul, CalculArreteSansChangerLEtat)
          {QStringLiteral("calcul impossible : les claveaux bloqués ne laissent pas au moins deux joints à calculer")}},
         {"negative count at the left", [](TDonneesAppli &da) { da.Data.NbClavBloqGD = {-1, 0}; },
          {QStringLiteral("calcul impossible : les claveaux bloqués ne laissent pas au moins deux joints à calculer")}},
+        // Values no arch can have, which the search would turn into a result
+        // that looks sound or into an arch that fails.
+        {"default width 0", [](TDonneesAppli &da) { da.Data.LargeurArc = 0; },
+         {QStringLiteral("largeur de joint impossible : « Largeur de l'arc (m) » moins deux fois « Creux de joint "
+                         "(m) » donne 0 m aux joints écrits sans largeur")}},
+        {"default width negative", [](TDonneesAppli &da) {
+             da.Data.LargeurArc = 0;
+             da.Data.CreuxJoint = 0.02;
+         },
+         {QStringLiteral("largeur de joint impossible : « Largeur de l'arc (m) » moins deux fois « Creux de joint "
+                         "(m) » donne -0.04 m aux joints écrits sans largeur")}},
+        {"default width beyond any arch", [](TDonneesAppli &da) { da.Data.LargeurArc = 2e9; },
+         {QStringLiteral("largeur de joint impossible : « Largeur de l'arc (m) » moins deux fois « Creux de joint "
+                         "(m) » donne 2000000000 m aux joints écrits sans largeur")}},
+        {"width 0 written",
+         [](TDonneesAppli &da) {
+             da.Data.JointsTxt.replace(QStringLiteral("2 0 2 1"), QStringLiteral("2 0 2 1 0"));
+         },
+         {QStringLiteral("liste des joints : erreur sur la ligne :\r\n2 0 2 1 0")}},
+        {"width written beyond any arch",
+         [](TDonneesAppli &da) { da.Data.JointsTxt.replace(QStringLiteral("2 0 2 1"), QStringLiteral("2 0 2 1 2e9")); },
+         {QStringLiteral("liste des joints : erreur sur la ligne :\r\n2 0 2 1 2e9")}},
+        {"line pasted twice",
+         [](TDonneesAppli &da) {
+             da.Data.JointsTxt.replace(QStringLiteral("2 0 2 1\r\n"),
+                                       QStringLiteral("2 0 2 1\r\n2 0 2 1 ; copie\r\n"));
+         },
+         {QStringLiteral("liste des joints : erreur sur la ligne :\r\n2 0 2 1 ; copie")}},
+        {"next joint on the same straight line",
+         [](TDonneesAppli &da) { da.Data.JointsTxt.replace(QStringLiteral("3 0 3 1"), QStringLiteral("2 2 2 3")); },
+         {QStringLiteral("liste des joints : erreur sur la ligne :\r\n2 2 2 3")}},
+        {"negative fill weight", [](TDonneesAppli &da) { da.Data.PoiVolRempl = -1800; },
+         {QStringLiteral("valeur négative refusée pour « Poids volumique du remplissage (daN/m3) » : -1800")}},
+        {"negative stone weight", [](TDonneesAppli &da) { da.Data.PoiVolArc = -2200; },
+         {QStringLiteral("valeur négative refusée pour « Poids volumique de la pierre de l'arc (daN/m3) » : -2200")}},
+        {"negative joint recess", [](TDonneesAppli &da) { da.Data.CreuxJoint = -0.02; },
+         {QStringLiteral("valeur négative refusée pour « Creux de joint (m) » : -0.02")}},
+        {"negative factor G", [](TDonneesAppli &da) { da.Data.CoefPondG = -1.35; },
+         {QStringLiteral("valeur négative refusée pour « Coefficients de pondération des charges ( G /  Q ), G » : "
+                         "-1.35")}},
+        // Refused before any replacement: no message of a value replaced.
+        {"negative factor Q, zero factor G", [](TDonneesAppli &da) {
+             da.Data.CoefPondG = 0;
+             da.Data.CoefPondQ = -1.5;
+         },
+         {QStringLiteral("valeur négative refusée pour « Coefficients de pondération des charges ( G /  Q ), Q » : "
+                         "-1.5")}},
     };
     for (const Cas &c : cas) {
         TDialoguesScriptPortee dlg;
@@ -369,6 +415,7 @@ TEST(Calcul, CalculArreteSansChangerLEtat)
         EXPECT_EQ(st.Texte, QString(c.messages.constLast()).replace(QStringLiteral("\r\n"), QStringLiteral(" ")))
             << c.nom;
         EXPECT_EQ(da.ResultatCalcul(), 1) << c.nom;
+        EXPECT_EQ(da.Data.NbFuniTentes, 0) << c.nom; // no line tried
         EXPECT_EQ(dlg.Messages, c.messages) << c.nom;
     }
 }

@@ -126,6 +126,7 @@ TEST(EntreesCas, UneResistanceArrondieAZeroEstAnnonceeDesLaSaisie)
     TDonneesAppli da;
     da.InitDA();
     da.Repere = QStringLiteral("C1");
+    da.Data.LargeurArc = 1;
     da.Data.NbJointsMin = 2;
     da.Data.JointsTxt = QStringLiteral("0 0 0 1\r\n1 0 1 1\r\n2 0 2 1\r\n");
     da.Data.SigMacoELUMPa = 0.004;

@@ -152,7 +152,7 @@ TEST(RechercheParBlocs, MemesResultatsQueLEssaiParEssai)
         {"thin arch, few admissible", 0.8, 9, 30, nullptr},
         {"one block and a remainder", 1.0, 3, 5, nullptr},
         {"NaN thrust", 1.0, 4, 0, nullptr},
-        {"zero width at one joint", 1.0, 5, 9, "0 5 0 6 0"},
+        {"width next to nothing at one joint", 1.0, 5, 9, "0 5 0 6 1e-300"},
     };
     for (const Cas &c : cas) {
         for (int mode : {mfRetenu, mfTentes}) {

@@ -20,6 +20,7 @@ void CasValide(TDonneesAppli &da, int nJoints)
 {
     da.InitDA();
     da.Repere = QStringLiteral("A1");
+    da.Data.LargeurArc = 1;
     da.Data.JointsTxt = Joints(nJoints);
 }
 
@@ -112,9 +113,9 @@ TEST(Validation, LignesDeJointLisiblesAcceptees)
         {"+5. 0 5E0 .1e1 ;", {5, 0}, {5, 1}, defaut},
         {"5 0 5 1   0.8  ", {5, 0}, {5, 1}, 0.8},
         {"-1e9 0 1e9 0", {-1e9, 0}, {1e9, 0}, defaut},
-        {"5 0 6", {5, 0}, {6, 0}, defaut}, // absent words read as 0
+        {"5 0 5.5", {5, 0}, {5.5, 0}, defaut}, // absent words read as 0
         {"5 1", {5, 1}, {0, 0}, defaut},
-        {"5 0 6 ; 1", {5, 0}, {6, 0}, defaut},
+        {"5 0 5.5 ; 1", {5, 0}, {5.5, 0}, defaut},
         {"5 0 5 1 culée droite", {5, 0}, {5, 1}, defaut}, // a note: the default width
         {"5 0 5 1 l ; note", {5, 0}, {5, 1}, defaut},
         {"5 0 5 1 (relevé 2019)", {5, 0}, {5, 1}, defaut},
@@ -138,8 +139,8 @@ TEST(Validation, LignesDeJointLisiblesAcceptees)
     }
 }
 
-// A joint of no length is refused only where the calculation uses it:
-// blocked voussoirs may keep placeholders. Mistyped words and coordinates out
+// A joint of no length or width, or a voussoir of no area, is refused only
+// where the calculation uses it: blocked voussoirs may keep placeholders. Mistyped words and coordinates out
 // of bounds are refused on every line.
 TEST(Validation, JointSansLongueurRefuseSeulementDansLaPartieCalculee)
 {
@@ -159,6 +160,10 @@ TEST(Validation, JointSansLongueurRefuseSeulementDansLaPartieCalculee)
         {"blocked, mistyped", 1, 0, 0, "0 0 x 0", false},
         {"blocked, out of bounds", 1, 0, 0, "0 0 1e200 0", false},
         {"blocked, mistyped width", 1, 0, 0, "0 0 0 1 0,8", false},
+        {"blocked, width 0", 1, 0, 0, "0 0 0 1 0", true},
+        {"blocked, on the next joint's line", 1, 0, 0, "1 0 1 1", true},
+        {"used, width 0", 0, 0, 0, "0 0 0 1 0", false},
+        {"used, on the next joint's line", 0, 0, 0, "1 0 1 1", false},
     };
     for (const auto &c : cas) {
         TDialoguesScriptPortee dlg;

@@ -1,6 +1,7 @@
 #include "app/TFOrvane.h"
 
 #include "ArcsEssai.h"
+#include "app/ChampsFiche.h"
 #include "app/TFGenArc.h"
 #include "app/TFsynthese.h"
 #include "controls/TDataControl.h"
@@ -314,6 +315,47 @@ TEST_F(FrameOrvane, UnRefusNeTientQuePourLesDonneesRefusees)
         ch.changer();
         EXPECT_EQ(c->EtatCalcul(), 0) << ch.nom;
         EXPECT_TRUE(c->DAP->RefusCalcul().isEmpty()) << ch.nom;
+    }
+}
+
+// A value no arch can have, typed in its field, refuses the calculation
+// with the field's caption as the frame shows it; the value stays as typed.
+TEST_F(FrameOrvane, ValeurImpossibleRefuseeAvecLeLibelleDuChamp)
+{
+    const auto libelle = [](const char *champ) {
+        return QStringLiteral("« ") + LibelleAffiche(*ChampFiche(QString::fromLatin1(champ))) + QStringLiteral(" »");
+    };
+    const auto negative = [&](const char *champ, const char *valeur) {
+        return QStringLiteral("valeur négative refusée pour ") + libelle(champ) + QStringLiteral(" : ")
+               + QString::fromLatin1(valeur);
+    };
+    const struct
+    {
+        const char *champ, *tape;
+        double valeur;
+        QString statut;
+    } cas[] = {
+        {"GEdPoiRempl", "-1800", -1800, negative("GEdPoiRempl", "-1800")},
+        {"GEdPoiArc", "-2200", -2200, negative("GEdPoiArc", "-2200")},
+        {"GEdCreuxJoint", "-0.02", -0.02, negative("GEdCreuxJoint", "-0.02")},
+        {"GEdPondG", "-1", -1, negative("GEdPondG", "-1")},
+        {"GEdPondQ", "-1", -1, negative("GEdPondQ", "-1")},
+        {"GEdLrgArc", "0", 0,
+         QStringLiteral("largeur de joint impossible : ") + libelle("GEdLrgArc") + QStringLiteral(" moins deux fois ")
+             + libelle("GEdCreuxJoint") + QStringLiteral(" donne 0 m aux joints écrits sans largeur")},
+    };
+    for (const auto &k : cas) {
+        TCalcul *c = AjouterCas();
+        Selectionner({c});
+        Saisir(k.champ, QString::fromLatin1(k.tape));
+        dialogues.Messages.clear();
+        CliquerOnglet(TFOrvane::PageResultats);
+        EXPECT_EQ(dialogues.Messages, QStringList(k.statut)) << k.champ;
+        EXPECT_EQ(frame->PnStatutCalcul->text(), k.statut) << k.champ;
+        EXPECT_EQ(c->EtatCalcul(), -1) << k.champ;
+        EXPECT_TRUE(frame->WB->Page.Html().contains(QStringLiteral("CALCUL REFUSE"))) << k.champ;
+        EXPECT_EQ(*ChampFiche(QString::fromLatin1(k.champ))->Reel.Lire(*c->DAP), k.valeur) << k.champ;
+        CliquerOnglet(TFOrvane::PageDonnees);
     }
 }
 
