@@ -23,13 +23,13 @@ enum TSetVerr { vfAucun, vfNomPC, vfNomUtil };
 // a backup, save as, recent files, command line, start and end, autosave
 // copies. It knows nothing of the contents: the owner reads, writes, builds
 // and drops its document in the event handlers, which get the record of the
-// document as the opaque handle HF.
+// document as HF.
 class TDocFich
 {
 public:
-    using TNvEvent = std::function<void(const QString &PathModele, QString &PF, void *HF,
+    using TNvEvent = std::function<void(const QString &PathModele, QString &PF, TCtrlFic *HF,
                                         TDoUndo *&DU, bool &ok)>;
-    using TLecEcrEvent = std::function<void(const QString &PF, void *HF, int mode, TDoUndo *&DU,
+    using TLecEcrEvent = std::function<void(const QString &PF, TCtrlFic *HF, int mode, TDoUndo *&DU,
                                             bool &ok, bool &modif)>;
     using TProcEvent = std::function<void()>;
 

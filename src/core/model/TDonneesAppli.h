@@ -55,7 +55,7 @@ public:
     bool AffichageEnCours = false;
     std::int8_t FResultatCalcul = 0; // 0 not calculated, 1 admissible line(s), -1 none or invalid
     bool DonneesValides = false;
-    void *Calcul_ = nullptr;         // owning case object
+    void *Calcul_ = nullptr;         // owning case object; untyped, as the model sits below the document's case class
     bool PremierAffichageFait = false;
     QString Indice;
     QString DateIndice;

@@ -14,6 +14,7 @@ class QToolBar;
 namespace orvane {
 
 class TDataControl;
+class TCtrlFic;
 class TDocFich;
 class TDoUndo;
 class TMenusDocFich;
@@ -101,9 +102,9 @@ public:
     bool Commande(const std::function<void()> &f, TGenreCommande genre = gcDocument);
 
     // Handlers of the document component.
-    void DFNouveau(const QString &PathModele, QString &PF, void *HF, TDoUndo *&DU, bool &ok);
-    void DFLire(const QString &S, void *HF, int mode, TDoUndo *&DU, bool &ok, bool &modif);
-    void DFEcrire(const QString &S, void *HF, int mode, TDoUndo *&DU, bool &ok, bool &modif);
+    void DFNouveau(const QString &PathModele, QString &PF, TCtrlFic *HF, TDoUndo *&DU, bool &ok);
+    void DFLire(const QString &S, TCtrlFic *HF, int mode, TDoUndo *&DU, bool &ok, bool &modif);
+    void DFEcrire(const QString &S, TCtrlFic *HF, int mode, TDoUndo *&DU, bool &ok, bool &modif);
     void DFInit();
     void DFMaj();
     void DFDebutAppli();

@@ -35,13 +35,13 @@ void TFBaseM2::ConnecterComposants()
 
     AppliquerReglagesOrvane(*DF);
     DF->CompWinReg = WR.get();
-    DF->OnNouveau = [this](const QString &m, QString &PF, void *HF, TDoUndo *&DU, bool &ok) {
+    DF->OnNouveau = [this](const QString &m, QString &PF, TCtrlFic *HF, TDoUndo *&DU, bool &ok) {
         DFNouveau(m, PF, HF, DU, ok);
     };
-    DF->OnLire = [this](const QString &S, void *HF, int mode, TDoUndo *&DU, bool &ok, bool &modif) {
+    DF->OnLire = [this](const QString &S, TCtrlFic *HF, int mode, TDoUndo *&DU, bool &ok, bool &modif) {
         DFLire(S, HF, mode, DU, ok, modif);
     };
-    DF->OnEcrire = [this](const QString &S, void *HF, int mode, TDoUndo *&DU, bool &ok, bool &modif) {
+    DF->OnEcrire = [this](const QString &S, TCtrlFic *HF, int mode, TDoUndo *&DU, bool &ok, bool &modif) {
         DFEcrire(S, HF, mode, DU, ok, modif);
     };
     DF->OnRapportLecture = [] { return FichPbActif ? FichPbActif->Lecture : TRapportLecture(); };

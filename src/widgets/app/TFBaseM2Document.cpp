@@ -29,7 +29,7 @@ void LibererDocument()
 
 } // namespace
 
-void TFBaseM2::DFNouveau(const QString &, QString &PF, void *HF, TDoUndo *&DU, bool &ok)
+void TFBaseM2::DFNouveau(const QString &, QString &PF, TCtrlFic *HF, TDoUndo *&DU, bool &ok)
 {
     ok = false;
     try {
@@ -37,7 +37,7 @@ void TFBaseM2::DFNouveau(const QString &, QString &PF, void *HF, TDoUndo *&DU, b
         FichPbActif = new TFichPb;
         FichPbActif->OnEtatOnglets = [this] { return TC->TCtoStr(false); };
         FichPbActif->pathF = PF;
-        FichPbActif->HF = static_cast<TCtrlFic *>(HF);
+        FichPbActif->HF = HF;
         DU = &FichPbActif->DU;
         DU->ClearActions();
         ok = true;
@@ -58,7 +58,7 @@ void TFBaseM2::DFNouveau(const QString &, QString &PF, void *HF, TDoUndo *&DU, b
     }
 }
 
-void TFBaseM2::DFLire(const QString &S, void *HF, int, TDoUndo *&DU, bool &ok, bool &modif)
+void TFBaseM2::DFLire(const QString &S, TCtrlFic *HF, int, TDoUndo *&DU, bool &ok, bool &modif)
 {
     ok = false;
     // What the panel holds refers to the cases about to go.
@@ -68,7 +68,7 @@ void TFBaseM2::DFLire(const QString &S, void *HF, int, TDoUndo *&DU, bool &ok, b
     auto *pb = new TFichPb;
     FichPbActif = pb;
     pb->OnEtatOnglets = [this] { return TC->TCtoStr(false); };
-    pb->HF = static_cast<TCtrlFic *>(HF);
+    pb->HF = HF;
     DU = &pb->DU;
     bool lu = false;
     pb->Lire(S, lu, modif);
@@ -113,7 +113,7 @@ void TFBaseM2::DFLire(const QString &S, void *HF, int, TDoUndo *&DU, bool &ok, b
         throw EErreur(lecture.Raison); // the component shows it with the file's name
 }
 
-void TFBaseM2::DFEcrire(const QString &S, void *, int mode, TDoUndo *&, bool &ok, bool &)
+void TFBaseM2::DFEcrire(const QString &S, TCtrlFic *, int mode, TDoUndo *&, bool &ok, bool &)
 {
     ok = false;
     if (!FichPbActif)

@@ -61,13 +61,13 @@ protected:
         DF.Arguments.clear();
         AppliquerReglagesOrvane(DF);
         DF.SetDirDossDefaut(Dir.path());
-        DF.OnNouveau = [this](const QString &modele, QString &, void *, TDoUndo *&DU, bool &ok) {
+        DF.OnNouveau = [this](const QString &modele, QString &, TCtrlFic *, TDoUndo *&DU, bool &ok) {
             Journal << QStringLiteral("nouveau ") + modele;
             Doc = std::make_unique<TDocTexte>();
             DU = &Doc->DU;
             ok = true;
         };
-        DF.OnLire = [this](const QString &PF, void *, int mode, TDoUndo *&DU, bool &ok, bool &) {
+        DF.OnLire = [this](const QString &PF, TCtrlFic *, int mode, TDoUndo *&DU, bool &ok, bool &) {
             Journal << QStringLiteral("lire %1").arg(mode);
             if (EchecLecture)
                 throw EErreur(QStringLiteral("fichier illisible"));
@@ -83,7 +83,7 @@ protected:
             }
         };
         DF.OnRapportLecture = [this] { return Rapport; };
-        DF.OnEcrire = [this](const QString &PF, void *, int mode, TDoUndo *&, bool &ok, bool &) {
+        DF.OnEcrire = [this](const QString &PF, TCtrlFic *, int mode, TDoUndo *&, bool &ok, bool &) {
             Journal << QStringLiteral("ecrire %1").arg(mode);
             if (EchecEcriture)
                 throw EErreur(QStringLiteral("disque plein"));

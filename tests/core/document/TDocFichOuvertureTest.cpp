@@ -56,7 +56,7 @@ TEST_F(DocFich, NewDocumentsTakeTheFirstFreeNumber)
 
 TEST_F(DocFich, ARefusedNewDocumentLeavesNone)
 {
-    DF.OnNouveau = [](const QString &, QString &, void *, TDoUndo *&, bool &ok) { ok = false; };
+    DF.OnNouveau = [](const QString &, QString &, TCtrlFic *, TDoUndo *&, bool &ok) { ok = false; };
     EXPECT_FALSE(DF.Nouveau());
     EXPECT_FALSE(DF.DocActif());
 }
@@ -129,9 +129,9 @@ TEST_F(DocFich, AReaderThatAsksForReadOnlyLeavesNoLockAndSavesUnderAnotherName)
 {
     // The reader found the document damaged: it opens, but read-only.
     const auto lire = DF.OnLire;
-    DF.OnLire = [&](const QString &PF, void *HF, int mode, TDoUndo *&DU, bool &ok, bool &modif) {
+    DF.OnLire = [&](const QString &PF, TCtrlFic *HF, int mode, TDoUndo *&DU, bool &ok, bool &modif) {
         lire(PF, HF, mode, DU, ok, modif);
-        static_cast<TCtrlFic *>(HF)->FLectureSeule = true;
+        HF->FLectureSeule = true;
     };
     Ecrire(Chemin("pont.OVR"), "p");
     ASSERT_TRUE(DF.Ouvrir(Chemin("pont.OVR")));

@@ -21,11 +21,11 @@ TEST(MinuterieSvgAuto, PeriodIdlePassAndZeroDelay)
     TDocFich DF;
     TDoUndo du;
     QStringList ecrits;
-    DF.OnNouveau = [&](const QString &, QString &, void *, TDoUndo *&DU, bool &ok) {
+    DF.OnNouveau = [&](const QString &, QString &, TCtrlFic *, TDoUndo *&DU, bool &ok) {
         DU = &du;
         ok = true;
     };
-    DF.OnEcrire = [&](const QString &PF, void *, int mode, TDoUndo *&, bool &ok, bool &) {
+    DF.OnEcrire = [&](const QString &PF, TCtrlFic *, int mode, TDoUndo *&, bool &ok, bool &) {
         ecrits << QStringLiteral("%1 %2").arg(mode).arg(PF.section(u'/', -1));
         ok = true;
     };
@@ -65,11 +65,11 @@ TEST(MinuterieSvgAuto, ACopyAfterEachPeriodWithAnEditOnly)
     du.OnDemandeEtatExt = [&](bool &m) { m = !texte.isEmpty(); };
     du.OnDemandeEmpreinte = [&] { return std::uint32_t(texte.size()); };
     QStringList ecrits;
-    DF.OnNouveau = [&](const QString &, QString &, void *, TDoUndo *&DU, bool &ok) {
+    DF.OnNouveau = [&](const QString &, QString &, TCtrlFic *, TDoUndo *&DU, bool &ok) {
         DU = &du;
         ok = true;
     };
-    DF.OnEcrire = [&](const QString &, void *, int, TDoUndo *&, bool &ok, bool &) {
+    DF.OnEcrire = [&](const QString &, TCtrlFic *, int, TDoUndo *&, bool &ok, bool &) {
         ecrits << texte;
         ok = true;
     };
