@@ -11,7 +11,7 @@ namespace orvane {
 class TDoUndo;
 
 // The document component's record of one open document; the owner's event
-// handlers receive it as the opaque handle HF.
+// handlers receive it as HF.
 class TCtrlFic
 {
 public:
