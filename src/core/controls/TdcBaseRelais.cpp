@@ -15,11 +15,28 @@ QList<TdcBaseRelais *> &ListeRelais()
     return liste;
 }
 
+int NiveauApercu = 0;
+
 } // namespace
 
 const QList<TdcBaseRelais *> &TdcBaseRelais::Relais()
 {
     return ListeRelais();
+}
+
+TdcBaseRelais::TApercu::TApercu()
+{
+    ++NiveauApercu;
+}
+
+TdcBaseRelais::TApercu::~TApercu()
+{
+    --NiveauApercu;
+}
+
+bool TdcBaseRelais::ApercuEnCours()
+{
+    return NiveauApercu > 0;
 }
 
 TdcBaseRelais::TdcBaseRelais(TAfficherCdS afficher, TLireCdS lire, TLireEtatCdS lireEtat)
@@ -75,6 +92,12 @@ bool TdcBaseRelais::LireValeur(QString &valeur)
 {
     if (!FDataControl || !BROnLireCdS)
         return false;
+    if (ApercuEnCours()) {
+        if (!ChangeDuCdS())
+            return false;
+        BROnLireCdS(valeur);
+        return true;
+    }
     if (!BRModeUndoRedo) {
         // Only what the user changed goes back: an untouched field showing a
         // rounded value, or several values, must not overwrite the objects'.
@@ -131,21 +154,28 @@ void TdcBaseRelais::Action(TActionRelais action)
     }
 }
 
+bool TdcBaseRelais::ChangeDuCdS() const
+{
+    if (dcModif)
+        return true;
+    if (!BROnLireEtatCdS || !FDataControl || (CdSActif && !CdSActif())
+        || BRNumRaff != FDataControl->NumRaff())
+        return false;
+    bool change = false;
+    BROnLireEtatCdS(change);
+    if (change && FNumEnregistre == BRNumRaff) {
+        QString texte;
+        BROnLireCdS(texte);
+        change = texte != FTexteEnregistre;
+    }
+    return change;
+}
+
 bool TdcBaseRelais::RelaisModifie()
 {
-    if (!dcModif) {
-        if (!BROnLireEtatCdS || !FDataControl || (CdSActif && !CdSActif())
-            || BRNumRaff != FDataControl->NumRaff())
-            return false;
-        BROnLireEtatCdS(dcModif);
-        if (dcModif && FNumEnregistre == BRNumRaff) {
-            QString texte;
-            BROnLireCdS(texte);
-            dcModif = texte != FTexteEnregistre;
-        }
-        if (!dcModif)
-            return false;
-    }
+    if (!ChangeDuCdS())
+        return false;
+    dcModif = true;
     FAffiMult = false;
     return true;
 }

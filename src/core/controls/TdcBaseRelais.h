@@ -67,6 +67,20 @@ public:
     // Read of one object's value: true when the object takes value (then
     // value holds it), false when the object keeps its own.
     bool LireValeur(QString &valeur);
+
+    // While one lives, LireValeur gives the text of every control the user
+    // changed, left or not, and records nothing: the autosave copy takes
+    // what the editors show, and may run inside any command, so neither the
+    // editors, nor the relays, nor the undo history may move.
+    class TApercu
+    {
+    public:
+        TApercu();
+        ~TApercu();
+        TApercu(const TApercu &) = delete;
+        TApercu &operator=(const TApercu &) = delete;
+    };
+    static bool ApercuEnCours();
     bool AffichageMultiple() const { return FAffiMult; }
 
     void Action(TActionRelais action);
@@ -80,6 +94,8 @@ public:
     // The change test: true when the user changed the control since it was
     // shown in the panel's latest display pass.
     bool RelaisModifie();
+    // The same, noting nothing.
+    bool ChangeDuCdS() const;
     bool Modifie() const { return dcModif; }
     // After a read pass wrote the control's text to the objects: that text
     // counts as shown until the next display pass, so that another focus

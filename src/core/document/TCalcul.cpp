@@ -69,7 +69,12 @@ void TCalcul::Assign(const TObjTab &src)
 
 QString TCalcul::SaveToStr(bool dll) const
 {
-    return DelimiterTexte(nomtab + QStringLiteral("\r\n") + DAP->DAToStr(dll), false);
+    return SaveToStr(*DAP, dll);
+}
+
+QString TCalcul::SaveToStr(const TDonneesAppli &DA, bool dll) const
+{
+    return DelimiterTexte(nomtab + QStringLiteral("\r\n") + DA.DAToStr(dll), false);
 }
 
 QString TCalcul::CalcToStr(bool dll) const

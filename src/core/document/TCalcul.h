@@ -35,6 +35,9 @@ public:
 
     // dll: kept for the document interface; always off here, it changes nothing.
     QString SaveToStr(bool dll = false) const;
+    // The same under this tab's name with DA's image (a copy of this case's
+    // data as the frame shows it).
+    QString SaveToStr(const TDonneesAppli &DA, bool dll = false) const;
     // The case's image alone, kept for the document interface; nothing here calls them.
     QString CalcToStr(bool dll = false) const;
     QString WriteToStr(bool dll = false) const { return CalcToStr(dll); }

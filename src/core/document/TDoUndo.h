@@ -21,6 +21,8 @@ public:
     // The owner's fingerprint of what it holds (its CRCs): the autosave copy
     // is due again only when it changed since the last copy.
     std::function<std::uint32_t()> OnDemandeEmpreinte;
+    // The owner's editors hold a change not yet taken: a copy is due too.
+    std::function<bool()> OnDemandeSaisieEnCours;
 
     TDoUndo() = default;
     TDoUndo(const TDoUndo &) = delete;

@@ -83,7 +83,8 @@ bool TDocFich::CopieSvgDue(TCtrlFic &rec)
         return true;
     // The owner's edits are not counted by the tracker: its fingerprint tells
     // whether what it holds, unsaved, differs from the last copy.
-    return du.OnDemandeEmpreinte && rec.Modified() && rec.EmpreinteSvg != du.OnDemandeEmpreinte();
+    const bool aCopier = rec.Modified() || (du.OnDemandeSaisieEnCours && du.OnDemandeSaisieEnCours());
+    return du.OnDemandeEmpreinte && aCopier && rec.EmpreinteSvg != du.OnDemandeEmpreinte();
 }
 
 void TDocFich::SauvegarderAuto(TCtrlFic *rec)

@@ -58,8 +58,12 @@ QString TFichPb::VersionFormatPb()
 
 QString TFichPb::TexteTetePb() const
 {
-    return VersionFormatPb() + CRLF + DelimiterTexte(MemoFich, false)
-        + DelimiterTexte(FGlobData, false);
+    return TexteTete(MemoFich);
+}
+
+QString TFichPb::TexteTete(const QString &memo) const
+{
+    return VersionFormatPb() + CRLF + DelimiterTexte(memo, false) + DelimiterTexte(FGlobData, false);
 }
 
 void TFichPb::CalCRC()
@@ -121,9 +125,7 @@ void TFichPb::EffacerModif()
 
 QString TFichPb::SaveToString()
 {
-    QString s = TexteTetePb();
-    for (TCalcul *c : std::as_const(Calculs))
-        s += c->SaveToStr(false);
+    const QString s = Corps(MemoFich, Calculs);
     CalCRC();
     pbCRCdsk = pbCRC;
     return s;
@@ -274,13 +276,23 @@ void TFichPb::Ecrire(const QString &PF)
     }
 }
 
-void TFichPb::EcrireCopie(const QString &PF)
+QString TFichPb::Corps(const QString &memo, const QList<TCalcul *> &cas,
+                      const std::function<QString(const TCalcul &)> &image) const
 {
-    const std::uint32_t dsk = pbCRCdsk;
-    const std::uint32_t crcEntete = FH.CRC;
-    Ecrire(PF); // which puts them back itself when it fails
-    pbCRCdsk = dsk;
-    FH.CRC = crcEntete;
+    QString s = TexteTete(memo);
+    for (const TCalcul *c : cas)
+        s += image ? image(*c) : c->SaveToStr(false);
+    return s;
+}
+
+void TFichPb::EcrireCopie(const QString &PF, const QString &corps) const
+{
+    FH.EcrireCopie(PF, VersAnsi(corps));
+}
+
+void TFichPb::EcrireCopie(const QString &PF) const
+{
+    EcrireCopie(PF, Corps(MemoFich, Calculs));
 }
 
 void TFichPb::AddCalcul(TCalcul *C)
@@ -298,14 +310,16 @@ TCalcul *TFichPb::TabToCalcul(const QString &nomtab) const
 
 void TFichPb::CalculerTout()
 {
-    for (TCalcul *c : std::as_const(Calculs))
+    const QList<TCalcul *> cas = Calculs;
+    for (TCalcul *c : cas)
         if (!c->Calculer(false))
             return;
 }
 
 void TFichPb::ExecCalculs()
 {
-    for (TCalcul *c : std::as_const(CalculsSel))
+    const QList<TCalcul *> cas = CalculsSel;
+    for (TCalcul *c : cas)
         if (!c->Calculer(true))
             return;
 }

@@ -62,9 +62,16 @@ public:
     // Raises EErreur when the file cannot be written; the previous file and
     // the saved state are then left as they were.
     void Ecrire(const QString &PF);
-    // An autosave copy: written as Ecrire writes, but no save, so the saved
-    // state stays whatever happens.
-    void EcrireCopie(const QString &PF);
+    // An autosave copy: written as Ecrire writes, but no save. It may be
+    // written from inside any command (the pass runs in modal dialogs too),
+    // so nothing of the document changes, not even a CRC.
+    void EcrireCopie(const QString &PF) const;
+    // The same with the body given (Corps).
+    void EcrireCopie(const QString &PF, const QString &corps) const;
+    // The body as Ecrire writes it, with memo for the memo, the cases cas and
+    // each case's image as image gives it (its own image without image).
+    QString Corps(const QString &memo, const QList<TCalcul *> &cas,
+                  const std::function<QString(const TCalcul &)> &image = {}) const;
 
     static QString VersionFormatPb();
     QString TexteTetePb() const;
@@ -92,11 +99,16 @@ public:
     void AddCalcul(TCalcul *C);
     // Kept for the document interface; nothing here calls it.
     TCalcul *TabToCalcul(const QString &nomtab) const;
+    // Both loop over the list as it was when they started: a message of a
+    // case lets the idle passes run, and nothing they do may pull the list
+    // from under the loop.
     void CalculerTout();
     void ExecCalculs();
 
 private:
     QString FGlobData;
+
+    QString TexteTete(const QString &memo) const;
 
     // Refuses, before reading it, a body that is no document or whose line
     // ends are LF alone.

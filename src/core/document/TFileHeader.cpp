@@ -119,16 +119,29 @@ void TFileHeader::LoadFromFile(const QString &PF, void *data)
     LoadFromStream(f, data);
 }
 
-void TFileHeader::SaveToFile(const QString &PF, void *data)
+void TFileHeader::EcrireFichier(const QString &PF, const std::function<void(QIODevice &)> &ecrire)
 {
     QSaveFile f(PF);
     if (!f.open(QIODevice::WriteOnly))
         throw EErreur(
             QStringLiteral("Impossible d'écrire le fichier « %1 » : %2").arg(PF, f.errorString()));
-    SaveToStream(f, data); // on a throw, f's destructor discards the temporary file
+    ecrire(f); // on a throw, f's destructor discards the temporary file
     if (!f.commit())
         throw EErreur(
             QStringLiteral("Impossible d'écrire le fichier « %1 » : %2").arg(PF, f.errorString()));
+}
+
+void TFileHeader::SaveToFile(const QString &PF, void *data)
+{
+    EcrireFichier(PF, [&](QIODevice &f) { SaveToStream(f, data); });
+}
+
+void TFileHeader::EcrireCopie(const QString &PF, const QByteArray &corps) const
+{
+    EcrireFichier(PF, [&](QIODevice &f) {
+        EcrireChaineFlux(f, VersAnsi(TexteEntete()));
+        EcrireChaineFlux(f, corps);
+    });
 }
 
 void TFileHeader::LoadFromStream(QIODevice &FS, void *data)

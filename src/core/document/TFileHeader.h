@@ -52,6 +52,9 @@ public:
     // Written to a temporary file beside PF, which then replaces PF; on any
     // failure PF is left as it was and EErreur is raised.
     void SaveToFile(const QString &PF, void *data);
+    // The header's text followed by corps, written as SaveToFile writes; the
+    // header's reference CRC is left as it is.
+    void EcrireCopie(const QString &PF, const QByteArray &corps) const;
     void LoadFromStream(QIODevice &FS, void *data);
     void SaveToStream(QIODevice &FS, void *data);
 
@@ -60,6 +63,8 @@ private:
     bool FEnteteLue = false;
 
     int IndexNom(const QString &nom) const;
+    // Through a temporary file beside PF, which replaces PF once written.
+    static void EcrireFichier(const QString &PF, const std::function<void(QIODevice &)> &ecrire);
     static bool FluxEnDebut(QIODevice &FS);
 };
 

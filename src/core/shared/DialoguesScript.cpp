@@ -8,17 +8,26 @@ void TDialoguesScript::Message(const QString &texte)
     Sujets.append(SujetMessages());
     if (PendantMessage)
         PendantMessage(texte);
+    Attendre();
+}
+
+void TDialoguesScript::Attendre()
+{
+    if (PendantDialogue)
+        PendantDialogue();
 }
 
 bool TDialoguesScript::Confirmer(const QString &texte)
 {
     Questions.append(texte);
+    Attendre();
     return ReponsesConfirmer.isEmpty() ? false : ReponsesConfirmer.takeFirst();
 }
 
 IDialogues::Reponse TDialoguesScript::QuestionOuiNonAnnuler(const QString &texte)
 {
     Questions.append(texte);
+    Attendre();
     return ReponsesQuestion.isEmpty() ? Annuler : ReponsesQuestion.takeFirst();
 }
 
@@ -36,6 +45,7 @@ bool TDialoguesScript::ReponseTexte(QList<QVariant> &file, QString &valeur)
 bool TDialoguesScript::SaisirTexte(const QString &titre, const QString &invite, QString &valeur)
 {
     Questions.append(invite);
+    Attendre();
     return ReponseTexte(ReponsesSaisie, valeur);
 }
 
@@ -43,6 +53,7 @@ bool TDialoguesScript::OuvrirFichier(const QString &titre, const QString &filtre
 {
     Questions.append(titre);
     CheminsProposes.append(chemin);
+    Attendre();
     return ReponseTexte(ReponsesFichier, chemin);
 }
 
@@ -50,17 +61,20 @@ bool TDialoguesScript::EnregistrerFichier(const QString &titre, const QString &f
 {
     Questions.append(titre);
     CheminsProposes.append(chemin);
+    Attendre();
     return ReponseTexte(ReponsesFichier, chemin);
 }
 
 bool TDialoguesScript::ChoisirDossier(const QString &titre, QString &dossier)
 {
     Questions.append(titre);
+    Attendre();
     return ReponseTexte(ReponsesFichier, dossier);
 }
 
 bool TDialoguesScript::ChoisirCouleur(quint32 &couleur)
 {
+    Attendre();
     if (ReponsesCouleur.isEmpty())
         return false;
     const QVariant r = ReponsesCouleur.takeFirst();

@@ -20,6 +20,9 @@ public:
     QStringList CheminsProposes; // the path each file dialog opened on, in order
     // Runs while a message is up, where a real box runs its own event loop.
     std::function<void(const QString &)> PendantMessage;
+    // Runs while any message, question or chooser is up (after
+    // PendantMessage): where timers and idle work get their turn.
+    std::function<void()> PendantDialogue;
 
     QList<bool> ReponsesConfirmer;
     QList<Reponse> ReponsesQuestion;
@@ -37,6 +40,7 @@ public:
     bool ChoisirCouleur(quint32 &couleur) override;
 
 private:
+    void Attendre();
     bool ReponseTexte(QList<QVariant> &file, QString &valeur);
 };
 

@@ -13,7 +13,9 @@ class QToolBar;
 
 namespace orvane {
 
+class TCalcul;
 class TDataControl;
+class TFichPb;
 class TCtrlFic;
 class TDocFich;
 class TDoUndo;
@@ -137,6 +139,14 @@ private:
     void CreerPanneaux();
     void ConnecterComposants();
     void CommandeOnglets(const std::function<void()> &f, bool majListes);
+    // The cases of the strip, in its order; only the selected ones with
+    // selection.
+    QList<TCalcul *> CasDuBandeau(bool selection) const;
+    // The document's events that only the window can answer.
+    void BrancherDocument(TFichPb &pb);
+    // The document's body as the editors show it, text typed and not yet
+    // left included: what the autosave copy holds. Nothing changes.
+    QString CorpsCopie(const TFichPb &pb) const;
     void ChoisirLangueMenu();
     void AfficherCaptionLangue();
 

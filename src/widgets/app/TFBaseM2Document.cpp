@@ -4,12 +4,15 @@
 #include "app/InterfaceAppli.h"
 
 #include "controls/TDataControl.h"
+#include "controls/TdcBaseRelais.h"
 #include "controls/TdcMemo.h"
 #include "controls/TdcTabControl.h"
 #include "document/RapportLecture.h"
 #include "document/TCalcul.h"
 #include "document/TDocFich.h"
 #include "document/TFichPb.h"
+#include "model/TDonneesAppli.h"
+#include "shared/Crc32.h"
 #include "shared/Erreur.h"
 #include "shared/Garde.h"
 
@@ -35,7 +38,7 @@ void TFBaseM2::DFNouveau(const QString &, QString &PF, TCtrlFic *HF, TDoUndo *&D
     try {
         LibererDocument();
         FichPbActif = new TFichPb;
-        FichPbActif->OnEtatOnglets = [this] { return TC->TCtoStr(false); };
+        BrancherDocument(*FichPbActif);
         FichPbActif->pathF = PF;
         FichPbActif->HF = HF;
         DU = &FichPbActif->DU;
@@ -67,7 +70,7 @@ void TFBaseM2::DFLire(const QString &S, TCtrlFic *HF, int, TDoUndo *&DU, bool &o
     LibererDocument();
     auto *pb = new TFichPb;
     FichPbActif = pb;
-    pb->OnEtatOnglets = [this] { return TC->TCtoStr(false); };
+    BrancherDocument(*pb);
     pb->HF = HF;
     DU = &pb->DU;
     bool lu = false;
@@ -113,23 +116,50 @@ void TFBaseM2::DFLire(const QString &S, TCtrlFic *HF, int, TDoUndo *&DU, bool &o
         throw EErreur(lecture.Raison); // the component shows it with the file's name
 }
 
+void TFBaseM2::BrancherDocument(TFichPb &pb)
+{
+    pb.OnEtatOnglets = [this] { return TC->TCtoStr(false); };
+    // What the copy would hold tells whether one is due.
+    pb.DU.OnDemandeEmpreinte = [this, &pb] { return CRCChaine(pb.FH.TexteEntete() + CorpsCopie(pb)); };
+    pb.DU.OnDemandeSaisieEnCours = [this] { return SaisieEnCours(); };
+}
+
+QString TFBaseM2::CorpsCopie(const TFichPb &pb) const
+{
+    TdcBaseRelais::TApercu apercu;
+    const ArrayOfPointer edites = DC->ObjetsEdites();
+    QString memo = pb.MemoFich;
+    if (edites.contains(TC->ObjetPG()))
+        MemoFich->LireValeur(memo);
+    return pb.Corps(memo, CasDuBandeau(false), [&](const TCalcul &c) {
+        auto *objet = static_cast<TObjTab *>(const_cast<TCalcul *>(&c));
+        if (!c.DAP->PremierAffichageFait || !edites.contains(objet))
+            return c.SaveToStr(false);
+        // The frame's fields read into a copy of the case, not into it.
+        TDonneesAppli da;
+        da.CopierDA(*c.DAP);
+        da.LireFiche();
+        return c.SaveToStr(da, false);
+    });
+}
+
 void TFBaseM2::DFEcrire(const QString &S, TCtrlFic *, int mode, TDoUndo *&, bool &ok, bool &)
 {
     ok = false;
     if (!FichPbActif)
         return;
     TFichPb &pb = *FichPbActif;
+    if (mode == TDocFich::ModeCopieSvgAuto) {
+        // The pass runs inside any question of any command: a copy changes
+        // nothing that command may hold (lists, selection, undo, CRCs).
+        pb.EcrireCopie(S, CorpsCopie(pb));
+        ok = true;
+        return;
+    }
     AvantEcritureAppli();
     // The cases listed are those of the strip, whatever changed it last.
     MajObjetsOnglets();
     pb.CalCRCTabs();
-    if (mode == TDocFich::ModeCopieSvgAuto) {
-        // The engineer keeps the undo history.
-        pb.EcrireCopie(S);
-        ok = true;
-        MajEtatCommandes();
-        return;
-    }
     // The component shows the reason of a failed write.
     pb.Ecrire(S);
     DC->Clear();

@@ -14,25 +14,21 @@
 
 namespace orvane {
 
-namespace {
-
-QList<TCalcul *> Cas(const ArrayOfPointer &ap)
+QList<TCalcul *> TFBaseM2::CasDuBandeau(bool selection) const
 {
     QList<TCalcul *> l;
-    for (void *p : ap)
+    for (void *p : TC->ExclurePG(selection ? TC->ObjTabsSel() : TC->ObjTabs()))
         if (auto *c = dynamic_cast<TCalcul *>(static_cast<TObjTab *>(p)))
             l.append(c);
     return l;
 }
 
-} // namespace
-
 void TFBaseM2::MajObjetsOnglets()
 {
     if (!FichPbActif)
         return;
-    FichPbActif->Calculs = Cas(TC->ExclurePG(TC->ObjTabs()));
-    FichPbActif->CalculsSel = Cas(TC->ExclurePG(TC->ObjTabsSel()));
+    FichPbActif->Calculs = CasDuBandeau(false);
+    FichPbActif->CalculsSel = CasDuBandeau(true);
 }
 
 void TFBaseM2::RafraichirOnglets()

@@ -5,6 +5,7 @@
 #include "app/LectureFiche.h"
 #include "controls/TModeleDataControl.h"
 #include "controls/TPageControl.h"
+#include "controls/TdcBaseRelais.h"
 #include "controls/TdcGenEdit.h"
 #include "controls/TdcMemo.h"
 #include "document/TFichPb.h"
@@ -112,7 +113,10 @@ void TFOrvane::AfficherDonnees(TDonneesAppli &DA)
 
 void TFOrvane::LireFiche(TEntreesCas &E)
 {
-    SetDACourant(&E.DA);
+    // A read for the autosave copy goes into a copy of the case, which the
+    // frame must not take for the case it shows.
+    if (!TdcBaseRelais::ApercuEnCours())
+        SetDACourant(&E.DA);
     size_t ix = 0;
     for (const TChampFiche &c : ChampsFiche()) {
         switch (c.Type) {

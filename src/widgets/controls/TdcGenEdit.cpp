@@ -118,8 +118,13 @@ void TdcGenEdit::LireValeurI(int &valeur)
     if (!LireTexte(t))
         return;
     int v = 0;
-    if (!TexteVersEntier(t, v))
+    if (!TexteVersEntier(t, v)) {
+        // Read for the autosave copy: the object keeps its last value, and
+        // nothing is said while the engineer types.
+        if (TdcBaseRelais::ApercuEnCours())
+            return;
         throw ErreurConversion(t, QStringLiteral("un nombre entier"));
+    }
     valeur = v;
 }
 
@@ -131,8 +136,11 @@ void TdcGenEdit::LireValeurD(double &valeur)
     if (!LireTexte(t))
         return;
     double v = 0.0;
-    if (!TexteVersReel(SupprimerEspaces(t), v))
+    if (!TexteVersReel(SupprimerEspaces(t), v)) {
+        if (TdcBaseRelais::ApercuEnCours())
+            return;
         throw ErreurConversion(t, QStringLiteral("un nombre"));
+    }
     valeur = v / GE_CoefAff();
 }
 
@@ -147,8 +155,11 @@ void TdcGenEdit::LireValeurDT(double &valeur)
     if (!LireTexte(t))
         return;
     double v = 0.0;
-    if (!TexteVersReel(t, v))
+    if (!TexteVersReel(t, v)) {
+        if (TdcBaseRelais::ApercuEnCours())
+            return;
         throw ErreurConversion(t, QStringLiteral("un nombre"));
+    }
     valeur = v;
 }
 

@@ -7,6 +7,7 @@ list(APPEND ORVANE_TESTS
   FenetrePrincipaleSaisiesTest.cpp
   DocumentEndommageFenetreTest.cpp
   CopiesSvgFenetreTest.cpp
+  CopieSvgATousMomentsTest.cpp
   LectureImageTest.cpp
   TFDecalqarcTest.cpp
   TFGenArcTest.cpp
