@@ -99,10 +99,48 @@ QString NomRecupere(const QString &chemin, const QString &extension)
     return nom;
 }
 
-QString NomCopieAutre(const QString &chemin)
+namespace {
+
+// Past that many side names none is given rather than a file of the user's.
+constexpr int MaxNomsCopie = 999;
+
+// chemin with " (n)" before its extension; chemin itself for n 1.
+QString NomNumero(const QString &chemin, int n)
 {
+    if (n <= 1)
+        return chemin;
     const QString ext = ExtensionNom(chemin);
-    return chemin.left(chemin.size() - ext.size()) + QStringLiteral(" (2)") + ext;
+    return chemin.left(chemin.size() - ext.size()) + QStringLiteral(" (%1)").arg(n) + ext;
+}
+
+// A dangling link is taken too: a write would go through it.
+bool NomPris(const QString &nom)
+{
+    const QFileInfo fi(nom);
+    return fi.exists() || fi.isSymLink();
+}
+
+bool Accepte(const TChoixNom &choix, const QString &nom)
+{
+    const bool pris = NomPris(nom);
+    return choix ? choix(nom, pris) : !pris;
+}
+
+} // namespace
+
+QString NomCopieAutre(const QString &chemin, const TChoixNom &choix)
+{
+    for (int n = 2; n <= MaxNomsCopie; ++n) {
+        const QString nom = NomNumero(chemin, n);
+        if (Accepte(choix, nom))
+            return nom;
+    }
+    return QString();
+}
+
+QString NomCopieLibre(const QString &chemin, const TChoixNom &choix)
+{
+    return Accepte(choix, chemin) ? chemin : NomCopieAutre(chemin, choix);
 }
 
 QString TexteVirgule(const QStringList &entrees)

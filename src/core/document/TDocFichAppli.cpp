@@ -90,7 +90,13 @@ void TDocFich::SauvegarderAuto(TCtrlFic *rec)
 {
     if (!rec || !OnEcrire || !rec->FCompDoUndo || !CopieSvgDue(*rec))
         return;
-    const QString nom = DestinationCopie(NomCopieSvgAuto(rec->FPathF, ExtensionFichiers), *rec);
+    // A copy this run did not write may hold the work a crash lost: it is
+    // left as it is, and this run's copy goes beside it.
+    const QString nom = NomCopieLibre(NomCopieSvgAuto(rec->FPathF, ExtensionFichiers), ChoixCopie(*rec, FSLSVG));
+    if (nom.isEmpty()) {
+        MessageAppli(QStringLiteral("erreur à la sauvegarde automatique"));
+        return;
+    }
     if (!FSLSVG.contains(nom))
         FSLSVG.append(nom);
     try {
