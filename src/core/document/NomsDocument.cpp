@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <climits>
 
 namespace orvane {
@@ -141,6 +142,34 @@ QString NomCopieAutre(const QString &chemin, const TChoixNom &choix)
 QString NomCopieLibre(const QString &chemin, const TChoixNom &choix)
 {
     return Accepte(choix, chemin) ? chemin : NomCopieAutre(chemin, choix);
+}
+
+QStringList NomsCopiesPresentes(const QString &chemin)
+{
+    // One listing of the folder rather than a look-up of every number.
+    const QFileInfo fi(chemin);
+    const QString nom = fi.fileName();
+    const QString ext = ExtensionNom(nom);
+    const QString debut = nom.left(nom.size() - ext.size()) + QStringLiteral(" (");
+    QList<int> numeros;
+    const QStringList fichiers = fi.dir().entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &f : fichiers) {
+        if (f == nom) {
+            numeros.append(1);
+            continue;
+        }
+        if (!f.startsWith(debut) || !f.endsWith(u')' + ext))
+            continue;
+        bool ok = false;
+        const int n = f.mid(debut.size(), f.size() - debut.size() - ext.size() - 1).toInt(&ok);
+        if (ok && n >= 2 && n <= MaxNomsCopie && NomNumero(nom, n) == f)
+            numeros.append(n);
+    }
+    std::sort(numeros.begin(), numeros.end());
+    QStringList noms;
+    for (int n : std::as_const(numeros))
+        noms.append(NomNumero(chemin, n));
+    return noms;
 }
 
 QString TexteVirgule(const QStringList &entrees)

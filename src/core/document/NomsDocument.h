@@ -61,6 +61,9 @@ QString NomCopieAutre(const QString &chemin, const TChoixNom &choix = {});
 // NomCopieAutre.
 QString NomCopieLibre(const QString &chemin, const TChoixNom &choix);
 
+// chemin and those of its " (n)" names that name files, in that order.
+QStringList NomsCopiesPresentes(const QString &chemin);
+
 // Comma text: entries separated by ",", an entry holding a blank, a control
 // character, a comma or a double quote is written between double quotes
 // (inner quotes doubled).

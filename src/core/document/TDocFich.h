@@ -193,6 +193,8 @@ private:
     // Where a backup or autosave copy of this run may go: no file, or one
     // this run wrote (ecrits); never the damaged file rec was read from.
     static TChoixNom ChoixCopie(const TCtrlFic &rec, const QStringList &ecrits);
+    // The autosave copies of path that this run did not write, said.
+    void AnnoncerCopiesAnciennes(const QString &path);
     // A period elapsed: whether rec changed since its last copy.
     static bool CopieSvgDue(TCtrlFic &rec);
     int ModeVerrou() const { return VerrouillerAcces == vfNomPC ? 1 : 2; }

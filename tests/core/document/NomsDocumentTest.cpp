@@ -114,6 +114,22 @@ TEST(NomsDocument, SideNamesPassOverTheFilesThere)
     EXPECT_EQ(NomCopieLibre(svg, {}), QString());
 }
 
+TEST(NomsDocument, TheCopiesOfADocumentPresentBesideIt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char *n : {"pont.OVR.SVG", "pont.OVR (10).SVG", "pont.OVR (2).SVG", "pont.OVR (02).SVG",
+                          "pont.OVR (x).SVG", "pont.OVR (1000).SVG", "pont.OVR (2).bak", "pont.OVR (2) (3).SVG",
+                          "autre.OVR.SVG"})
+        QFile(dir.filePath(QString::fromUtf8(n))).open(QIODevice::WriteOnly);
+    QDir(dir.path()).mkdir(QStringLiteral("pont.OVR (3).SVG"));
+    const QString svg = dir.filePath(QStringLiteral("pont.OVR.SVG"));
+    EXPECT_EQ(NomsCopiesPresentes(svg),
+              (QStringList{svg, dir.filePath(QStringLiteral("pont.OVR (2).SVG")),
+                           dir.filePath(QStringLiteral("pont.OVR (10).SVG"))}));
+    EXPECT_TRUE(NomsCopiesPresentes(dir.filePath(QStringLiteral("absent.OVR.SVG"))).isEmpty());
+}
+
 TEST(NomsDocument, CommaText)
 {
     const QStringList entrees = {QStringLiteral("/a/pont.OVR"), QStringLiteral("/mes arcs/x,y.OVR"),

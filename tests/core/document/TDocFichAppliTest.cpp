@@ -3,8 +3,11 @@
 #include "shared/Chemins.h"
 #include "shared/WinReg.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QSettings>
+
+#include <functional>
 
 using namespace orvane;
 using namespace orvane::test;
@@ -167,6 +170,86 @@ TEST_F(DocFich, AutosaveCopyOfANewDocumentAndItsRemovalAtTheEnd)
     EXPECT_EQ(DF.SLSVG(), QStringList{copie});
     DF.FinAppli();
     EXPECT_FALSE(QFileInfo::exists(copie));
+}
+
+// A copy this run did not write may be all that is left of an earlier run's
+// work: kept through this run's copies and its end, said whenever its
+// document opens, and opened as any document.
+TEST_F(DocFichAppli, ACopyLeftByAnotherRunIsKeptSaidAtOpeningAndOpens)
+{
+    const QString pont = Chemin("pont.OVR");
+    const QString perdue = Chemin("pont.OVR.SVG");
+    const QString autre = Chemin("pont.OVR (2).SVG"); // the user's, or another crash's
+    const QString notre = Chemin("pont.OVR (3).SVG");
+    const auto laisser = [](const QString &c, const QByteArray &contenu, const QDateTime &t) {
+        Ecrire(c, contenu);
+        QFile f(c);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(t, QFileDevice::FileModificationTime));
+    };
+    const auto ligne = [](const QString &c, const char *quand) {
+        return c + QStringLiteral(" :\rcopie automatique de ce document laissée par une autre exécution du "
+                                  "programme, modifiée le ") + QString::fromUtf8(quand) + QStringLiteral(".\r");
+    };
+    Ecrire(pont, "v0");
+    laisser(perdue, "travail perdu", QDateTime(QDate(2023, 12, 31), QTime(23, 59)));
+    ASSERT_TRUE(DF.Ouvrir(pont));
+    EXPECT_EQ(Dlg.Messages, QStringList{ligne(perdue, "31/12/2023 à 23:59")
+                                        + QStringLiteral("Elle peut être ouverte par « Ouvrir » pour récupérer "
+                                                         "le travail qu'elle contient.")});
+
+    laisser(autre, "autre", QDateTime(QDate(2024, 11, 2), QTime(9, 30)));
+    const QString dit = ligne(perdue, "31/12/2023 à 23:59") + ligne(autre, "02/11/2024 à 09:30")
+        + QStringLiteral("Elles peuvent être ouvertes par « Ouvrir » pour récupérer le travail qu'elles contiennent.");
+
+    // Every way of opening says them.
+    DF.AjouterHisto(pont);
+    const struct
+    {
+        const char *quoi;
+        std::function<void()> ouvrir;
+    } facons[] = {
+        {"Ouvrir", [&] { DF.Ouvrir(pont); }},
+        {"the open dialog", [&] { Dlg.ReponsesFichier = {pont}; DF.Ouvrir(QString()); }},
+        {"a recent file", [&] { DF.ClicHisto(pont); }},
+        {"the command line", [&] { DF.Arguments = {pont}; DF.DebutAppli(u' '); }},
+    };
+    for (const auto &f : facons) {
+        SCOPED_TRACE(f.quoi);
+        DF.Fermer(false);
+        Dlg.Messages.clear();
+        f.ouvrir();
+        ASSERT_EQ(DF.PathFichier(), pont);
+        EXPECT_EQ(Dlg.Messages, QStringList{dit});
+    }
+
+    // This run's copy goes beside them, under one name period after period.
+    for (const char *texte : {"v1", "v2"}) {
+        Doc->Texte = QString::fromUtf8(texte);
+        DF.TimerSvgAuto();
+        DF.PasseSauvegardeAuto();
+        EXPECT_EQ(Lire(notre), texte);
+    }
+    EXPECT_FALSE(QFileInfo::exists(Chemin("pont.OVR (4).SVG")));
+    EXPECT_EQ(Lire(perdue), "travail perdu");
+    EXPECT_EQ(Lire(autre), "autre");
+    // Opened again in this run, its own copy is not said.
+    DF.Fermer(false);
+    Dlg.Messages.clear();
+    ASSERT_TRUE(DF.Ouvrir(pont));
+    EXPECT_EQ(Dlg.Messages, QStringList{dit});
+
+    DF.Fermer(false);
+    DF.FinAppli();
+    EXPECT_FALSE(QFileInfo::exists(notre));
+    EXPECT_EQ(Lire(perdue), "travail perdu");
+    EXPECT_EQ(Lire(autre), "autre");
+
+    Dlg.Messages.clear();
+    ASSERT_TRUE(DF.Ouvrir(perdue));
+    EXPECT_EQ(Doc->Texte, QStringLiteral("travail perdu"));
+    EXPECT_FALSE(DF.LectureSeule());
+    EXPECT_TRUE(Dlg.Messages.isEmpty());
 }
 
 // A quit cancelled at the save question writes a modification into the
