@@ -81,9 +81,16 @@ bool TDocFich::CopieSvgDue(TCtrlFic &rec)
     TDoUndo &du = *rec.FCompDoUndo;
     if (std::int64_t(rec.NbModifsFichierSvg) != du.NbModifsFichierCumulees())
         return true;
+    // Renamed since the last copy: a save as then an edit may give back
+    // the fingerprint of that copy, which went under the former name.
+    const bool renomme = rec.PathFSvg && *rec.PathFSvg != rec.FPathF;
+    if (!renomme && !du.OnDemandeEmpreinte)
+        return false;
+    if (!rec.Modified())
+        return false;
     // The owner's edits are not counted by the tracker: its fingerprint tells
     // whether what it holds, unsaved, differs from the last copy.
-    return du.OnDemandeEmpreinte && rec.Modified() && rec.EmpreinteSvg != du.OnDemandeEmpreinte();
+    return renomme || rec.EmpreinteSvg != du.OnDemandeEmpreinte();
 }
 
 void TDocFich::SauvegarderAuto(TCtrlFic *rec)
@@ -111,6 +118,7 @@ void TDocFich::SauvegarderAuto(TCtrlFic *rec)
             if (rec->FCompDoUndo) {
                 rec->NbModifsFichierSvg = std::int32_t(std::uint32_t(
                     std::uint64_t(rec->FCompDoUndo->NbModifsFichierCumulees()) & 0xFFFFFFFFu));
+                rec->PathFSvg = rec->FPathF;
                 // Taken after the write, which may bring the owner's CRCs up to date.
                 if (rec->FCompDoUndo->OnDemandeEmpreinte)
                     rec->EmpreinteSvg = rec->FCompDoUndo->OnDemandeEmpreinte();

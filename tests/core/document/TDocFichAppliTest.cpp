@@ -127,24 +127,36 @@ TEST_F(DocFichAppli, ADocumentOnTheCommandLineThatCannotOpenIsReported)
 TEST_F(DocFich, AutosaveCopyOfANewDocumentAndItsRemovalAtTheEnd)
 {
     ASSERT_TRUE(DF.Nouveau());
-    const QString copie = Chemin(QStringLiteral("non enregistré.OVR.SVG"));
+    const QString premiere = Chemin(QStringLiteral("non enregistré.OVR.SVG"));
+    QString copie = premiere;
+    QString document;
     const struct
     {
         const char *quoi;
+        const char *sous;   // saved under this name first, nullptr: not
         const char *texte;  // the document then, nullptr: left as it is
         bool periode;       // a period elapsed before the pass
         const char *ecrit;  // what the pass writes, nullptr: nothing
     } etapes[] = {
-        {"no edit", nullptr, true, nullptr},
-        {"an edit, no period", "brouillon", false, nullptr},
-        {"the period", nullptr, true, "brouillon"},
-        {"a period without an edit", nullptr, true, nullptr},
-        {"another edit", "brouillon 2", true, "brouillon 2"},
-        {"back to the first edit", "brouillon", true, "brouillon"},
-        {"back to the saved state", "", true, nullptr},
+        {"no edit", nullptr, nullptr, true, nullptr},
+        {"an edit, no period", nullptr, "brouillon", false, nullptr},
+        {"the period", nullptr, nullptr, true, "brouillon"},
+        {"a period without an edit", nullptr, nullptr, true, nullptr},
+        {"another edit", nullptr, "brouillon 2", true, "brouillon 2"},
+        {"back to the first edit", nullptr, "brouillon", true, "brouillon"},
+        {"back to the saved state", nullptr, "", true, nullptr},
+        // The text of the last copy again, but under a name that has none.
+        {"saved as, then the edit again", "b.OVR", "brouillon", true, "brouillon"},
+        {"a period without an edit under the new name", nullptr, nullptr, true, nullptr},
     };
     for (const auto &e : etapes) {
         SCOPED_TRACE(e.quoi);
+        if (e.sous) {
+            document = Chemin(QString::fromUtf8(e.sous));
+            copie = document + QStringLiteral(".SVG");
+            Dlg.ReponsesFichier = {document};
+            ASSERT_TRUE(DF.EnregistrerSous());
+        }
         if (e.texte)
             Doc->Texte = QString::fromUtf8(e.texte);
         Journal.clear();
@@ -155,20 +167,20 @@ TEST_F(DocFich, AutosaveCopyOfANewDocumentAndItsRemovalAtTheEnd)
         EXPECT_EQ(Journal, e.ecrit ? QStringList{QStringLiteral("ecrire 3")} : QStringList());
         EXPECT_EQ(Lire(copie), e.ecrit ? QByteArray(e.ecrit) : QByteArray("<absent>"));
         // the copy is no save
-        EXPECT_EQ(DF.Modified(), !Doc->Texte.isEmpty());
-        EXPECT_TRUE(DF.DocNouveau());
-        EXPECT_TRUE(DF.PathFichier().isEmpty());
+        EXPECT_EQ(DF.Modified(), Doc->Texte != Doc->TexteDisque);
+        EXPECT_EQ(DF.DocNouveau(), document.isEmpty());
+        EXPECT_EQ(DF.PathFichier(), document);
     }
 
-    // saving the document leaves the copy; the end removes it
+    // saving the document leaves the copies; the end removes them
     Doc->Texte = QStringLiteral("brouillon 3");
     DF.TimerSvgAuto();
     DF.PasseSauvegardeAuto();
-    Dlg.ReponsesFichier = {Chemin("pont.OVR")};
     ASSERT_TRUE(DF.Enregistrer());
-    EXPECT_TRUE(QFileInfo::exists(copie));
-    EXPECT_EQ(DF.SLSVG(), QStringList{copie});
+    EXPECT_EQ(Lire(copie), "brouillon 3");
+    EXPECT_EQ(DF.SLSVG(), (QStringList{premiere, copie}));
     DF.FinAppli();
+    EXPECT_FALSE(QFileInfo::exists(premiere));
     EXPECT_FALSE(QFileInfo::exists(copie));
 }
 
