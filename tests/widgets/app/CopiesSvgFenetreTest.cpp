@@ -29,6 +29,17 @@ protected:
         Repos();
     }
 
+    // An edit of the memo, taken as any command takes it.
+    void EditerMemo(const QString &texte)
+    {
+        F->MemoFich->setFocus();
+        F->MemoFich->moveCursor(QTextCursor::End);
+        QKeyEvent p(QEvent::KeyPress, 0, Qt::NoModifier, texte);
+        QApplication::sendEvent(F->MemoFich, &p);
+        ASSERT_TRUE(TModeleDataControl::EnregistrerTousChangements());
+        Repos();
+    }
+
     // What the open document holds: header, memo and every case.
     static QString Contenu()
     {
@@ -46,12 +57,7 @@ TEST_F(CopiesSvgFenetre, TheCopyOpensAsTheDocumentItCopies)
     const QString doc = Copier(QStringLiteral("PontPleinCintre.OVR"));
     Ouvrir(doc);
     ASSERT_NE(FichPbActif, nullptr);
-    F->MemoFich->setFocus();
-    F->MemoFich->moveCursor(QTextCursor::End);
-    QKeyEvent p(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("é"));
-    QApplication::sendEvent(F->MemoFich, &p);
-    ASSERT_TRUE(TModeleDataControl::EnregistrerTousChangements());
-    Repos();
+    EditerMemo(QStringLiteral("é"));
     Periode();
     const QString copie = doc + QStringLiteral(".SVG");
     ASSERT_TRUE(QFile::exists(copie));
@@ -82,13 +88,7 @@ TEST_F(CopiesSvgFenetre, AnEditedDocumentIsCopiedAfterThePeriodAndStaysModified)
     Periode();
     EXPECT_FALSE(QFile::exists(copie));
 
-    // An edit of the memo, taken as any command takes it.
-    F->MemoFich->setFocus();
-    F->MemoFich->moveCursor(QTextCursor::End);
-    QKeyEvent p(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("x"));
-    QApplication::sendEvent(F->MemoFich, &p);
-    ASSERT_TRUE(TModeleDataControl::EnregistrerTousChangements());
-    Repos();
+    EditerMemo(QStringLiteral("x"));
     ASSERT_TRUE(FichPbActif->MemoFich.endsWith(u'x'));
     Periode();
     EXPECT_TRUE(Octets(copie).contains(FichPbActif->MemoFich.toLatin1()));
