@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <climits>
 
 namespace orvane {
@@ -99,10 +100,76 @@ QString NomRecupere(const QString &chemin, const QString &extension)
     return nom;
 }
 
-QString NomCopieAutre(const QString &chemin)
+namespace {
+
+// Past that many side names none is given rather than a file of the user's.
+constexpr int MaxNomsCopie = 999;
+
+// chemin with " (n)" before its extension; chemin itself for n 1.
+QString NomNumero(const QString &chemin, int n)
 {
+    if (n <= 1)
+        return chemin;
     const QString ext = ExtensionNom(chemin);
-    return chemin.left(chemin.size() - ext.size()) + QStringLiteral(" (2)") + ext;
+    return chemin.left(chemin.size() - ext.size()) + QStringLiteral(" (%1)").arg(n) + ext;
+}
+
+// A dangling link is taken too: a write would go through it.
+bool NomPris(const QString &nom)
+{
+    const QFileInfo fi(nom);
+    return fi.exists() || fi.isSymLink();
+}
+
+bool Accepte(const TChoixNom &choix, const QString &nom)
+{
+    const bool pris = NomPris(nom);
+    return choix ? choix(nom, pris) : !pris;
+}
+
+} // namespace
+
+QString NomCopieAutre(const QString &chemin, const TChoixNom &choix)
+{
+    for (int n = 2; n <= MaxNomsCopie; ++n) {
+        const QString nom = NomNumero(chemin, n);
+        if (Accepte(choix, nom))
+            return nom;
+    }
+    return QString();
+}
+
+QString NomCopieLibre(const QString &chemin, const TChoixNom &choix)
+{
+    return Accepte(choix, chemin) ? chemin : NomCopieAutre(chemin, choix);
+}
+
+QStringList NomsCopiesPresentes(const QString &chemin)
+{
+    // One listing of the folder rather than a look-up of every number.
+    const QFileInfo fi(chemin);
+    const QString nom = fi.fileName();
+    const QString ext = ExtensionNom(nom);
+    const QString debut = nom.left(nom.size() - ext.size()) + QStringLiteral(" (");
+    QList<int> numeros;
+    const QStringList fichiers = fi.dir().entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &f : fichiers) {
+        if (f == nom) {
+            numeros.append(1);
+            continue;
+        }
+        if (!f.startsWith(debut) || !f.endsWith(u')' + ext))
+            continue;
+        bool ok = false;
+        const int n = f.mid(debut.size(), f.size() - debut.size() - ext.size() - 1).toInt(&ok);
+        if (ok && n >= 2 && n <= MaxNomsCopie && NomNumero(nom, n) == f)
+            numeros.append(n);
+    }
+    std::sort(numeros.begin(), numeros.end());
+    QStringList noms;
+    for (int n : std::as_const(numeros))
+        noms.append(NomNumero(chemin, n));
+    return noms;
 }
 
 QString TexteVirgule(const QStringList &entrees)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace orvane {
 
 // Names the document component derives from a document's path.
@@ -46,9 +48,21 @@ bool MemeChemin(const QString &a, const QString &b);
 // (récupéré).OVR".
 QString NomRecupere(const QString &chemin, const QString &extension);
 
+// Whether a copy may go to nom, pris telling whether a file is there.
+using TChoixNom = std::function<bool(const QString &nom, bool pris)>;
+
 // The name a backup or autosave copy takes instead of chemin, which it may
-// not replace: " (2)" before its extension ("pont.OVR (2).bak").
-QString NomCopieAutre(const QString &chemin);
+// not replace: the first " (n)" before its extension, n from 2 ("pont.OVR
+// (2).bak"), that choix accepts (by default one that names no file); "" when
+// none of the first 999 is accepted.
+QString NomCopieAutre(const QString &chemin, const TChoixNom &choix = {});
+
+// chemin when choix accepts it (by default when it names no file), else
+// NomCopieAutre.
+QString NomCopieLibre(const QString &chemin, const TChoixNom &choix);
+
+// chemin and those of its " (n)" names that name files, in that order.
+QStringList NomsCopiesPresentes(const QString &chemin);
 
 // Comma text: entries separated by ",", an entry holding a blank, a control
 // character, a comma or a double quote is written between double quotes

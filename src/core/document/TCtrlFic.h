@@ -22,6 +22,7 @@ public:
     TDoUndo *FCompDoUndo = nullptr; // the document's tracker, not owned
     std::int32_t NbModifsFichierSvg = 0; // tracker count at the last autosave copy
     std::optional<std::uint32_t> EmpreinteSvg; // owner's fingerprint at the last copy
+    std::optional<QString> PathFSvg; // FPathF at the last copy
     QString PathNv;               // proposed path of a new document
     // The file this document was read from damaged: never written over,
     // renamed over or deleted, so that what could not be read stays in it.

@@ -55,9 +55,11 @@ bool TDocFich::FichierEndommage(const QString &path, const TCtrlFic &rec, bool d
     return true;
 }
 
-QString TDocFich::DestinationCopie(const QString &nom, const TCtrlFic &rec)
+TChoixNom TDocFich::ChoixCopie(const TCtrlFic &rec, const QStringList &ecrits)
 {
-    return FichierEndommage(nom, rec, false) ? NomCopieAutre(nom) : nom;
+    return [&rec, &ecrits](const QString &nom, bool pris) {
+        return (!pris || ecrits.contains(nom)) && !FichierEndommage(nom, rec, false);
+    };
 }
 
 TDocFich::TDocFich()
@@ -266,16 +268,25 @@ bool TDocFich::EnregistrerAvecBak(TCtrlFic &rec)
         } else {
             TCopieBak copie;
             bool avecBak = false;
-            const QString bak = DestinationCopie(NomBak(rec.FPathF, FExtBak), rec);
+            // The usual backup replaces the previous one; one beside a damaged
+            // backup replaces only the one this run put there before.
+            QString bak = NomBak(rec.FPathF, FExtBak);
+            const bool cote = FichierEndommage(bak, rec, false);
+            if (cote)
+                bak = NomCopieAutre(bak, ChoixCopie(rec, FBaksAutres));
             // A rule giving the document's own name would overwrite it.
             if (!FExtBak.isEmpty() && bak != rec.FPathF && QFileInfo(rec.FPathF).isFile()) {
-                avecBak = copie.Preparer(rec.FPathF, bak);
+                avecBak = !bak.isEmpty() && copie.Preparer(rec.FPathF, bak);
                 if (!avecBak)
                     MessageAppli(QStringLiteral("erreur à la création du bak de ") + rec.FPathF);
             }
             resultat = EcrireFichier(QString(), rec);
-            if (resultat && avecBak && !copie.Valider())
-                MessageAppli(QStringLiteral("erreur à la création du bak de ") + rec.FPathF);
+            if (resultat && avecBak) {
+                if (!copie.Valider())
+                    MessageAppli(QStringLiteral("erreur à la création du bak de ") + rec.FPathF);
+                else if (cote && !FBaksAutres.contains(bak))
+                    FBaksAutres.append(bak);
+            }
         }
     } catch (...) {
         Maj();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/NomsDocument.h"
 #include "document/RapportLecture.h"
 #include "document/TCtrlFic.h"
 
@@ -177,6 +178,7 @@ private:
     int FConfigActive = 0;
     QString FFichierAide;
     QStringList FSLSVG;
+    QStringList FBaksAutres; // backups this run put beside a damaged one
 
     void Maj();
     void MenusChange();
@@ -188,9 +190,11 @@ private:
     // The guard of every write, rename and deletion of the document's files:
     // whether path is the damaged file rec was read from; said when dire.
     static bool FichierEndommage(const QString &path, const TCtrlFic &rec, bool dire);
-    // Where a backup or autosave copy named nom goes: beside the damaged
-    // file rec was read from rather than over it.
-    static QString DestinationCopie(const QString &nom, const TCtrlFic &rec);
+    // Where a backup or autosave copy of this run may go: no file, or one
+    // this run wrote (ecrits); never the damaged file rec was read from.
+    static TChoixNom ChoixCopie(const TCtrlFic &rec, const QStringList &ecrits);
+    // The autosave copies of path that this run did not write, said.
+    void AnnoncerCopiesAnciennes(const QString &path);
     // A period elapsed: whether rec changed since its last copy.
     static bool CopieSvgDue(TCtrlFic &rec);
     int ModeVerrou() const { return VerrouillerAcces == vfNomPC ? 1 : 2; }

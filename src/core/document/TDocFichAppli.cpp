@@ -81,32 +81,43 @@ bool TDocFich::CopieSvgDue(TCtrlFic &rec)
     TDoUndo &du = *rec.FCompDoUndo;
     if (std::int64_t(rec.NbModifsFichierSvg) != du.NbModifsFichierCumulees())
         return true;
+    // Renamed since the last copy: a save as then an edit may give back
+    // the fingerprint of that copy, which went under the former name.
+    const bool renomme = rec.PathFSvg && *rec.PathFSvg != rec.FPathF;
+    if (!renomme && !du.OnDemandeEmpreinte)
+        return false;
+    // Text still being typed counts: the copy holds it.
+    if (!rec.Modified() && !(du.OnDemandeSaisieEnCours && du.OnDemandeSaisieEnCours()))
+        return false;
     // The owner's edits are not counted by the tracker: its fingerprint tells
     // whether what it holds, unsaved, differs from the last copy.
-    const bool aCopier = rec.Modified() || (du.OnDemandeSaisieEnCours && du.OnDemandeSaisieEnCours());
-    return du.OnDemandeEmpreinte && aCopier && rec.EmpreinteSvg != du.OnDemandeEmpreinte();
+    return renomme || rec.EmpreinteSvg != du.OnDemandeEmpreinte();
 }
 
 void TDocFich::SauvegarderAuto(TCtrlFic *rec)
 {
     if (!rec || !OnEcrire || !rec->FCompDoUndo || !CopieSvgDue(*rec))
         return;
-    const QString nom = DestinationCopie(NomCopieSvgAuto(rec->FPathF, ExtensionFichiers), *rec);
+    // A copy this run did not write may hold the work a crash lost: it is
+    // left as it is, and this run's copy goes beside it.
+    const QString nom = NomCopieLibre(NomCopieSvgAuto(rec->FPathF, ExtensionFichiers), ChoixCopie(*rec, FSLSVG));
+    if (nom.isEmpty()) {
+        MessageAppli(QStringLiteral("erreur à la sauvegarde automatique"));
+        return;
+    }
     if (!FSLSVG.contains(nom))
         FSLSVG.append(nom);
     try {
-        // A copy is no save: the document keeps its modified state.
-        const bool modifie = rec->Modified();
+        // A copy is no save, and may come inside any command: the owner's
+        // write changes nothing of the document, its modified state included.
         bool ok = false;
         bool modif = false;
         OnEcrire(nom, rec, ModeCopieSvgAuto, rec->FCompDoUndo, ok, modif);
         if (ok) {
-            if (modifie && rec->FCompDoUndo && !rec->FCompDoUndo->Modified())
-                rec->FCompDoUndo->SetModified(true);
             if (rec->FCompDoUndo) {
                 rec->NbModifsFichierSvg = std::int32_t(std::uint32_t(
                     std::uint64_t(rec->FCompDoUndo->NbModifsFichierCumulees()) & 0xFFFFFFFFu));
-                // Taken after the write, which may bring the owner's CRCs up to date.
+                rec->PathFSvg = rec->FPathF;
                 if (rec->FCompDoUndo->OnDemandeEmpreinte)
                     rec->EmpreinteSvg = rec->FCompDoUndo->OnDemandeEmpreinte();
             }

@@ -8,6 +8,7 @@
 #include "shared/Nombres.h"
 #include "shared/Verrous.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 
 #include <climits>
@@ -157,6 +158,7 @@ bool TDocFich::OuvrirFichier(const QString &path)
                     FFicActif = std::move(rec);
                     if (endommage)
                         MessageAppli(TexteDocumentEndommage(path, rapport));
+                    AnnoncerCopiesAnciennes(path);
                 } else {
                     MessageAppli(TexteLectureImpossible(path, raison));
                 }
@@ -190,6 +192,25 @@ QString TDocFich::TexteLectureImpossible(const QString &path, const QString &rai
     if (!Rogner(raison).isEmpty())
         t += u'\r' + raison;
     return t;
+}
+
+void TDocFich::AnnoncerCopiesAnciennes(const QString &path)
+{
+    QStringList anciennes = NomsCopiesPresentes(NomCopieSvgAuto(path, ExtensionFichiers));
+    anciennes.removeIf([this](const QString &c) { return FSLSVG.contains(c); });
+    if (anciennes.isEmpty())
+        return;
+    QString t;
+    for (const QString &c : std::as_const(anciennes)) {
+        const QDateTime quand = QFileInfo(c).lastModified();
+        t += c + QStringLiteral(" :\rcopie automatique de ce document laissée par une autre exécution du programme, "
+                                "modifiée le %1 à %2.\r")
+                     .arg(quand.toString(QStringLiteral("dd/MM/yyyy")), quand.toString(QStringLiteral("HH:mm")));
+    }
+    t += anciennes.size() == 1
+        ? QStringLiteral("Elle peut être ouverte par « Ouvrir » pour récupérer le travail qu'elle contient.")
+        : QStringLiteral("Elles peuvent être ouvertes par « Ouvrir » pour récupérer le travail qu'elles contiennent.");
+    MessageAppli(t);
 }
 
 TCtrlFic *TDocFich::Path2HF(const QString &PF) const

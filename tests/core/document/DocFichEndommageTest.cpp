@@ -32,7 +32,9 @@ TEST_F(DocFich, ADamagedFileOpensReadOnlyUnlockedAndSaysSo)
 }
 
 // The file that was damaged is the backup of the name it is saved under: the
-// next save in place would move the former file over it.
+// next save in place would move the former file over it. The user's own file
+// at the first side name stays too; this run's side backup is replaced at
+// each save, as the backup is.
 TEST_F(DocFich, TheBackupRotationLeavesTheDamagedBackupAndKeepsTheFormerFileBeside)
 {
     const QString pont = Chemin("pont.OVR");
@@ -54,10 +56,11 @@ TEST_F(DocFich, TheBackupRotationLeavesTheDamagedBackupAndKeepsTheFormerFileBesi
         {"Ouvrir", true, [&] { return DF.Ouvrir(autre); }},
         {"Quitter", true, quitter},
     };
+    const QString aLui = Chemin("pont.OVR (2).bak");
+    Ecrire(aLui, "à lui");
     for (const auto &c : cas) {
         SCOPED_TRACE(c.quoi);
         DF.Fermer(false);
-        QFile::remove(Chemin("pont.OVR (2).bak"));
         Ecrire(pont, "ancien");
         Ecrire(bak, Casse);
         Ecrire(autre, "autre");
@@ -76,7 +79,9 @@ TEST_F(DocFich, TheBackupRotationLeavesTheDamagedBackupAndKeepsTheFormerFileBesi
         EXPECT_TRUE(c.faire());
         EXPECT_EQ(Lire(bak), Casse);
         EXPECT_EQ(Lire(pont), "v2");
-        EXPECT_EQ(Lire(Chemin("pont.OVR (2).bak")), "v1");
+        EXPECT_EQ(Lire(Chemin("pont.OVR (3).bak")), "v1");
+        EXPECT_EQ(Lire(aLui), "à lui");
+        EXPECT_FALSE(QFileInfo::exists(Chemin("pont.OVR (4).bak")));
         EXPECT_TRUE(Dlg.Messages.isEmpty());
     }
 }

@@ -89,6 +89,47 @@ TEST(NomsDocument, ACopyThatMayNotReplaceItsFileGoesBeside)
     EXPECT_EQ(NomCopieAutre(QStringLiteral("/arcs.d/pont")), QStringLiteral("/arcs.d/pont (2)"));
 }
 
+// A file already at a side name is passed over unless the chooser takes it;
+// a dangling link counts as a file, as a write would go through it.
+TEST(NomsDocument, SideNamesPassOverTheFilesThere)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto nom = [&](const char *n) { return dir.filePath(QString::fromUtf8(n)); };
+    const auto creer = [](const QString &c) { QFile f(c); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); };
+    const QString svg = nom("pont.OVR.SVG");
+    EXPECT_EQ(NomCopieLibre(svg, {}), svg);
+    creer(svg);
+    creer(nom("pont.OVR (2).SVG"));
+    ASSERT_TRUE(QFile::link(nom("ailleurs"), nom("pont.OVR (3).SVG")));
+    EXPECT_EQ(NomCopieLibre(svg, {}), nom("pont.OVR (4).SVG"));
+    EXPECT_EQ(NomCopieAutre(svg), nom("pont.OVR (4).SVG"));
+    const TChoixNom deux = [&](const QString &n, bool pris) { return !pris || n == nom("pont.OVR (2).SVG"); };
+    EXPECT_EQ(NomCopieLibre(svg, deux), nom("pont.OVR (2).SVG"));
+
+    // Bounded: when every side name is taken, none.
+    for (int n = 4; n <= 999; ++n)
+        creer(dir.filePath(QStringLiteral("pont.OVR (%1).SVG").arg(n)));
+    EXPECT_EQ(NomCopieAutre(svg), QString());
+    EXPECT_EQ(NomCopieLibre(svg, {}), QString());
+}
+
+TEST(NomsDocument, TheCopiesOfADocumentPresentBesideIt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char *n : {"pont.OVR.SVG", "pont.OVR (10).SVG", "pont.OVR (2).SVG", "pont.OVR (02).SVG",
+                          "pont.OVR (x).SVG", "pont.OVR (1000).SVG", "pont.OVR (2).bak", "pont.OVR (2) (3).SVG",
+                          "autre.OVR.SVG"})
+        QFile(dir.filePath(QString::fromUtf8(n))).open(QIODevice::WriteOnly);
+    QDir(dir.path()).mkdir(QStringLiteral("pont.OVR (3).SVG"));
+    const QString svg = dir.filePath(QStringLiteral("pont.OVR.SVG"));
+    EXPECT_EQ(NomsCopiesPresentes(svg),
+              (QStringList{svg, dir.filePath(QStringLiteral("pont.OVR (2).SVG")),
+                           dir.filePath(QStringLiteral("pont.OVR (10).SVG"))}));
+    EXPECT_TRUE(NomsCopiesPresentes(dir.filePath(QStringLiteral("absent.OVR.SVG"))).isEmpty());
+}
+
 TEST(NomsDocument, CommaText)
 {
     const QStringList entrees = {QStringLiteral("/a/pont.OVR"), QStringLiteral("/mes arcs/x,y.OVR"),

@@ -3,8 +3,11 @@
 #include "shared/Chemins.h"
 #include "shared/WinReg.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QSettings>
+
+#include <functional>
 
 using namespace orvane;
 using namespace orvane::test;
@@ -124,24 +127,36 @@ TEST_F(DocFichAppli, ADocumentOnTheCommandLineThatCannotOpenIsReported)
 TEST_F(DocFich, AutosaveCopyOfANewDocumentAndItsRemovalAtTheEnd)
 {
     ASSERT_TRUE(DF.Nouveau());
-    const QString copie = Chemin(QStringLiteral("non enregistré.OVR.SVG"));
+    const QString premiere = Chemin(QStringLiteral("non enregistré.OVR.SVG"));
+    QString copie = premiere;
+    QString document;
     const struct
     {
         const char *quoi;
+        const char *sous;   // saved under this name first, nullptr: not
         const char *texte;  // the document then, nullptr: left as it is
         bool periode;       // a period elapsed before the pass
         const char *ecrit;  // what the pass writes, nullptr: nothing
     } etapes[] = {
-        {"no edit", nullptr, true, nullptr},
-        {"an edit, no period", "brouillon", false, nullptr},
-        {"the period", nullptr, true, "brouillon"},
-        {"a period without an edit", nullptr, true, nullptr},
-        {"another edit", "brouillon 2", true, "brouillon 2"},
-        {"back to the first edit", "brouillon", true, "brouillon"},
-        {"back to the saved state", "", true, nullptr},
+        {"no edit", nullptr, nullptr, true, nullptr},
+        {"an edit, no period", nullptr, "brouillon", false, nullptr},
+        {"the period", nullptr, nullptr, true, "brouillon"},
+        {"a period without an edit", nullptr, nullptr, true, nullptr},
+        {"another edit", nullptr, "brouillon 2", true, "brouillon 2"},
+        {"back to the first edit", nullptr, "brouillon", true, "brouillon"},
+        {"back to the saved state", nullptr, "", true, nullptr},
+        // The text of the last copy again, but under a name that has none.
+        {"saved as, then the edit again", "b.OVR", "brouillon", true, "brouillon"},
+        {"a period without an edit under the new name", nullptr, nullptr, true, nullptr},
     };
     for (const auto &e : etapes) {
         SCOPED_TRACE(e.quoi);
+        if (e.sous) {
+            document = Chemin(QString::fromUtf8(e.sous));
+            copie = document + QStringLiteral(".SVG");
+            Dlg.ReponsesFichier = {document};
+            ASSERT_TRUE(DF.EnregistrerSous());
+        }
         if (e.texte)
             Doc->Texte = QString::fromUtf8(e.texte);
         Journal.clear();
@@ -152,21 +167,101 @@ TEST_F(DocFich, AutosaveCopyOfANewDocumentAndItsRemovalAtTheEnd)
         EXPECT_EQ(Journal, e.ecrit ? QStringList{QStringLiteral("ecrire 3")} : QStringList());
         EXPECT_EQ(Lire(copie), e.ecrit ? QByteArray(e.ecrit) : QByteArray("<absent>"));
         // the copy is no save
-        EXPECT_EQ(DF.Modified(), !Doc->Texte.isEmpty());
-        EXPECT_TRUE(DF.DocNouveau());
-        EXPECT_TRUE(DF.PathFichier().isEmpty());
+        EXPECT_EQ(DF.Modified(), Doc->Texte != Doc->TexteDisque);
+        EXPECT_EQ(DF.DocNouveau(), document.isEmpty());
+        EXPECT_EQ(DF.PathFichier(), document);
     }
 
-    // saving the document leaves the copy; the end removes it
+    // saving the document leaves the copies; the end removes them
     Doc->Texte = QStringLiteral("brouillon 3");
     DF.TimerSvgAuto();
     DF.PasseSauvegardeAuto();
-    Dlg.ReponsesFichier = {Chemin("pont.OVR")};
     ASSERT_TRUE(DF.Enregistrer());
-    EXPECT_TRUE(QFileInfo::exists(copie));
-    EXPECT_EQ(DF.SLSVG(), QStringList{copie});
+    EXPECT_EQ(Lire(copie), "brouillon 3");
+    EXPECT_EQ(DF.SLSVG(), (QStringList{premiere, copie}));
     DF.FinAppli();
+    EXPECT_FALSE(QFileInfo::exists(premiere));
     EXPECT_FALSE(QFileInfo::exists(copie));
+}
+
+// A copy this run did not write may be all that is left of an earlier run's
+// work: kept through this run's copies and its end, said whenever its
+// document opens, and opened as any document.
+TEST_F(DocFichAppli, ACopyLeftByAnotherRunIsKeptSaidAtOpeningAndOpens)
+{
+    const QString pont = Chemin("pont.OVR");
+    const QString perdue = Chemin("pont.OVR.SVG");
+    const QString autre = Chemin("pont.OVR (2).SVG"); // the user's, or another crash's
+    const QString notre = Chemin("pont.OVR (3).SVG");
+    const auto laisser = [](const QString &c, const QByteArray &contenu, const QDateTime &t) {
+        Ecrire(c, contenu);
+        QFile f(c);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(t, QFileDevice::FileModificationTime));
+    };
+    const auto ligne = [](const QString &c, const char *quand) {
+        return c + QStringLiteral(" :\rcopie automatique de ce document laissée par une autre exécution du "
+                                  "programme, modifiée le ") + QString::fromUtf8(quand) + QStringLiteral(".\r");
+    };
+    Ecrire(pont, "v0");
+    laisser(perdue, "travail perdu", QDateTime(QDate(2023, 12, 31), QTime(23, 59)));
+    ASSERT_TRUE(DF.Ouvrir(pont));
+    EXPECT_EQ(Dlg.Messages, QStringList{ligne(perdue, "31/12/2023 à 23:59")
+                                        + QStringLiteral("Elle peut être ouverte par « Ouvrir » pour récupérer "
+                                                         "le travail qu'elle contient.")});
+
+    laisser(autre, "autre", QDateTime(QDate(2024, 11, 2), QTime(9, 30)));
+    const QString dit = ligne(perdue, "31/12/2023 à 23:59") + ligne(autre, "02/11/2024 à 09:30")
+        + QStringLiteral("Elles peuvent être ouvertes par « Ouvrir » pour récupérer le travail qu'elles contiennent.");
+
+    // Every way of opening says them.
+    DF.AjouterHisto(pont);
+    const struct
+    {
+        const char *quoi;
+        std::function<void()> ouvrir;
+    } facons[] = {
+        {"Ouvrir", [&] { DF.Ouvrir(pont); }},
+        {"the open dialog", [&] { Dlg.ReponsesFichier = {pont}; DF.Ouvrir(QString()); }},
+        {"a recent file", [&] { DF.ClicHisto(pont); }},
+        {"the command line", [&] { DF.Arguments = {pont}; DF.DebutAppli(u' '); }},
+    };
+    for (const auto &f : facons) {
+        SCOPED_TRACE(f.quoi);
+        DF.Fermer(false);
+        Dlg.Messages.clear();
+        f.ouvrir();
+        ASSERT_EQ(DF.PathFichier(), pont);
+        EXPECT_EQ(Dlg.Messages, QStringList{dit});
+    }
+
+    // This run's copy goes beside them, under one name period after period.
+    for (const char *texte : {"v1", "v2"}) {
+        Doc->Texte = QString::fromUtf8(texte);
+        DF.TimerSvgAuto();
+        DF.PasseSauvegardeAuto();
+        EXPECT_EQ(Lire(notre), texte);
+    }
+    EXPECT_FALSE(QFileInfo::exists(Chemin("pont.OVR (4).SVG")));
+    EXPECT_EQ(Lire(perdue), "travail perdu");
+    EXPECT_EQ(Lire(autre), "autre");
+    // Opened again in this run, its own copy is not said.
+    DF.Fermer(false);
+    Dlg.Messages.clear();
+    ASSERT_TRUE(DF.Ouvrir(pont));
+    EXPECT_EQ(Dlg.Messages, QStringList{dit});
+
+    DF.Fermer(false);
+    DF.FinAppli();
+    EXPECT_FALSE(QFileInfo::exists(notre));
+    EXPECT_EQ(Lire(perdue), "travail perdu");
+    EXPECT_EQ(Lire(autre), "autre");
+
+    Dlg.Messages.clear();
+    ASSERT_TRUE(DF.Ouvrir(perdue));
+    EXPECT_EQ(Doc->Texte, QStringLiteral("travail perdu"));
+    EXPECT_FALSE(DF.LectureSeule());
+    EXPECT_TRUE(Dlg.Messages.isEmpty());
 }
 
 // A quit cancelled at the save question writes a modification into the

@@ -2,6 +2,7 @@
 // which the engineer edited it, with nothing else asked, and no save.
 #include "controls/TModeleDataControl.h"
 #include "controls/TdcMemo.h"
+#include "document/TCalcul.h"
 #include "document/TDocFich.h"
 #include "document/TFichPb.h"
 
@@ -27,7 +28,53 @@ protected:
         F->DF->TimerSvgAuto();
         Repos();
     }
+
+    // An edit of the memo, taken as any command takes it.
+    void EditerMemo(const QString &texte)
+    {
+        F->MemoFich->setFocus();
+        F->MemoFich->moveCursor(QTextCursor::End);
+        QKeyEvent p(QEvent::KeyPress, 0, Qt::NoModifier, texte);
+        QApplication::sendEvent(F->MemoFich, &p);
+        ASSERT_TRUE(TModeleDataControl::EnregistrerTousChangements());
+        Repos();
+    }
+
+    // What the open document holds: header, memo and every case.
+    static QString Contenu()
+    {
+        QString s = FichPbActif->TexteTetePb();
+        for (const TCalcul *c : std::as_const(FichPbActif->Calculs))
+            s += c->SaveToStr(false);
+        return s;
+    }
 };
+
+// The copy is a document: the open command reads it back as the one copied.
+TEST_F(CopiesSvgFenetre, TheCopyOpensAsTheDocumentItCopies)
+{
+    Demarrer();
+    const QString doc = Copier(QStringLiteral("PontPleinCintre.OVR"));
+    Ouvrir(doc);
+    ASSERT_NE(FichPbActif, nullptr);
+    EditerMemo(QStringLiteral("é"));
+    Periode();
+    const QString copie = doc + QStringLiteral(".SVG");
+    ASSERT_TRUE(QFile::exists(copie));
+    const QString copiee = Contenu();
+    const qsizetype nbCas = FichPbActif->Calculs.size();
+
+    D.Messages.clear();
+    D.ReponsesQuestion = {IDialogues::Non};
+    Ouvrir(copie);
+    ASSERT_NE(FichPbActif, nullptr);
+    EXPECT_EQ(F->DF->PathFichier(), copie);
+    EXPECT_TRUE(D.Messages.isEmpty()) << D.Messages.join(u'|').toStdString();
+    EXPECT_EQ(FichPbActif->Calculs.size(), nbCas);
+    EXPECT_TRUE(FichPbActif->MemoFich.endsWith(QStringLiteral("é")));
+    EXPECT_EQ(Contenu(), copiee);
+    EXPECT_FALSE(FichPbActif->DU.Modified());
+}
 
 TEST_F(CopiesSvgFenetre, AnEditedDocumentIsCopiedAfterThePeriodAndStaysModified)
 {
@@ -41,13 +88,7 @@ TEST_F(CopiesSvgFenetre, AnEditedDocumentIsCopiedAfterThePeriodAndStaysModified)
     Periode();
     EXPECT_FALSE(QFile::exists(copie));
 
-    // An edit of the memo, taken as any command takes it.
-    F->MemoFich->setFocus();
-    F->MemoFich->moveCursor(QTextCursor::End);
-    QKeyEvent p(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("x"));
-    QApplication::sendEvent(F->MemoFich, &p);
-    ASSERT_TRUE(TModeleDataControl::EnregistrerTousChangements());
-    Repos();
+    EditerMemo(QStringLiteral("x"));
     ASSERT_TRUE(FichPbActif->MemoFich.endsWith(u'x'));
     Periode();
     EXPECT_TRUE(Octets(copie).contains(FichPbActif->MemoFich.toLatin1()));

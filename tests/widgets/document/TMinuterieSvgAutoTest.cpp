@@ -6,8 +6,11 @@
 #include "shared/RepartiteurRepos.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +20,13 @@ namespace {
 
 TEST(MinuterieSvgAuto, PeriodIdlePassAndZeroDelay)
 {
+    // The copy of a new document is named in the current folder, where a
+    // copy another program left would move it to a side name.
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString avant = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dossier.path()));
+    const auto retour = qScopeGuard([&] { QDir::setCurrent(avant); });
     TDialoguesScriptPortee dlg;
     TDocFich DF;
     TDoUndo du;
