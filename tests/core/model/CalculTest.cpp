@@ -386,6 +386,13 @@ TEST(Calcul, CalculArreteSansChangerLEtat)
         {"next joint on the same straight line",
          [](TDonneesAppli &da) { da.Data.JointsTxt.replace(QStringLiteral("3 0 3 1"), QStringLiteral("2 2 2 3")); },
          {QStringLiteral("liste des joints : erreur sur la ligne :\r\n2 2 2 3")}},
+        // all on y = 2x + 0.1, the area left by the rounding is no area
+        {"next joint on the same slanted line",
+         [](TDonneesAppli &da) {
+             da.Data.JointsTxt.replace(QStringLiteral("2 0 2 1\r\n3 0 3 1"),
+                                       QStringLiteral("1.1 2.3 1.7 3.5\r\n2.3 4.7 2.9 5.9"));
+         },
+         {QStringLiteral("liste des joints : erreur sur la ligne :\r\n2.3 4.7 2.9 5.9")}},
         {"negative fill weight", [](TDonneesAppli &da) { da.Data.PoiVolRempl = -1800; },
          {QStringLiteral("valeur négative refusée pour « Poids volumique du remplissage (daN/m3) » : -1800")}},
         {"negative stone weight", [](TDonneesAppli &da) { da.Data.PoiVolArc = -2200; },
@@ -603,6 +610,17 @@ TEST(Calcul, UnAutreMessagePendantLeRefusNEnDevientPasLaRaison)
     QString raison;
     EXPECT_FALSE(da.ValiderDonnees(&raison));
     EXPECT_EQ(raison, QStringLiteral("Indiquer un repère"));
+}
+
+// No area is judged against the voussoir's size: a fine arch of 200 voussoirs
+// in a thin ring is no list of joints on one line.
+TEST(Calcul, UnArcFinDeDeuxCentsClaveauxSeCalcule)
+{
+    TDialoguesScriptPortee dlg;
+    TDonneesAppli da;
+    ArcPleinCintreEssai(da, 201, 5, 0.1);
+    EXPECT_TRUE(CalculerCas(da, mfRetenu).Termine);
+    EXPECT_TRUE(dlg.Messages.isEmpty()) << dlg.Messages.join(u'|').toStdString();
 }
 
 TEST(Calcul, HebergeMalDefinieSignaleeEtCalculPoursuivi)

@@ -112,7 +112,7 @@ TEST(Validation, LignesDeJointLisiblesAcceptees)
         {"5 0 5 1 0.8 ; note 1,5 x", {5, 0}, {5, 1}, 0.8},
         {"+5. 0 5E0 .1e1 ;", {5, 0}, {5, 1}, defaut},
         {"5 0 5 1   0.8  ", {5, 0}, {5, 1}, 0.8},
-        {"-1e9 0 1e9 0", {-1e9, 0}, {1e9, 0}, defaut},
+        {"-1e9 0 -1e9 1e9", {-1e9, 0}, {-1e9, 1e9}, defaut},
         {"5 0 5.5", {5, 0}, {5.5, 0}, defaut}, // absent words read as 0
         {"5 1", {5, 1}, {0, 0}, defaut},
         {"5 0 5.5 ; 1", {5, 0}, {5.5, 0}, defaut},
