@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <limits>
 #include <numbers>
 
@@ -333,7 +335,9 @@ TEST(Calcul, TousLesFuniculairesEnregistresMemeRefuses)
     EXPECT_EQ(std::size_t(premier), n + 1);
 }
 
-TEST(Calcul, CalculArreteSansChangerLEtat)
+// Data refused before any trial: the reason is shown and noted as a
+// refusal, state -1, whatever the state before.
+TEST(Calcul, UnCalculRefuseNoteLeRefus)
 {
     struct Cas
     {
@@ -421,14 +425,15 @@ TEST(Calcul, CalculArreteSansChangerLEtat)
         // The status tells the reason, on one line.
         EXPECT_EQ(st.Texte, QString(c.messages.constLast()).replace(QStringLiteral("\r\n"), QStringLiteral(" ")))
             << c.nom;
-        EXPECT_EQ(da.ResultatCalcul(), 1) << c.nom;
+        EXPECT_EQ(da.ResultatCalcul(), -1) << c.nom;
+        EXPECT_FALSE(da.DonneesValides) << c.nom;
         EXPECT_EQ(da.Data.NbFuniTentes, 0) << c.nom; // no line tried
         EXPECT_EQ(dlg.Messages, c.messages) << c.nom;
     }
 }
 
 // Whatever stops a calculation, the results of the one before it no longer
-// count: the status gives the refusal, the state stays as it was.
+// count: the status gives the refusal, the state is that of a refusal.
 TEST(Calcul, UnCalculArreteOublieLesResultatsPrecedents)
 {
     struct Cas
@@ -457,7 +462,7 @@ TEST(Calcul, UnCalculArreteOublieLesResultatsPrecedents)
         c.regler(da);
         const TStatutCalcul st = CalculerCas(da, mfAcceptables);
         EXPECT_FALSE(da.ResultatsAJour()) << c.nom;
-        EXPECT_EQ(da.ResultatCalcul(), 1) << c.nom;
+        EXPECT_EQ(da.ResultatCalcul(), -1) << c.nom;
         EXPECT_EQ(st.Texte, QString::fromUtf8(c.statut)) << c.nom;
         const TStatutCalcul vu = StatutCalcul(da);
         EXPECT_FALSE(vu.Termine) << c.nom;
@@ -466,9 +471,10 @@ TEST(Calcul, UnCalculArreteOublieLesResultatsPrecedents)
     }
 }
 
-// A fault that ends the search is shown; the counts it leaves belong to part
-// of the trials only, so no result is noted and the state stays as it was.
-TEST(Calcul, UnePanneQuiArreteLaRechercheNeNoteAucunResultat)
+// A fault that ends the search leaves counts of part of the trials: it goes
+// through the calculation, which notes nothing of it and shows nothing (the
+// case's calculation as a whole deals with it, TCalcul::Calculer).
+TEST(Calcul, UnePanneDansLaRechercheTraverseLeCalculSansRienNoter)
 {
     TDialoguesScriptPortee dlg;
     TDonneesAppli da;
@@ -478,12 +484,9 @@ TEST(Calcul, UnePanneQuiArreteLaRechercheNeNoteAucunResultat)
     da.Data.NbPtsPassage = std::numeric_limits<std::int32_t>::max();
     da.Data.NbPasEffort = std::numeric_limits<std::int32_t>::max();
     da.CalCRC();
-    const TStatutCalcul st = CalculerCas(da, mfTentes);
-    EXPECT_EQ(dlg.Messages, QStringList(QStringLiteral("mémoire insuffisante")));
-    EXPECT_FALSE(st.Termine);
-    EXPECT_FALSE(da.ResultatsAJour());
-    EXPECT_EQ(da.RefusCalcul(), QStringLiteral("mémoire insuffisante"));
-    EXPECT_EQ(st.Texte, QStringLiteral("mémoire insuffisante"));
+    EXPECT_THROW(CalculerCas(da, mfTentes), std::exception);
+    EXPECT_TRUE(dlg.Messages.isEmpty());
+    EXPECT_EQ(da.IssuePresente(), TDonneesAppli::icAucune);
     EXPECT_EQ(da.ResultatCalcul(), 1);
 }
 

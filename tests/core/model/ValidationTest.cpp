@@ -52,9 +52,7 @@ TEST(Validation, CasRefusesOuAcceptes)
         da.Repere = c.repere;
         da.Data.NbJointsMin = c.min;
         da.Data.NbClavBloqGD = {c.g, c.d};
-        da.DonneesValides = !c.valide;
         EXPECT_EQ(ValiderCas(da), c.valide) << c.nom;
-        EXPECT_EQ(da.DonneesValides, c.valide) << c.nom;
         EXPECT_EQ(dlg.Messages, c.messages) << c.nom;
     }
 }
@@ -86,9 +84,7 @@ TEST(Validation, LigneDeJointMalTapeeRefuseeAvecLaLigne)
         j[5] = QStringLiteral("  ") + QString::fromUtf8(l) + QStringLiteral("  ");
         j[7] = QStringLiteral("7 0 y 1");
         da.Data.JointsTxt = j.join(QStringLiteral("\r\n"));
-        da.DonneesValides = true;
         EXPECT_FALSE(ValiderCas(da)) << l;
-        EXPECT_FALSE(da.DonneesValides) << l;
         EXPECT_EQ(dlg.Messages,
                   QStringList{QStringLiteral("liste des joints : erreur sur la ligne :\r\n") + QString::fromUtf8(l)})
             << l;

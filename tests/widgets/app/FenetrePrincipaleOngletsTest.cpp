@@ -85,7 +85,8 @@ TEST_F(FenetrePrincipale, ATabIsGreenOnlyWhileItsResultsAreThoseOfItsPresentData
     Repos();
     EXPECT_EQ(CouleurOnglet(1), Vert);
 
-    // Refused as they stand by "Calcul": red, the stored state as it was.
+    // Refused as they stand by "Calcul": red, noted as a refusal as with the
+    // validation asked first.
     saisir(QStringLiteral("GEdNbMinJts"), QStringLiteral("999"));
     EXPECT_EQ(CouleurOnglet(1), Noir);
     peintures.N = 0;
@@ -93,7 +94,7 @@ TEST_F(FenetrePrincipale, ATabIsGreenOnlyWhileItsResultsAreThoseOfItsPresentData
     F->MiCalcul->trigger();
     Repos();
     EXPECT_TRUE(D.Messages.contains(QStringLiteral("le calcul demande au moins 999 joints"))) << D.Messages.join(u'|').toStdString();
-    EXPECT_EQ(base->DAP->ResultatCalcul(), 1);
+    EXPECT_EQ(base->DAP->ResultatCalcul(), -1);
     EXPECT_EQ(base->EtatCalcul(), -1);
     EXPECT_EQ(CouleurOnglet(1), Rouge);
     EXPECT_GT(peintures.N, 0);
