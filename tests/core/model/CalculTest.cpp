@@ -397,6 +397,13 @@ TEST(Calcul, UnCalculRefuseNoteLeRefus)
                                        QStringLiteral("1.1 2.3 1.7 3.5\r\n2.3 4.7 2.9 5.9"));
          },
          {QStringLiteral("liste des joints : erreur sur la ligne :\r\n2.3 4.7 2.9 5.9")}},
+        // too few joints is said first, whatever else is wrong
+        {"too few joints and a negative weight",
+         [](TDonneesAppli &da) {
+             da.Data.NbJointsMin = 20;
+             da.Data.PoiVolArc = -2200;
+         },
+         {QStringLiteral("le calcul demande au moins 20 joints")}},
         {"negative fill weight", [](TDonneesAppli &da) { da.Data.PoiVolRempl = -1800; },
          {QStringLiteral("valeur négative refusée pour « Poids volumique du remplissage (daN/m3) » : -1800")}},
         {"negative stone weight", [](TDonneesAppli &da) { da.Data.PoiVolArc = -2200; },
@@ -613,6 +620,50 @@ TEST(Calcul, UnAutreMessagePendantLeRefusNEnDevientPasLaRaison)
     QString raison;
     EXPECT_FALSE(da.ValiderDonnees(&raison));
     EXPECT_EQ(raison, QStringLiteral("Indiquer un repère"));
+}
+
+// Levels and coordinates are no values to refuse when negative: the same arch
+// 100 m lower (levels of a survey below its datum) gives the same lines, and
+// says nothing.
+TEST(Calcul, DesNiveauxNegatifsSeCalculentCommeLesAutres)
+{
+    constexpr double descente = 100;
+    TDialoguesScriptPortee dlg;
+    TDonneesAppli haut, bas;
+    for (TDonneesAppli *da : {&haut, &bas}) {
+        ArcPleinCintreEssai(*da, 19);
+        da->Data.ChargesTxt = QStringLiteral("R Q P 1 5000 30\r\nR G U -6 500 6");
+    }
+    QStringList lignes = bas.Data.JointsTxt.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    for (QString &l : lignes) {
+        QStringList mots = l.split(u' ');
+        for (int k : {1, 3})
+            mots[k] = Nb(mots[k].toDouble() - descente);
+        l = mots.join(u' ');
+    }
+    bas.Data.JointsTxt = lignes.join(QStringLiteral("\r\n"));
+    bas.Data.NivSolFini -= descente;
+    ASSERT_LT(bas.Data.NivSolFini, 0);
+
+    ASSERT_TRUE(CalculerCas(haut, mfAcceptables).Succes);
+    const TStatutCalcul st = CalculerCas(bas, mfAcceptables);
+    EXPECT_TRUE(dlg.Messages.isEmpty()) << dlg.Messages.join(u'|').toStdString();
+    ASSERT_TRUE(st.Termine) << st.Texte.toStdString();
+    const TData &a = haut.Data, &b = bas.Data;
+    EXPECT_EQ(b.NbFuniTentes, a.NbFuniTentes);
+    EXPECT_EQ(b.NbFuniOk, a.NbFuniOk);
+    EXPECT_EQ(b.NbFuniNOk1, a.NbFuniNOk1);
+    ASSERT_EQ(b.IxFuniOptim0, a.IxFuniOptim0);
+    const auto proche = [](double x, double y) { return std::abs(x - y) <= 1e-9 * std::max(1.0, std::abs(y)); };
+    EXPECT_PRED2(proche, b.ReacVG, a.ReacVG);
+    EXPECT_PRED2(proche, b.EffHGFuniOptim, a.EffHGFuniOptim);
+    for (int k = a.LoJtClavCal; k <= a.HiJointsCal; ++k) {
+        SCOPED_TRACE(k);
+        const TV2R pa = a.Joints[k].CdPs.at(a.IxFuniOptim0), pb = b.Joints[k].CdPs.at(b.IxFuniOptim0);
+        EXPECT_PRED2(proche, pb.x, pa.x);
+        EXPECT_PRED2(proche, pb.y + descente, pa.y);
+        EXPECT_PRED2(proche, b.Joints[k].CtrOptim.SigMPa, a.Joints[k].CtrOptim.SigMPa);
+    }
 }
 
 // No area is judged against the voussoir's size: a fine arch of 200 voussoirs
