@@ -17,7 +17,7 @@ struct TStatutCalcul
 {
     bool Termine = false; // False: refused before the search (state -1)
     bool Succes = false;  // at least one admissible line
-    QString Texte;        // status text; when not Termine, why it stopped
+    QString Texte;        // status text; when not Termine, why it was refused
 };
 
 // Validation, geometry, loads and the thrust-line search of a case, with the
