@@ -12,13 +12,8 @@ void CalculerAppli()
         CalculerLesResultats(false, true);
         return;
     }
-    if (!FichPbActif)
-        return;
-    try {
+    if (FichPbActif)
         FichPbActif->ExecCalculs();
-    } catch (...) {
-        // The later cases stay not calculated, as in the shell's loop.
-    }
 }
 
 } // namespace orvane

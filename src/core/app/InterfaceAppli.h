@@ -15,7 +15,7 @@ extern std::function<void(bool, bool)> CalculerLesResultats;
 
 // Calculates every selected case, each validated first: through the shell
 // when it is installed, else over the open document's selected cases. A
-// fault stops the loop silently.
+// case whose calculation faults stops the loop (TCalcul::Calculer).
 void CalculerAppli();
 
 

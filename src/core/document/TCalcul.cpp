@@ -125,10 +125,11 @@ bool TCalcul::Calculer(bool AvecValidation)
         DAP->Calculer();
         return true;
     } catch (...) {
-        // Shown under the tab's name; the case keeps no result of it.
+        // Noted before it is shown: what runs while the message is on screen
+        // must not take the results of a search cut short for sound ones.
         const QString texte = TexteExceptionCourante();
-        MessageAppli(texte);
         DAP->NoterFinCalcul(TDonneesAppli::fcArret, texte);
+        MessageAppli(texte);
         return false;
     }
 }

@@ -52,8 +52,12 @@ public:
     // Does nothing until the case has been displayed once, so that a case
     // never shown keeps the data read from its file.
     void LireFiche();
-    // False when a fault stopped it (shown, under the tab's name): the loops
-    // over the cases stop there, leaving the later ones as they were.
+    // One rule for every fault raised in the case's calculation, before,
+    // during or after the search: shown under the tab's name, the case keeps
+    // no result (those of the same data before it no longer count), and the
+    // answer is false, on which the loops over the cases stop, leaving the
+    // later ones as they were. Data refused (the validation, the load list)
+    // are no fault: the reason is shown and noted, the answer is true.
     bool Calculer(bool AvecValidation);
 };
 

@@ -8,8 +8,6 @@
 
 #include <cstdint>
 #include <limits>
-#include <new>
-#include <stdexcept>
 
 namespace orvane {
 
@@ -63,15 +61,6 @@ QString TexteResultat(const TData &d)
            + QStringLiteral(" essais");
 }
 
-QString TexteErreur(const std::exception &e)
-{
-    if (const auto *ee = dynamic_cast<const EErreur *>(&e))
-        return ee->Message();
-    if (dynamic_cast<const std::bad_alloc *>(&e) || dynamic_cast<const std::length_error *>(&e))
-        return QStringLiteral("mémoire insuffisante");
-    return QString::fromLocal8Bit(e.what());
-}
-
 } // namespace
 
 void TotaliserCharges(TDonneesAppli &DA)
@@ -94,43 +83,38 @@ void TotaliserCharges(TDonneesAppli &DA)
 
 namespace {
 
-// When it stops before the search, why goes to refus (the text its message
-// showed).
+// When it refuses the case before the search, why goes to refus (the text
+// its message showed). A fault goes through to TCalcul::Calculer, which
+// deals with every fault of a case's calculation alike: nothing of a search
+// it cut short is noted here.
 TStatutCalcul Calculer(TDonneesAppli &DA, int modeFuniculaires, QString &refus)
 {
     TStatutCalcul statut;
     if (!DA.ValiderDonnees(&refus))
         return statut;
     TData &d = DA.Data;
-    try {
-        const bool tous = modeFuniculaires == mfTentes;
-        // The validation only warns about the neutralised voussoirs; nothing
-        // may be read outside the joint list.
-        if (d.LoJtClavCal < 0 || d.NbJointsCal < 2 || d.HiJointsCal >= std::int64_t(d.Joints.size())) {
-            RefuserCalcul(&refus, QStringLiteral("calcul impossible : les claveaux bloqués ne laissent pas "
-                                                 "au moins deux joints à calculer"));
-            return statut;
-        }
-        PreparerGeometrie(d);
-        if (d.IndexJtCle0 < 0 || d.IndexJtCle0 >= std::int64_t(d.Joints.size()))
-            throw EErreur(QStringLiteral("calcul impossible : aucun joint de clé"));
-        const double htRepart = d.NivSolFini - d.Joints[d.IndexJtCle0].extrados.y;
-        if (!DA.AnalyserCharges(htRepart, &refus))
-            return statut;
-        ChargerClaveaux(DA);
-        d.ReacHmin = MaxD;
-        d.ReacHmax = 0;
-        // A fault that ends the search leaves counts of part of the trials:
-        // no results of it are noted (below, as a refusal).
-        TRechercheFuniculaires(DA, tous).Rechercher();
-        statut.Termine = true;
-        statut.Succes = d.NbFuniOk > 0;
-        statut.Texte = TexteResultat(d);
-        DA.NoterFinCalcul(statut.Succes ? TDonneesAppli::fcLignes : TDonneesAppli::fcAucuneLigne);
-    } catch (const std::exception &e) {
-        RefuserCalcul(&refus, TexteErreur(e));
-        statut = TStatutCalcul();
+    const bool tous = modeFuniculaires == mfTentes;
+    // The validation only warns about the neutralised voussoirs; nothing
+    // may be read outside the joint list.
+    if (d.LoJtClavCal < 0 || d.NbJointsCal < 2 || d.HiJointsCal >= std::int64_t(d.Joints.size())) {
+        RefuserCalcul(&refus, QStringLiteral("calcul impossible : les claveaux bloqués ne laissent pas "
+                                             "au moins deux joints à calculer"));
+        return statut;
     }
+    PreparerGeometrie(d);
+    if (d.IndexJtCle0 < 0 || d.IndexJtCle0 >= std::int64_t(d.Joints.size()))
+        throw EErreur(QStringLiteral("calcul impossible : aucun joint de clé"));
+    const double htRepart = d.NivSolFini - d.Joints[d.IndexJtCle0].extrados.y;
+    if (!DA.AnalyserCharges(htRepart, &refus))
+        return statut;
+    ChargerClaveaux(DA);
+    d.ReacHmin = MaxD;
+    d.ReacHmax = 0;
+    TRechercheFuniculaires(DA, tous).Rechercher();
+    statut.Termine = true;
+    statut.Succes = d.NbFuniOk > 0;
+    statut.Texte = TexteResultat(d);
+    DA.NoterFinCalcul(statut.Succes ? TDonneesAppli::fcLignes : TDonneesAppli::fcAucuneLigne);
     return statut;
 }
 
@@ -141,7 +125,7 @@ TStatutCalcul CalculerCas(TDonneesAppli &DA, int modeFuniculaires)
     QString refus;
     TStatutCalcul statut = Calculer(DA, modeFuniculaires, refus);
     if (!statut.Termine) {
-        DA.NoterFinCalcul(TDonneesAppli::fcArret, refus);
+        DA.NoterFinCalcul(TDonneesAppli::fcRefus, refus);
         statut.Texte = StatutCalcul(DA).Texte;
     }
     return statut;

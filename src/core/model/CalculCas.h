@@ -15,14 +15,15 @@ enum TModeFuniculaires {
 
 struct TStatutCalcul
 {
-    bool Termine = false; // False: stopped before the search (state unchanged)
+    bool Termine = false; // False: refused before the search (state -1)
     bool Succes = false;  // at least one admissible line
-    QString Texte;        // status text; when not Termine, why it stopped
+    QString Texte;        // status text; when not Termine, why it was refused
 };
 
 // Validation, geometry, loads and the thrust-line search of a case, with the
-// recording mode 0, 1 or 2. Sets the calculation state when the search ran;
-// the case keeps the outcome with the inputs it was reached on.
+// recording mode 0, 1 or 2. Notes the outcome, lines found, none found or
+// refused (its message shown), with the inputs it was reached on. A fault
+// goes through, nothing noted: TCalcul::Calculer deals with it.
 TStatutCalcul CalculerCas(TDonneesAppli &DA, int modeFuniculaires);
 
 // The status of the case's last calculation while the case holds the inputs

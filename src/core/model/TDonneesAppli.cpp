@@ -212,8 +212,7 @@ void TDonneesAppli::NoterFinCalcul(TFinCalcul fin, const QString &raison)
     FRefus = resultats ? QString()
              : raison.trimmed().isEmpty() ? QStringLiteral("calcul non effectué")
                                           : raison;
-    // The search runs on validated data only; a stop inside the calculation
-    // leaves what its validation found.
+    // The search runs on validated data only; a fault leaves it as it was.
     if (resultats)
         DonneesValides = true;
     else if (fin == fcRefus)

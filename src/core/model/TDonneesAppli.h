@@ -54,7 +54,7 @@ public:
     std::uint32_t DA_CRC = 0;        // CRC of the image as last computed
     bool AffichageEnCours = false;
     std::int8_t FResultatCalcul = 0; // 0 not calculated, 1 admissible line(s), -1 none or invalid
-    bool DonneesValides = false;
+    bool DonneesValides = false;     // written by NoterFinCalcul alone
     void *Calcul_ = nullptr;         // owning case object; untyped, as the model sits below the document's case class
     bool PremierAffichageFait = false;
     QString Indice;
@@ -116,8 +116,8 @@ public:
     enum TFinCalcul : std::uint8_t {
         fcLignes,      // the search found admissible lines: state 1
         fcAucuneLigne, // the search found none: state -1
-        fcArret,       // stopped before or outside the search: state kept
-        fcRefus,       // refused by the validation asked before it: state -1
+        fcArret,       // stopped by a fault: state kept
+        fcRefus,       // data refused (validation, load list): state -1
     };
     // The one place a calculation's end is noted: the outcome, and from it
     // DonneesValides and the calculation state (which notifies once). raison

@@ -5,11 +5,16 @@
 #include "shared/StringUtils.h"
 #include "shared/UtilsGeom.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvane {
 
 namespace {
+
+// Area of a voussoir, relative to the square of its longer joint, below which
+// it has none.
+constexpr double AireRelativeMin = 1e-9;
 
 // The line before its comment, trimmed.
 QString SansCommentaire(const QString &txj)
@@ -99,11 +104,14 @@ bool TJoint::LargeurUtilisable() const
 
 bool TJoint::ClaveauAUneSurface(const TJoint &suivant) const
 {
-    // The quadrilateral the calculation weighs.
+    // The quadrilateral the calculation weighs. Joints on one straight line
+    // leave an area of rounding size, not 0: judged against the voussoir's
+    // size, far below any real one.
     double aire = 0;
     TV2R centre;
     AireCentreQuadrilatere(aire, extrados, intrados, suivant.intrados, suivant.extrados, centre);
-    return aire > 0;
+    const double joint = std::max(JTlg, suivant.JTlg);
+    return aire > AireRelativeMin * joint * joint;
 }
 
 void TJoint::CalculerGeometrieClaveau()

@@ -52,6 +52,7 @@ public:
     bool LargeurUtilisable() const;
     // False when the voussoir between this joint and the next one has no
     // area (both joints on one straight line): its weight would be nothing.
+    // No area is an area below 1e-9 times the square of its longer joint.
     bool ClaveauAUneSurface(const TJoint &suivant) const;
 
     // Largest coordinate of a joint, m: far beyond any arch or survey grid,

@@ -1,7 +1,6 @@
 #include "model/TRechercheFuniculaires.h"
 
 #include "model/TDonneesAppli.h"
-#include "shared/Dialogues.h"
 #include "shared/Erreur.h"
 #include "shared/UtilsGeom.h"
 
@@ -9,7 +8,6 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <new>
 
 namespace orvane {
 
@@ -440,18 +438,6 @@ void TRechercheFuniculaires::CompterEssai(bool ok, double H)
     Incrementer(d.NbFuniTentes);
 }
 
-void TRechercheFuniculaires::Essai(const TV2R &F, double M, bool &ok)
-{
-    ok = false;
-    try {
-        ok = EssayerFuniculaire(F, M);
-    } catch (const EErreur &e) {
-        MessageAppli(e.Message());
-    } catch (const std::bad_alloc &) {
-        MessageAppli(QStringLiteral("mémoire insuffisante pour enregistrer les funiculaires"));
-    }
-}
-
 void TRechercheFuniculaires::Balayer()
 {
     TData &d = DA.Data;
@@ -504,10 +490,10 @@ void TRechercheFuniculaires::Balayer()
                 V[l] = H[l] * d.DeltaNiveauAppuis / d.PorteeArc + d.ReacVG;
                 M[l] = V[l] * r.x - H[l] * r.y;
             }
+            // A fault in a trial ends the case's calculation, as any fault
+            // in it does (TCalcul::Calculer).
             if (!FParBlocs) {
-                bool ok;
-                Essai({H[0], V[0]}, M[0], ok);
-                CompterEssai(ok, H[0]);
+                CompterEssai(EssayerFuniculaire({H[0], V[0]}, M[0]), H[0]);
             } else {
                 TBloc b;
                 EssayerBloc(nv, H, V, M, b);
@@ -517,16 +503,8 @@ void TRechercheFuniculaires::Balayer()
                     if (b.atteintSig[l] >= 0)
                         Empiler(FPileSig, TDernier{essai + l, b.atteintSig[l], H[l], V[l], M[l]});
                     FDernier = dern;
-                    bool admis = false;
-                    try {
-                        AppliquerVoie(l, b, dern, nbEssais - (essai + l));
-                        admis = b.ok[l];
-                    } catch (const EErreur &e) {
-                        MessageAppli(e.Message());
-                    } catch (const std::bad_alloc &) {
-                        MessageAppli(QStringLiteral("mémoire insuffisante pour enregistrer les funiculaires"));
-                    }
-                    CompterEssai(admis, H[l]);
+                    AppliquerVoie(l, b, dern, nbEssais - (essai + l));
+                    CompterEssai(b.ok[l], H[l]);
                 }
             }
             k += nv;

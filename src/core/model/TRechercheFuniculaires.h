@@ -94,7 +94,6 @@ private:
 
     bool VerifierJoint(std::size_t k, double F1, double F2, double M);
     void Retenir();
-    void Essai(const TV2R &F, double M, bool &ok);
     void EssayerBloc(int nv, const double *H, const double *V, const double *M, TBloc &b);
     void AppliquerVoie(int l, const TBloc &b, const TDernier &essai, std::int64_t restants);
     void ReserverLignes(std::int64_t restants);

@@ -69,7 +69,6 @@ bool RefuserCalcul(QString *refus, const QString &texte)
 
 bool ValiderCas(TDonneesAppli &DA, QString *refus)
 {
-    DA.DonneesValides = false;
     TData &d = DA.Data;
     if (DA.Repere.isEmpty())
         return RefuserCalcul(refus, QStringLiteral("Indiquer un repère"));
@@ -114,7 +113,6 @@ bool ValiderCas(TDonneesAppli &DA, QString *refus)
         MessageAppli(QStringLiteral("le coeff de pondération des charges d'exploitation a été fixé à 1.5"));
         DA.CorrigerEntrees([](TEntreesCas &e) { e.Data.CoefPondQ = 1.5; });
     }
-    DA.DonneesValides = true;
     return true;
 }
 

@@ -21,7 +21,8 @@ bool AUnePlage(const TData &d)
 }
 
 // The name column is 16 characters wide as the table was first drawn; a
-// longer name widens it, keeping a blank before it as shorter names have.
+// name that fills it widens it, keeping a blank before it as shorter names
+// have.
 constexpr int LargeurNomMin = 16;
 // Dashes of a border beyond the name's width: the blank after the name and
 // the seven columns of numbers with their bars.
@@ -50,7 +51,7 @@ int LargeurNoms(const QList<TCalcul *> &cas)
     for (const TCalcul *c : cas)
         if (c && c->DAP)
             l = std::max(l, LargeurAffichee(c->nomtab));
-    return l > LargeurNomMin ? l + 1 : LargeurNomMin;
+    return l >= LargeurNomMin ? l + 1 : LargeurNomMin;
 }
 
 // The name right-aligned in its column, followed by the blank before the bar.

@@ -14,7 +14,8 @@ class TCalcul;
 // holds now (refused, stopped, or never made) shows "-" in every column.
 
 // Boxed fixed-width text, lines ended by CR LF: 101 characters wide, more
-// when a tab name is longer than 16 characters (its column widens).
+// when a tab name has 16 characters or more (its column widens, so that a
+// blank stands before every name).
 QString TexteSynthese(const QList<TCalcul *> &cas);
 // TAB-separated table for a spreadsheet, lines ended by CR LF.
 QString TableauSynthese(const QList<TCalcul *> &cas);

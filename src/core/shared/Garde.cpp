@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <new>
+#include <stdexcept>
 
 namespace orvane {
 
@@ -15,6 +16,9 @@ QString TexteExceptionCourante()
     } catch (const EErreur &e) {
         return e.Message();
     } catch (const std::bad_alloc &) {
+        return QStringLiteral("Mémoire insuffisante");
+    } catch (const std::length_error &) {
+        // A container asked for more than any memory holds.
         return QStringLiteral("Mémoire insuffisante");
     } catch (const std::exception &e) {
         return QString::fromLocal8Bit(e.what());

@@ -143,7 +143,6 @@ void TFOrvane::LireFiche(TEntreesCas &E)
 bool TFOrvane::ValiderDonnees(TDonneesAppli &DA, QString &refus)
 {
     SetDACourant(&DA);
-    DA.DonneesValides = false;
     // The identifier field speaks only for the cases it shows: another
     // case's empty identifier must not refuse this one without a word.
     const bool affiche

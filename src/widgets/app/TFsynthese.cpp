@@ -39,6 +39,10 @@ TFsynthese::TFsynthese(QWidget *parent)
     // Fixed pitch, so that the columns line up whatever font stands in.
     MM->setFont(PoliceChasseFixe(QStringLiteral("Courier New"), 11));
     MM->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A stray click and keys would replace the table; it can still be
+    // selected and copied.
+    MM->setReadOnly(true);
+    MM->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // A bar only where the table does not fit.
     MM->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     MM->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -94,7 +98,8 @@ void TFsynthese::showEvent(QShowEvent *e)
     QDialog::showEvent(e);
     // Filled once laid out at the size it opens at: a memo filled while
     // hidden keeps the scroll bars of its size then. Once only, so that the
-    // window shown again by the desktop keeps the user's edits.
+    // window shown again by the desktop keeps what the user scrolled to and
+    // selected.
     if (std::exchange(FARemplir, false))
         MM->setPlainText(FTexte);
 }

@@ -15,9 +15,9 @@ namespace orvane {
 class TWinRegFiche;
 
 // The dialog "Synthèse des résultats": the results of every case of the open
-// document in one boxed fixed-pitch table, which the user may edit, copied
-// to the clipboard as that text or as a TAB table. One instance for the
-// whole run (Fsynthese).
+// document in one boxed fixed-pitch table, read-only, copied to the
+// clipboard as that text or as a TAB table. One instance for the whole run
+// (Fsynthese).
 class TFsynthese : public QDialog
 {
     Q_OBJECT
@@ -37,7 +37,7 @@ public:
     // without a document.
     void executer();
     // The TAB table built anew when "Copie Tabulée" is ticked, else the text
-    // the memo holds, replaces the clipboard's content.
+    // the memo shows, replaces the clipboard's content.
     void BtCopierClick();
 
 protected:

@@ -17,18 +17,38 @@ namespace {
 
 const QByteArray Casse = QByteArray(DebutEndommage) + "la fin manque";
 
+// Saved, it is offered a name beside it, as a document: a copy read as one
+// (".bak") gets the documents' extension.
 TEST_F(DocFich, ADamagedFileOpensReadOnlyUnlockedAndSaysSo)
 {
-    const QString pont = Chemin("pont.OVR");
-    Ecrire(pont, Casse);
-    bool verrouDuranteMessage = true;
-    Dlg.PendantMessage = [&](const QString &) { verrouDuranteMessage = QFileInfo::exists(NomFichierVerrou(pont)); };
-    ASSERT_TRUE(DF.Ouvrir(pont));
-    EXPECT_TRUE(DF.LectureSeule());
-    EXPECT_EQ(DF.FicActif()->FPathEndommage, pont);
-    EXPECT_EQ(Dlg.Messages, QStringList{TexteDocumentEndommage(pont, Rapport)});
-    EXPECT_FALSE(verrouDuranteMessage);
-    EXPECT_FALSE(DetientAccesAuFichier(pont));
+    const struct
+    {
+        const char *fichier, *propose;
+    } cas[] = {
+        {"pont.OVR", "pont (récupéré).OVR"},
+        {"pont.OVR.bak", "pont.OVR (récupéré).OVR"},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.fichier);
+        DF.Fermer(false);
+        Dlg.Messages.clear();
+        Dlg.CheminsProposes.clear();
+        const QString pont = Chemin(c.fichier);
+        Ecrire(pont, Casse);
+        bool verrouDuranteMessage = true;
+        Dlg.PendantMessage = [&](const QString &) { verrouDuranteMessage = QFileInfo::exists(NomFichierVerrou(pont)); };
+        ASSERT_TRUE(DF.Ouvrir(pont));
+        Dlg.PendantMessage = nullptr;
+        EXPECT_TRUE(DF.LectureSeule());
+        EXPECT_EQ(DF.FicActif()->FPathEndommage, pont);
+        EXPECT_EQ(Dlg.Messages, QStringList{TexteDocumentEndommage(pont, Rapport)});
+        EXPECT_FALSE(verrouDuranteMessage);
+        EXPECT_FALSE(DetientAccesAuFichier(pont));
+
+        EXPECT_FALSE(DF.EnregistrerSous()); // the dialog cancelled
+        EXPECT_EQ(Dlg.CheminsProposes, QStringList{Chemin(QString::fromUtf8(c.propose))});
+        EXPECT_EQ(Lire(pont), Casse);
+    }
 }
 
 // The file that was damaged is the backup of the name it is saved under: the

@@ -130,7 +130,7 @@ const QList<Exemple> &Exemples()
                     = JointsCirculaires(4.0, 0.0, 4.0, 0.75, std::numbers::pi, 0.0, 5);
                 court->DAP->CalCRC();
             },
-            { 1, -1, 0 }, { QStringLiteral("le calcul demande au moins 10 joints") } },
+            { 1, -1, -1 }, { QStringLiteral("le calcul demande au moins 10 joints") } },
     };
     return liste;
 }

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 
 using namespace orvane;
@@ -41,7 +43,8 @@ struct TFicheFausse : IFicheCas
     }
 };
 
-// A frame whose calculation of the case "Fautif" fails before the search.
+// A frame whose calculation of the case "Fautif" fails before the search;
+// every line tried is recorded.
 struct TFicheFautive : IFicheCas
 {
     std::function<void()> faute;
@@ -58,7 +61,7 @@ struct TFicheFautive : IFicheCas
         ++calculs;
         if (faute && DA.Repere == QStringLiteral("Fautif"))
             faute();
-        CalculerCas(DA, mfRetenu);
+        CalculerCas(DA, mfTentes);
     }
 };
 
@@ -147,9 +150,9 @@ TEST(TCalcul, MessagesOfCasesCalculatedInARowNameTheirTab)
     EXPECT_TRUE(SujetMessages().isEmpty());
     EXPECT_TRUE(bon->DAP->ResultatsAJour());
     EXPECT_FALSE(court->DAP->ResultatsAJour());
-    // Without validation first, a refusal leaves the stored state as it
-    // was; the tab shows the refusal.
-    EXPECT_EQ(court->DAP->ResultatCalcul(), 1);
+    // Without validation first, a refusal is noted as one all the same.
+    EXPECT_EQ(court->DAP->ResultatCalcul(), -1);
+    EXPECT_FALSE(court->DAP->DonneesValides);
     EXPECT_EQ(court->EtatCalcul(), -1);
     EXPECT_EQ(court->DAP->RefusCalcul(), QStringLiteral("le calcul demande au moins 20 joints"));
 
@@ -163,21 +166,28 @@ TEST(TCalcul, MessagesOfCasesCalculatedInARowNameTheirTab)
     EXPECT_EQ(dlg.Sujets, QStringList(QStringLiteral("Sans repère")));
 }
 
-// A fault out of a case's calculation, whatever it is, is shown under its tab's
-// name; the case keeps no result (not even those of the same data before),
-// and the loop stops there, the cases after it left as they were, with or
-// without validation.
+// A fault in a case's calculation, whatever it is and wherever it arises
+// (before the search or inside it), is shown under its tab's name; the case
+// keeps no result (not even those of the same data before), also while the
+// message is on screen, and the loop stops there, the cases after it left
+// as they were, with or without validation.
 TEST(TCalcul, AFaultInACalculationIsShownAndNotesNoResult)
 {
     struct Cas
     {
         std::function<void()> faute;
+        void (*donnees)(TData &);
         QString message;
     };
     const Cas table[] = {
-        {[] { throw EErreur(QStringLiteral("lecture hors tableau")); }, QStringLiteral("lecture hors tableau")},
-        {[] { throw std::runtime_error("panne"); }, QStringLiteral("panne")},
-        {[] { throw 3; }, QStringLiteral("Erreur inattendue")},
+        {[] { throw EErreur(QStringLiteral("lecture hors tableau")); }, nullptr,
+         QStringLiteral("lecture hors tableau")},
+        {[] { throw std::runtime_error("panne"); }, nullptr, QStringLiteral("panne")},
+        {[] { throw 3; }, nullptr, QStringLiteral("Erreur inattendue")},
+        // more lines to record than any memory holds: the search stops
+        {nullptr,
+         [](TData &d) { d.NbPtsPassage = d.NbPasEffort = std::numeric_limits<std::int32_t>::max(); },
+         QStringLiteral("Mémoire insuffisante")},
     };
     for (const bool avecValidation : {false, true}) {
         for (const Cas &t : table) {
@@ -196,6 +206,12 @@ TEST(TCalcul, AFaultInACalculationIsShownAndNotesNoResult)
             ASSERT_TRUE(fautif->DAP->ResultatsAJour());
 
             fiche.faute = t.faute;
+            if (t.donnees) {
+                t.donnees(fautif->DAP->Data);
+                fautif->DAP->CalCRC();
+            }
+            bool resultatsPendantMessage = true;
+            dlg.PendantMessage = [&](const QString &) { resultatsPendantMessage = fautif->DAP->ResultatsAJour(); };
             d.pb.CalculsSel = {avant, fautif, apres};
             if (avecValidation)
                 d.pb.ExecCalculs();
@@ -203,6 +219,7 @@ TEST(TCalcul, AFaultInACalculationIsShownAndNotesNoResult)
                 d.pb.CalculerTout();
             EXPECT_EQ(dlg.Messages, QStringList(t.message));
             EXPECT_EQ(dlg.Sujets, QStringList(QStringLiteral("Relevé")));
+            EXPECT_FALSE(resultatsPendantMessage);
             EXPECT_FALSE(fautif->DAP->ResultatsAJour());
             EXPECT_EQ(fautif->DAP->RefusCalcul(), t.message);
             EXPECT_EQ(fiche.calculs, 5);

@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <limits>
 #include <numbers>
 
@@ -333,7 +335,9 @@ TEST(Calcul, TousLesFuniculairesEnregistresMemeRefuses)
     EXPECT_EQ(std::size_t(premier), n + 1);
 }
 
-TEST(Calcul, CalculArreteSansChangerLEtat)
+// Data refused before any trial: the reason is shown and noted as a
+// refusal, state -1, whatever the state before.
+TEST(Calcul, UnCalculRefuseNoteLeRefus)
 {
     struct Cas
     {
@@ -386,6 +390,20 @@ TEST(Calcul, CalculArreteSansChangerLEtat)
         {"next joint on the same straight line",
          [](TDonneesAppli &da) { da.Data.JointsTxt.replace(QStringLiteral("3 0 3 1"), QStringLiteral("2 2 2 3")); },
          {QStringLiteral("liste des joints : erreur sur la ligne :\r\n2 2 2 3")}},
+        // all on y = 2x + 0.1, the area left by the rounding is no area
+        {"next joint on the same slanted line",
+         [](TDonneesAppli &da) {
+             da.Data.JointsTxt.replace(QStringLiteral("2 0 2 1\r\n3 0 3 1"),
+                                       QStringLiteral("1.1 2.3 1.7 3.5\r\n2.3 4.7 2.9 5.9"));
+         },
+         {QStringLiteral("liste des joints : erreur sur la ligne :\r\n2.3 4.7 2.9 5.9")}},
+        // too few joints is said first, whatever else is wrong
+        {"too few joints and a negative weight",
+         [](TDonneesAppli &da) {
+             da.Data.NbJointsMin = 20;
+             da.Data.PoiVolArc = -2200;
+         },
+         {QStringLiteral("le calcul demande au moins 20 joints")}},
         {"negative fill weight", [](TDonneesAppli &da) { da.Data.PoiVolRempl = -1800; },
          {QStringLiteral("valeur négative refusée pour « Poids volumique du remplissage (daN/m3) » : -1800")}},
         {"negative stone weight", [](TDonneesAppli &da) { da.Data.PoiVolArc = -2200; },
@@ -414,14 +432,15 @@ TEST(Calcul, CalculArreteSansChangerLEtat)
         // The status tells the reason, on one line.
         EXPECT_EQ(st.Texte, QString(c.messages.constLast()).replace(QStringLiteral("\r\n"), QStringLiteral(" ")))
             << c.nom;
-        EXPECT_EQ(da.ResultatCalcul(), 1) << c.nom;
+        EXPECT_EQ(da.ResultatCalcul(), -1) << c.nom;
+        EXPECT_FALSE(da.DonneesValides) << c.nom;
         EXPECT_EQ(da.Data.NbFuniTentes, 0) << c.nom; // no line tried
         EXPECT_EQ(dlg.Messages, c.messages) << c.nom;
     }
 }
 
 // Whatever stops a calculation, the results of the one before it no longer
-// count: the status gives the refusal, the state stays as it was.
+// count: the status gives the refusal, the state is that of a refusal.
 TEST(Calcul, UnCalculArreteOublieLesResultatsPrecedents)
 {
     struct Cas
@@ -450,7 +469,7 @@ TEST(Calcul, UnCalculArreteOublieLesResultatsPrecedents)
         c.regler(da);
         const TStatutCalcul st = CalculerCas(da, mfAcceptables);
         EXPECT_FALSE(da.ResultatsAJour()) << c.nom;
-        EXPECT_EQ(da.ResultatCalcul(), 1) << c.nom;
+        EXPECT_EQ(da.ResultatCalcul(), -1) << c.nom;
         EXPECT_EQ(st.Texte, QString::fromUtf8(c.statut)) << c.nom;
         const TStatutCalcul vu = StatutCalcul(da);
         EXPECT_FALSE(vu.Termine) << c.nom;
@@ -459,9 +478,10 @@ TEST(Calcul, UnCalculArreteOublieLesResultatsPrecedents)
     }
 }
 
-// A fault that ends the search is shown; the counts it leaves belong to part
-// of the trials only, so no result is noted and the state stays as it was.
-TEST(Calcul, UnePanneQuiArreteLaRechercheNeNoteAucunResultat)
+// A fault that ends the search leaves counts of part of the trials: it goes
+// through the calculation, which notes nothing of it and shows nothing (the
+// case's calculation as a whole deals with it, TCalcul::Calculer).
+TEST(Calcul, UnePanneDansLaRechercheTraverseLeCalculSansRienNoter)
 {
     TDialoguesScriptPortee dlg;
     TDonneesAppli da;
@@ -471,12 +491,9 @@ TEST(Calcul, UnePanneQuiArreteLaRechercheNeNoteAucunResultat)
     da.Data.NbPtsPassage = std::numeric_limits<std::int32_t>::max();
     da.Data.NbPasEffort = std::numeric_limits<std::int32_t>::max();
     da.CalCRC();
-    const TStatutCalcul st = CalculerCas(da, mfTentes);
-    EXPECT_EQ(dlg.Messages, QStringList(QStringLiteral("mémoire insuffisante")));
-    EXPECT_FALSE(st.Termine);
-    EXPECT_FALSE(da.ResultatsAJour());
-    EXPECT_EQ(da.RefusCalcul(), QStringLiteral("mémoire insuffisante"));
-    EXPECT_EQ(st.Texte, QStringLiteral("mémoire insuffisante"));
+    EXPECT_THROW(CalculerCas(da, mfTentes), std::exception);
+    EXPECT_TRUE(dlg.Messages.isEmpty());
+    EXPECT_EQ(da.IssuePresente(), TDonneesAppli::icAucune);
     EXPECT_EQ(da.ResultatCalcul(), 1);
 }
 
@@ -603,6 +620,61 @@ TEST(Calcul, UnAutreMessagePendantLeRefusNEnDevientPasLaRaison)
     QString raison;
     EXPECT_FALSE(da.ValiderDonnees(&raison));
     EXPECT_EQ(raison, QStringLiteral("Indiquer un repère"));
+}
+
+// Levels and coordinates are no values to refuse when negative: the same arch
+// 100 m lower (levels of a survey below its datum) gives the same lines, and
+// says nothing.
+TEST(Calcul, DesNiveauxNegatifsSeCalculentCommeLesAutres)
+{
+    constexpr double descente = 100;
+    TDialoguesScriptPortee dlg;
+    TDonneesAppli haut, bas;
+    for (TDonneesAppli *da : {&haut, &bas}) {
+        ArcPleinCintreEssai(*da, 19);
+        da->Data.ChargesTxt = QStringLiteral("R Q P 1 5000 30\r\nR G U -6 500 6");
+    }
+    QStringList lignes = bas.Data.JointsTxt.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    for (QString &l : lignes) {
+        QStringList mots = l.split(u' ');
+        for (int k : {1, 3})
+            mots[k] = Nb(mots[k].toDouble() - descente);
+        l = mots.join(u' ');
+    }
+    bas.Data.JointsTxt = lignes.join(QStringLiteral("\r\n"));
+    bas.Data.NivSolFini -= descente;
+    ASSERT_LT(bas.Data.NivSolFini, 0);
+
+    ASSERT_TRUE(CalculerCas(haut, mfAcceptables).Succes);
+    const TStatutCalcul st = CalculerCas(bas, mfAcceptables);
+    EXPECT_TRUE(dlg.Messages.isEmpty()) << dlg.Messages.join(u'|').toStdString();
+    ASSERT_TRUE(st.Termine) << st.Texte.toStdString();
+    const TData &a = haut.Data, &b = bas.Data;
+    EXPECT_EQ(b.NbFuniTentes, a.NbFuniTentes);
+    EXPECT_EQ(b.NbFuniOk, a.NbFuniOk);
+    EXPECT_EQ(b.NbFuniNOk1, a.NbFuniNOk1);
+    ASSERT_EQ(b.IxFuniOptim0, a.IxFuniOptim0);
+    const auto proche = [](double x, double y) { return std::abs(x - y) <= 1e-9 * std::max(1.0, std::abs(y)); };
+    EXPECT_PRED2(proche, b.ReacVG, a.ReacVG);
+    EXPECT_PRED2(proche, b.EffHGFuniOptim, a.EffHGFuniOptim);
+    for (int k = a.LoJtClavCal; k <= a.HiJointsCal; ++k) {
+        SCOPED_TRACE(k);
+        const TV2R pa = a.Joints[k].CdPs.at(a.IxFuniOptim0), pb = b.Joints[k].CdPs.at(b.IxFuniOptim0);
+        EXPECT_PRED2(proche, pb.x, pa.x);
+        EXPECT_PRED2(proche, pb.y + descente, pa.y);
+        EXPECT_PRED2(proche, b.Joints[k].CtrOptim.SigMPa, a.Joints[k].CtrOptim.SigMPa);
+    }
+}
+
+// No area is judged against the voussoir's size: a fine arch of 200 voussoirs
+// in a thin ring is no list of joints on one line.
+TEST(Calcul, UnArcFinDeDeuxCentsClaveauxSeCalcule)
+{
+    TDialoguesScriptPortee dlg;
+    TDonneesAppli da;
+    ArcPleinCintreEssai(da, 201, 5, 0.1);
+    EXPECT_TRUE(CalculerCas(da, mfRetenu).Termine);
+    EXPECT_TRUE(dlg.Messages.isEmpty()) << dlg.Messages.join(u'|').toStdString();
 }
 
 TEST(Calcul, HebergeMalDefinieSignaleeEtCalculPoursuivi)

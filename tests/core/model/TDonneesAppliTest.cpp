@@ -175,7 +175,7 @@ TEST(TexteCas, ChaqueEtatDeCalculEstNotifie)
     a.SetResultatCalcul(-1); // even when unchanged
     EXPECT_EQ(n, 3);
     EXPECT_EQ(a.ResultatCalcul(), -1);
-    // A refusal inside the calculation keeps the state but is told too.
+    // A fault inside the calculation keeps the state but is told too.
     a.NoterFinCalcul(TDonneesAppli::fcArret, QStringLiteral("refusé"));
     EXPECT_EQ(n, 4);
     EXPECT_EQ(a.ResultatCalcul(), -1);

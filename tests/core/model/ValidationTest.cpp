@@ -52,9 +52,7 @@ TEST(Validation, CasRefusesOuAcceptes)
         da.Repere = c.repere;
         da.Data.NbJointsMin = c.min;
         da.Data.NbClavBloqGD = {c.g, c.d};
-        da.DonneesValides = !c.valide;
         EXPECT_EQ(ValiderCas(da), c.valide) << c.nom;
-        EXPECT_EQ(da.DonneesValides, c.valide) << c.nom;
         EXPECT_EQ(dlg.Messages, c.messages) << c.nom;
     }
 }
@@ -86,9 +84,7 @@ TEST(Validation, LigneDeJointMalTapeeRefuseeAvecLaLigne)
         j[5] = QStringLiteral("  ") + QString::fromUtf8(l) + QStringLiteral("  ");
         j[7] = QStringLiteral("7 0 y 1");
         da.Data.JointsTxt = j.join(QStringLiteral("\r\n"));
-        da.DonneesValides = true;
         EXPECT_FALSE(ValiderCas(da)) << l;
-        EXPECT_FALSE(da.DonneesValides) << l;
         EXPECT_EQ(dlg.Messages,
                   QStringList{QStringLiteral("liste des joints : erreur sur la ligne :\r\n") + QString::fromUtf8(l)})
             << l;
@@ -112,7 +108,7 @@ TEST(Validation, LignesDeJointLisiblesAcceptees)
         {"5 0 5 1 0.8 ; note 1,5 x", {5, 0}, {5, 1}, 0.8},
         {"+5. 0 5E0 .1e1 ;", {5, 0}, {5, 1}, defaut},
         {"5 0 5 1   0.8  ", {5, 0}, {5, 1}, 0.8},
-        {"-1e9 0 1e9 0", {-1e9, 0}, {1e9, 0}, defaut},
+        {"-1e9 0 -1e9 1e9", {-1e9, 0}, {-1e9, 1e9}, defaut},
         {"5 0 5.5", {5, 0}, {5.5, 0}, defaut}, // absent words read as 0
         {"5 1", {5, 1}, {0, 0}, defaut},
         {"5 0 5.5 ; 1", {5, 0}, {5.5, 0}, defaut},

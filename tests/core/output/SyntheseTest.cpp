@@ -121,8 +121,10 @@ TEST_F(Synthese, TheNameColumnIsAsWideAsTheLongestName)
     };
     const QString combinant = QStringLiteral("Mac\u0327onnerie faible"); // c + combining cedilla
     const Cas table[] = {
-        {{QStringLiteral("Base"), QStringLiteral("1234567890123456")}, 101},
-        {{QStringLiteral("Base"), QStringLiteral("Pont \U0001F309 de Cahors")}, 101},
+        {{QStringLiteral("Base"), QStringLiteral("123456789012345")}, 101},
+        // a name that fills the 16 cells widens the column too
+        {{QStringLiteral("Base"), QStringLiteral("1234567890123456")}, 102},
+        {{QStringLiteral("Base"), QStringLiteral("Pont \U0001F309 de Cahors")}, 102},
         {{QStringLiteral("Base"), QStringLiteral("Maçonnerie faible")}, 103},
         {{combinant}, 103},
         {{QStringLiteral("Relevé"), QStringLiteral("12345678901234567890"), QStringLiteral("Maçonnerie")}, 106},
@@ -147,9 +149,7 @@ TEST_F(Synthese, TheNameColumnIsAsWideAsTheLongestName)
             const qsizetype fin = ligne.indexOf(nom + QStringLiteral(" |  "));
             ASSERT_GE(fin, 0) << ligne.toStdString();
             EXPECT_EQ(cellules(ligne.left(fin + nom.size() + 1)), barre) << ligne.toStdString();
-            if (c.largeur > 101) {
-                EXPECT_EQ(ligne.left(2), QStringLiteral("| ")) << ligne.toStdString();
-            }
+            EXPECT_EQ(ligne.left(2), QStringLiteral("| ")) << ligne.toStdString();
         }
     }
     Liste.clear();

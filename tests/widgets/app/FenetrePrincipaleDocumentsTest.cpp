@@ -60,7 +60,7 @@ TEST_F(FenetrePrincipale, StartsWithoutADocumentAndOpensOneWithItsTabs)
     EXPECT_EQ(D.Sujets, QStringList(FichPbActif->Calculs.at(2)->nomtab));
     EXPECT_EQ(FichPbActif->Calculs.at(0)->DAP->ResultatCalcul(), 1);
     EXPECT_EQ(FichPbActif->Calculs.at(1)->DAP->ResultatCalcul(), -1);
-    EXPECT_EQ(FichPbActif->Calculs.at(2)->DAP->ResultatCalcul(), 0);
+    EXPECT_EQ(FichPbActif->Calculs.at(2)->DAP->ResultatCalcul(), -1);
     // Tab captions in the state colours: green, red for no admissible line
     // and for data refused as they stand; the memo tab as is.
     const QColor attendues[] = {Vert, Rouge, Rouge};

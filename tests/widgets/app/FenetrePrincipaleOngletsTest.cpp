@@ -1,14 +1,20 @@
 // The strip of case tabs: colours, tab menu, drag, several cases at once.
+#include "app/InterfaceAppli.h"
 #include "app/TFOrvane.h"
 #include "controls/TDataControl.h"
 #include "controls/TdcGenEdit.h"
 #include "controls/TdcTabControl.h"
+#include "model/CalculCas.h"
 #include "model/TDonneesAppli.h"
 #include "shared/DialoguesScript.h"
 
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
+
+#include <cstdint>
+#include <limits>
 
 #include "FenetrePrincipaleEssai.h"
 
@@ -85,7 +91,8 @@ TEST_F(FenetrePrincipale, ATabIsGreenOnlyWhileItsResultsAreThoseOfItsPresentData
     Repos();
     EXPECT_EQ(CouleurOnglet(1), Vert);
 
-    // Refused as they stand by "Calcul": red, the stored state as it was.
+    // Refused as they stand by "Calcul": red, noted as a refusal as with the
+    // validation asked first.
     saisir(QStringLiteral("GEdNbMinJts"), QStringLiteral("999"));
     EXPECT_EQ(CouleurOnglet(1), Noir);
     peintures.N = 0;
@@ -93,7 +100,7 @@ TEST_F(FenetrePrincipale, ATabIsGreenOnlyWhileItsResultsAreThoseOfItsPresentData
     F->MiCalcul->trigger();
     Repos();
     EXPECT_TRUE(D.Messages.contains(QStringLiteral("le calcul demande au moins 999 joints"))) << D.Messages.join(u'|').toStdString();
-    EXPECT_EQ(base->DAP->ResultatCalcul(), 1);
+    EXPECT_EQ(base->DAP->ResultatCalcul(), -1);
     EXPECT_EQ(base->EtatCalcul(), -1);
     EXPECT_EQ(CouleurOnglet(1), Rouge);
     EXPECT_GT(peintures.N, 0);
@@ -311,4 +318,40 @@ TEST_F(FenetrePrincipale, ReorderRedoneDeletionAndMultipleEditAreSaved)
     EXPECT_EQ(FichPbActif->Calculs.at(1)->nomtab, n1);
     EXPECT_DOUBLE_EQ(FichPbActif->Calculs.at(0)->DAP->Data.NivSolFini, 7.75);
     EXPECT_NE(FichPbActif->Calculs.at(1)->DAP->Data.NivSolFini, 7.75);
+}
+
+// The loop over the selected cases stops at a case whose calculation faults:
+// the fault is shown under its tab, the case keeps no result, and the cases
+// after it are left as they were.
+TEST_F(FenetrePrincipale, TheLoopOverTheSelectedCasesStopsAtAFault)
+{
+    Demarrer();
+    Ouvrir(Copier(QStringLiteral("PlusieursCas.OVR")));
+    ASSERT_NE(FichPbActif, nullptr);
+    ASSERT_TRUE(FOrvane);
+    ASSERT_EQ(F->TC->TabsCount(), 4);
+    TCalcul *fautif = FichPbActif->Calculs.at(1);
+    // Every line tried recorded, more of them than any memory holds.
+    FOrvane->CmBxAffiFuni->setCurrentIndex(mfTentes);
+    fautif->DAP->ModifierEntrees([](TEntreesCas &e) {
+        e.Data.NbPtsPassage = e.Data.NbPasEffort = std::numeric_limits<std::int32_t>::max();
+    });
+    F->TC->DeSelect();
+    for (int ix = 1; ix <= 3; ++ix)
+        F->TC->SetSelection(ix, true);
+    F->TC->ChangeSel();
+    Repos();
+    ASSERT_EQ(FichPbActif->CalculsSel.size(), 3);
+
+    D.Messages.clear();
+    D.Sujets.clear();
+    CalculerAppli();
+    Repos();
+    EXPECT_EQ(D.Messages, QStringList(QStringLiteral("Mémoire insuffisante")));
+    EXPECT_EQ(D.Sujets, QStringList(fautif->nomtab));
+    EXPECT_EQ(FichPbActif->Calculs.at(0)->EtatCalcul(), 1);
+    EXPECT_EQ(fautif->EtatCalcul(), -1);
+    // The third, refused if it were calculated, was not.
+    EXPECT_EQ(FichPbActif->Calculs.at(2)->EtatCalcul(), 0);
+    EXPECT_EQ(CouleurOnglet(3), Noir);
 }

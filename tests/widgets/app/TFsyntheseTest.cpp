@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QShowEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -57,12 +59,23 @@ protected:
         QTimer::singleShot(0, &F, std::move(action));
         F.executer();
     }
+
+    static void Taper(QWidget *w, std::initializer_list<Qt::Key> touches)
+    {
+        for (const Qt::Key k : touches) {
+            const QString texte = k == Qt::Key_N ? QStringLiteral("n") : QString();
+            QKeyEvent p(QEvent::KeyPress, k, Qt::NoModifier, texte);
+            QApplication::sendEvent(w, &p);
+            QKeyEvent r(QEvent::KeyRelease, k, Qt::NoModifier, texte);
+            QApplication::sendEvent(w, &r);
+        }
+    }
 };
 
 TEST_F(FenSynthese, ShowsTheBoxedTextAndCopiesEitherForm)
 {
     EXPECT_EQ(Fsynthese, &F);
-    QString montre, tabule, edite;
+    QString montre, tabule, garde, copie;
     Executer([&] {
         montre = F.MM->toPlainText();
         // Wide enough for its lines when the screen is: no sideways scroll.
@@ -80,12 +93,15 @@ TEST_F(FenSynthese, ShowsTheBoxedTextAndCopiesEitherForm)
         F.CkBxTabul->setChecked(true);
         F.BtCopier->click();
         tabule = *PP.Contenu.Texte;
-        // the memo's own text, edits included, when not ticked
-        F.MM->moveCursor(QTextCursor::End);
-        F.MM->insertPlainText(QStringLiteral("note"));
+        // Read-only: keys typed over the whole table change nothing.
+        F.MM->setFocus();
+        F.MM->selectAll();
+        Taper(F.MM, {Qt::Key_N, Qt::Key_Backspace, Qt::Key_Delete});
+        garde = F.MM->toPlainText();
+        // the memo's text when not ticked
         F.CkBxTabul->setChecked(false);
         F.BtCopier->click();
-        edite = *PP.Contenu.Texte;
+        copie = *PP.Contenu.Texte;
         F.BBOK->click();
     });
     // The columns line up: every character of the table has one advance,
@@ -100,15 +116,41 @@ TEST_F(FenSynthese, ShowsTheBoxedTextAndCopiesEitherForm)
     EXPECT_EQ(tabule, QStringLiteral("onglet\téchecs inf.\tréussis\téchecs sup.\tctr.min.\tctr.max.\teff.H min\teff.H max\r\n"
                                      "Cas 1\t0\t0\t0\t-\t-\t-\t-\r\n"
                                      "Cas 2\t0\t12\t0\t1.50\t1.50\t12346\t12346\r\n"));
-    EXPECT_TRUE(edite.startsWith(QStringLiteral("+---")));
-    EXPECT_TRUE(edite.endsWith(QStringLiteral("---+\r\nnote")));
-    EXPECT_EQ(edite.count(QStringLiteral("\r\n")), 7);
+    EXPECT_EQ(garde, montre);
+    EXPECT_EQ(copie, QString(montre).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
 
     // the next showing is filled anew; the tick stays as left
+    Cas.front()->nomtab = QStringLiteral("Renommé");
     Executer([&] {
-        EXPECT_FALSE(F.MM->toPlainText().contains(QStringLiteral("note")));
+        EXPECT_TRUE(F.MM->toPlainText().contains(QStringLiteral("|         Renommé |")));
+        EXPECT_FALSE(F.CkBxTabul->isChecked());
         F.close();
     });
+}
+
+// Filled once per opening: the desktop showing the window again (a second
+// show event) keeps the text shown and where the user stood in it.
+TEST_F(FenSynthese, ASecondShowEventKeepsWhatIsShown)
+{
+    QString avant, apres;
+    int ancre = -1, position = -1;
+    Executer([&] {
+        avant = F.MM->toPlainText();
+        QTextCursor c = F.MM->textCursor();
+        c.setPosition(150);
+        c.setPosition(260, QTextCursor::KeepAnchor);
+        F.MM->setTextCursor(c);
+        QShowEvent montrer;
+        QApplication::sendEvent(&F, &montrer);
+        apres = F.MM->toPlainText();
+        ancre = F.MM->textCursor().anchor();
+        position = F.MM->textCursor().position();
+        F.close();
+    });
+    ASSERT_TRUE(avant.contains(QStringLiteral("Cas 1")));
+    EXPECT_EQ(apres, avant);
+    EXPECT_EQ(ancre, 150);
+    EXPECT_EQ(position, 260);
 }
 
 TEST_F(FenSynthese, NothingWithoutADocument)
