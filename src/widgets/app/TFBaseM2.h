@@ -8,6 +8,7 @@
 #include <memory>
 
 class QGroupBox;
+class QKeyEvent;
 class QMenu;
 class QToolBar;
 
@@ -139,6 +140,8 @@ private:
     void CommandeOnglets(const std::function<void()> &f, bool majListes);
     void ChoisirLangueMenu();
     void AfficherCaptionLangue();
+    // k is one of the keys of "Défaire" or "Refaire".
+    bool ToucheDefaireRefaire(const QKeyEvent *k) const;
 
     TMenusDocFich *FMenusDF = nullptr;
     TMinuterieSvgAuto *FMinuterie = nullptr;
