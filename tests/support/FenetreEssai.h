@@ -70,6 +70,9 @@ protected:
     void Demarrer(const QStringList &args = {})
     {
         F.reset(orvane::DemarrerAppli(args));
+        // The revision window opens once the start is over: closed then, or
+        // it stays modal over the main window and blocks its shortcuts.
+        QApplication::processEvents();
         if (orvane::FInfoRev)
             orvane::FInfoRev->reject();
         F->activateWindow();

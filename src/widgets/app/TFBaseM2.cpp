@@ -249,10 +249,15 @@ void TFBaseM2::AfficherTitre()
 void TFBaseM2::MajEtatCommandes()
 {
     bool modifie = false;
+    bool saisie = false;
     if (FichPbActif)
-        Garder([&] { modifie = FichPbActif->DU.Modified() || SaisieEnCours(); });
-    const TEtatCommandes e = EtatCommandes(FichPbActif != nullptr, modifie, DC->BoutonUndoActif(),
-        DC->BoutonRedoActif());
+        Garder([&] {
+            saisie = SaisieEnCours();
+            modifie = FichPbActif->DU.Modified() || saisie;
+        });
+    // A text being typed is an edit that "Défaire" takes in, then undoes.
+    const bool defaire = DC->BoutonUndoActif() || (saisie && !DC->UndoRedoEnCours());
+    const TEtatCommandes e = EtatCommandes(FichPbActif != nullptr, modifie, defaire, DC->BoutonRedoActif());
     AcFichNv->setEnabled(e.Nouveau);
     AcFichOuv->setEnabled(e.Ouvrir);
     AcFichEnr->setEnabled(e.Enregistrer);
@@ -312,6 +317,12 @@ bool TFBaseM2::eventFilter(QObject *o, QEvent *e)
     if (e->type() == QEvent::KeyPress && FichPbActif && o->isWidgetType()
         && static_cast<QWidget *>(o)->window() == this && !FMajCommandes.isActive())
         FMajCommandes.start();
+    // The window's undo and redo outrank an editor's own text undo, which
+    // claims the same keys: an override left unclaimed lets the shortcut take
+    // the key, and a key that still comes (nothing to undo) does nothing.
+    if ((e->type() == QEvent::ShortcutOverride || e->type() == QEvent::KeyPress) && o->isWidgetType()
+        && static_cast<QWidget *>(o)->window() == this && ToucheDefaireRefaire(static_cast<QKeyEvent *>(e)))
+        return true;
     if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
         auto *k = static_cast<QKeyEvent *>(e);
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier
@@ -335,6 +346,12 @@ bool TFBaseM2::eventFilter(QObject *o, QEvent *e)
         }
     }
     return QMainWindow::eventFilter(o, e);
+}
+
+bool TFBaseM2::ToucheDefaireRefaire(const QKeyEvent *k) const
+{
+    const QKeySequence touche(QKeyCombination(k->modifiers() & ~Qt::KeypadModifier, Qt::Key(k->key())));
+    return AcEditUndo->shortcuts().contains(touche) || AcEditRedo->shortcuts().contains(touche);
 }
 
 bool TFBaseM2::event(QEvent *e)

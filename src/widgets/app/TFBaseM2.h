@@ -8,6 +8,7 @@
 #include <memory>
 
 class QGroupBox;
+class QKeyEvent;
 class QMenu;
 class QToolBar;
 
@@ -149,6 +150,8 @@ private:
     QString CorpsCopie(const TFichPb &pb) const;
     void ChoisirLangueMenu();
     void AfficherCaptionLangue();
+    // k is one of the keys of "Défaire" or "Refaire".
+    bool ToucheDefaireRefaire(const QKeyEvent *k) const;
 
     TMenusDocFich *FMenusDF = nullptr;
     TMinuterieSvgAuto *FMinuterie = nullptr;

@@ -5,6 +5,7 @@ list(APPEND ORVANE_TESTS
   FenetrePrincipaleOngletsTest.cpp
   FenetrePrincipalePagesTest.cpp
   FenetrePrincipaleSaisiesTest.cpp
+  FenetrePrincipaleTouchesTest.cpp
   DocumentEndommageFenetreTest.cpp
   CopiesSvgFenetreTest.cpp
   CopieSvgATousMomentsTest.cpp

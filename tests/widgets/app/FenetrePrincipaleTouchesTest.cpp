@@ -1,0 +1,167 @@
+// The undo and redo keys of the "Edition" menu, pressed wherever the caret
+// is. Keys go to the focused widget as the platform delivers them: the
+// shortcut step first, then the key itself.
+#include "app/TFOrvane.h"
+#include "controls/TdcGenEdit.h"
+#include "controls/TdcMemo.h"
+#include "controls/TdcTabControl.h"
+#include "model/TDonneesAppli.h"
+
+#include <QTest>
+
+#include <functional>
+
+#include "FenetrePrincipaleEssai.h"
+
+#include <gtest/gtest.h>
+
+using namespace orvane;
+
+namespace {
+
+struct ToucheUR
+{
+    const char *nom;
+    Qt::Key touche;
+    Qt::KeyboardModifiers modificateurs;
+    bool defaire;
+};
+
+const ToucheUR TouchesUR[] = {
+    {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, true},
+    {"Ctrl+Maj+Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, false},
+    {"Alt+Retour arrière", Qt::Key_Backspace, Qt::AltModifier, true},
+};
+
+void Presser(const ToucheUR &t)
+{
+    QWidget *w = QApplication::focusWidget();
+    ASSERT_NE(w, nullptr);
+    // Shortcuts are looked for in the active window only.
+    ASSERT_EQ(QApplication::activeWindow(), w->window());
+    QTest::keyClick(w, t.touche, t.modificateurs);
+}
+
+} // namespace
+
+// In a field, a list, the memo and the tab strip, each key undoes or redoes
+// the last change, the text typed and not left being that change; the caret
+// stays where it was.
+TEST_F(FenetrePrincipale, TheUndoKeysWorkWhereverTheCaretIs)
+{
+    Demarrer();
+    Ouvrir(Copier(QStringLiteral("PlusieursCas.OVR")));
+    ASSERT_NE(FichPbActif, nullptr);
+    ASSERT_TRUE(FOrvane);
+    TdcGenEdit *niveau = FOrvane->Champ(QStringLiteral("GEdNivSolFini"));
+    ASSERT_NE(niveau, nullptr);
+    const auto cas = []() -> const TData & { return FichPbActif->TabToCalcul(QStringLiteral("Base"))->DAP->Data; };
+
+    struct Lieu
+    {
+        const char *nom;
+        // Changes something and leaves the caret in the widget it returns.
+        std::function<QWidget *()> modifier;
+        // What the widget shows, and what the document holds.
+        std::function<QString()> montre;
+        std::function<QString()> tient;
+    };
+    const Lieu lieux[] = {
+        {"champ",
+            [&] {
+                SelectionnerOnglet(1);
+                niveau->setFocus();
+                niveau->selectAll();
+                Taper(niveau, QStringLiteral("6.55"));
+                return niveau;
+            },
+            [&] { return niveau->text(); }, [&] { return QString::number(cas().NivSolFini); }},
+        {"liste",
+            [&] {
+                SelectionnerOnglet(1);
+                TdcMemo *charges = FOrvane->MmCharges;
+                charges->setFocus();
+                charges->moveCursor(QTextCursor::End);
+                QTest::keyClick(charges, Qt::Key_Return);
+                Taper(charges, QStringLiteral("; revu"));
+                return charges;
+            },
+            [&] { return FOrvane->MmCharges->TexteCRLF(); }, [&] { return cas().ChargesTxt; }},
+        {"mémo",
+            [&] {
+                SelectionnerOnglet(0);
+                Taper(F->MemoFich, QStringLiteral(" Revu."));
+                return F->MemoFich;
+            },
+            [&] { return F->MemoFich->TexteCRLF(); }, [] { return FichPbActif->MemoFich; }},
+        {"onglets",
+            [&] {
+                SelectionnerOnglet(2);
+                F->MITbSupprimer->trigger();
+                Repos();
+                F->TC->setFocus();
+                return F->TC;
+            },
+            [&] {
+                QStringList l;
+                for (int i = 1; i < F->TC->TabsCount(); ++i)
+                    l << F->TC->GetTab(i);
+                return l.join(u'/');
+            },
+            [] {
+                QStringList l;
+                for (const TCalcul *c : std::as_const(FichPbActif->Calculs))
+                    l << c->nomtab;
+                return l.join(u'/');
+            }},
+    };
+    for (const Lieu &lieu : lieux) {
+        SCOPED_TRACE(lieu.nom);
+        const std::string avant = lieu.tient().toStdString();
+        QWidget *cible = lieu.modifier();
+        ASSERT_EQ(QApplication::focusWidget(), cible);
+        const std::string apres = lieu.montre().toStdString();
+        ASSERT_NE(apres, avant);
+        for (const ToucheUR &t : TouchesUR) {
+            SCOPED_TRACE(t.nom);
+            Presser(t);
+            Repos();
+            EXPECT_EQ(lieu.tient().toStdString(), t.defaire ? avant : apres);
+            EXPECT_EQ(lieu.montre().toStdString(), lieu.tient().toStdString());
+            EXPECT_EQ(QApplication::focusWidget(), cible);
+        }
+    }
+}
+
+// A text being typed that does not convert stops each key with its message,
+// as it stops every command: the text stays, nothing is undone or redone.
+TEST_F(FenetrePrincipale, AnUndoKeyStopsAtATypedTextThatDoesNotConvert)
+{
+    Demarrer();
+    Ouvrir(Copier(QStringLiteral("PlusieursCas.OVR")));
+    ASSERT_NE(FichPbActif, nullptr);
+    const QString memo = FichPbActif->MemoFich;
+    // Something to redo.
+    Taper(F->MemoFich, QStringLiteral("z"));
+    F->AcEditUndo->trigger();
+    Repos();
+    ASSERT_EQ(FichPbActif->MemoFich, memo);
+    SelectionnerOnglet(1);
+    TdcGenEdit *niveau = FOrvane->Champ(QStringLiteral("GEdNivSolFini"));
+    ASSERT_NE(niveau, nullptr);
+    niveau->setFocus();
+    niveau->selectAll();
+    Taper(niveau, QStringLiteral("1-2"));
+    for (const ToucheUR &t : TouchesUR) {
+        SCOPED_TRACE(t.nom);
+        D.Messages.clear();
+        Presser(t);
+        Repos();
+        EXPECT_EQ(D.Messages.join(u'/').toStdString(), "Valeur refusée pour « Niveau supérieur de l'ouvrage fini (m) » : "
+                                                      "« 1-2 » n'est pas un nombre.");
+        EXPECT_EQ(niveau->text(), QStringLiteral("1-2"));
+        EXPECT_DOUBLE_EQ(FichPbActif->TabToCalcul(QStringLiteral("Base"))->DAP->Data.NivSolFini, 5.55);
+        EXPECT_EQ(FichPbActif->MemoFich, memo);
+        EXPECT_EQ(QApplication::focusWidget(), niveau);
+    }
+}
