@@ -198,3 +198,23 @@ TEST_F(FenetrePrincipaleDefaireCalcul, UndoAndRedoBackToTheDataCalculatedShowTha
         ASSERT_EQ(FichPbActif, nullptr);
     }
 }
+
+// A value typed again as it was, and left: the data are those calculated,
+// and so is what the case shows.
+TEST_F(FenetrePrincipaleDefaireCalcul, AValueRetypedAsItWasKeepsTheCalculation)
+{
+    Demarrer();
+    Ouvrir(Copier(QStringLiteral("ArcSurbaisse.OVR")));
+    ASSERT_NE(FichPbActif, nullptr);
+    SelectionnerOnglet(1);
+    FOrvane->PC->setCurrentIndex(TFOrvane::PageDessin);
+    Repos();
+    FOrvane->PC->setCurrentIndex(TFOrvane::PageDonnees);
+    const TVueCalcul calcule = Vue();
+    ASSERT_EQ(calcule.Couleur, Vert);
+
+    Saisir(QStringLiteral("GEdSigMacoELU"), QStringLiteral("4"));
+    QuitterChamp(FOrvane->Champ(QStringLiteral("GEdRepere")));
+    EXPECT_EQ(FOrvane->Champ(QStringLiteral("GEdSigMacoELU"))->text(), QStringLiteral("4.00"));
+    VerifierComme(Vue(), calcule);
+}
