@@ -154,6 +154,7 @@ void TDonneesAppli::ModifierEntrees(const std::function<void(TEntreesCas &)> &mo
     const auto finir = [this] {
         NormaliserEntrees(*this);
         CalCRC();
+        ReprendreJointsDeCote();
     };
     TEntreesCas e(*this);
     try {

@@ -73,7 +73,9 @@ public:
     void CalCRC();
     // The way the inputs change: what modif writes is made what the text
     // image stores (rounded as it writes, zero rules) and DA_CRC is retaken,
-    // so that results are never shown as those of other inputs.
+    // so that results are never shown as those of other inputs. Back on the
+    // inputs of the last results (an undo, say), the joints that hold them
+    // take the place of those parsed meanwhile, and the results show again.
     void ModifierEntrees(const std::function<void(TEntreesCas &)> &modif);
     // The validation's replacement of zero inputs: made as it stands, DA_CRC
     // left as it was. The outcome that follows belongs to the inputs as
@@ -137,8 +139,15 @@ private:
     std::uint32_t FCRCIssue = 0; // CRC of the image the outcome was reached on
     std::uint64_t FJeuIssue = 0; // the joints the results were written into
     QString FRefus;
-    // Counts the joints made afresh: fresh joints hold no thrust line.
+    // Which set of joints the case holds: fresh joints hold no thrust line.
     std::uint64_t FJeuJoints = 0;
+    std::uint64_t FJeuxFaits = 0;
+    // The joints the results were written into, set aside while the case
+    // holds joints parsed afresh, so that the results show again once the
+    // inputs are back to those calculated.
+    bool FDeCote = false;
+    std::uint64_t FJeuDeCote = 0;
+    std::vector<TJoint> FJointsDeCote;
     // The CRC of the inputs as CorrigerEntrees left them, while DA_CRC is
     // still that of the inputs before.
     bool FCorrigees = false;
@@ -150,6 +159,12 @@ private:
     QString FJointsTxtLu;
     double FLargDefLue = 0.0;
     std::vector<TJoint> FJointsParses;
+
+    // Before the joints are replaced: those holding the present results are
+    // set aside; a set no outcome holds any longer is dropped.
+    void MettreJointsDeCote();
+    // After a change of the inputs, back to those of the results set aside.
+    void ReprendreJointsDeCote();
 };
 
 } // namespace orvane

@@ -19,10 +19,37 @@ std::int32_t Borner32(std::int64_t v)
 }
 } // namespace
 
+void TDonneesAppli::MettreJointsDeCote()
+{
+    if (FIssue == icResultats && FJeuJoints == FJeuIssue) {
+        // Moved whole: the links between the joints stay valid.
+        FJointsDeCote = std::move(Data.Joints);
+        FJeuDeCote = FJeuJoints;
+        FDeCote = true;
+    } else if (FDeCote && (FIssue != icResultats || FJeuDeCote != FJeuIssue)) {
+        FJointsDeCote = {};
+        FDeCote = false;
+    }
+}
+
+void TDonneesAppli::ReprendreJointsDeCote()
+{
+    // The same image, so the same joint list and default width: the joints
+    // set aside are what a parse of the present list gives, with the lines
+    // and stresses of the results written into them.
+    if (!FDeCote || FIssue != icResultats || FJeuDeCote != FJeuIssue || FCRCIssue != DA_CRC)
+        return;
+    Data.Joints = std::move(FJointsDeCote);
+    FJointsDeCote = {};
+    FDeCote = false;
+    FJeuJoints = FJeuDeCote;
+}
+
 void TDonneesAppli::InitJoints(int nj)
 {
     // The joints carry the thrust lines and the stresses: fresh ones hold none.
-    ++FJeuJoints;
+    MettreJointsDeCote();
+    FJeuJoints = ++FJeuxFaits;
     Data.Joints.clear();
     Data.Joints.shrink_to_fit();
     if (nj <= 0)

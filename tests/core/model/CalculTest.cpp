@@ -1,5 +1,7 @@
 #include "ArcsEssai.h"
 #include "ResultatsEssai.h"
+#include "app/LectureFiche.h"
+#include "model/EntreesCas.h"
 #include "model/CalculCas.h"
 #include "model/TDonneesAppli.h"
 #include "model/TRechercheFuniculaires.h"
@@ -12,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <limits>
 #include <numbers>
 
@@ -540,6 +543,79 @@ TEST(Calcul, LeResultatSuitLesDonnees)
     EXPECT_FALSE(copie.ResultatsAJour());
     da.InitDA();
     EXPECT_FALSE(da.ResultatsAJour());
+}
+
+// Back on the inputs of the last calculation, however the inputs left them
+// (the frame reads back, and parses the list, on every change), its outcome
+// shows again: the results over the very joints the search wrote into.
+TEST(Calcul, LIssueRevientAvecLesDonneesCalculees)
+{
+    struct Issue
+    {
+        const char *nom;
+        void (*regler)(TDonneesAppli &);
+        int etat;
+    } issues[] = {
+        {"lines", [](TDonneesAppli &) {}, 1},
+        {"no line", [](TDonneesAppli &da) { da.Data.SigMacoELUMPa = 0.01; }, -1},
+        {"refused", [](TDonneesAppli &da) { da.Data.ChargesTxt = QStringLiteral("R G P 1 6X0"); }, -1},
+    };
+    struct Changement
+    {
+        const char *nom;
+        void (*changer)(TEntreesCas &);
+    } changements[] = {
+        {"a field", [](TEntreesCas &e) { e.Data.NivSolFini += 1; }},
+        {"the joint list", [](TEntreesCas &e) { e.Data.JointsTxt.replace(QLatin1Char('5'), QLatin1Char('6')); }},
+        {"the default width", [](TEntreesCas &e) { e.Data.LargeurArc += 1; }},
+    };
+    const auto relire = [](TDonneesAppli &da, const std::function<void(TEntreesCas &)> &changer) {
+        da.ModifierEntrees([&](TEntreesCas &e) {
+            changer(e);
+            FinirLectureFiche(e);
+        });
+    };
+    for (const Issue &i : issues) {
+        for (const Changement &c : changements) {
+            SCOPED_TRACE(std::string(i.nom) + ", " + c.nom);
+            TDialoguesScriptPortee dlg;
+            TDonneesAppli da;
+            ArcPleinCintreEssai(da, 13);
+            i.regler(da);
+            NormaliserEntrees(da);
+            da.CalCRC();
+            CalculerCas(da, mfTentes);
+            ASSERT_EQ(da.ResultatPresent(), i.etat);
+            const bool resultats = da.ResultatsAJour();
+            const QString refus = da.RefusCalcul();
+            const TJoint *joints = da.Data.Joints.data();
+            const std::size_t lignes = da.Data.Joints.at(3).CdPs.size();
+            ASSERT_EQ(resultats, lignes > 0);
+            const double niveau = da.Data.NivSolFini;
+            const QString liste = da.Data.JointsTxt;
+            const double largeur = da.Data.LargeurArc;
+
+            relire(da, c.changer);
+            EXPECT_EQ(da.ResultatPresent(), 0);
+
+            relire(da, [&](TEntreesCas &e) {
+                e.Data.NivSolFini = niveau;
+                e.Data.JointsTxt = liste;
+                e.Data.LargeurArc = largeur;
+            });
+            EXPECT_EQ(da.ResultatPresent(), i.etat);
+            EXPECT_EQ(da.RefusCalcul(), refus);
+            EXPECT_EQ(da.ResultatsAJour(), resultats);
+            if (resultats) {
+                EXPECT_EQ(da.Data.Joints.data(), joints);
+                EXPECT_EQ(da.Data.Joints.at(3).CdPs.size(), lignes);
+                EXPECT_EQ(da.Data.Joints.at(3).JTsvt, &da.Data.Joints.at(4));
+            }
+            // Read back as they stand.
+            relire(da, [](TEntreesCas &) {});
+            EXPECT_EQ(da.ResultatPresent(), i.etat);
+        }
+    }
 }
 
 // Every way a case's inputs change counts: a refusal (which no new parse of

@@ -1,6 +1,7 @@
 list(APPEND ORVANE_TESTS
   DialoguesAppliTest.cpp
   FenetrePrincipaleEssai.h
+  FenetrePrincipaleDefaireCalculTest.cpp
   FenetrePrincipaleDocumentsTest.cpp
   FenetrePrincipaleOngletsTest.cpp
   FenetrePrincipalePagesTest.cpp
