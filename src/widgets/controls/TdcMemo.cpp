@@ -3,6 +3,7 @@
 #include "controls/TModeleDataControl.h"
 #include "shared/Erreur.h"
 #include "shared/Garde.h"
+#include "shared/PressePapiersSysteme.h"
 
 
 namespace orvane {
@@ -114,10 +115,17 @@ QStringList TdcMemo::Lines() const
     throw EErreur(objectName() + QStringLiteral(" : l'accès à la propriété Lines est interdit"));
 }
 
-// Every way of pasting (keys, menu, middle click, drop) ends here.
+// Every way of pasting (keys, menu, middle click, drop) ends here. The text
+// is taken once and inserted by the memo itself: Qt's own insertion faults,
+// on this Qt, on data that offers no type.
 void TdcMemo::insertFromMimeData(const QMimeData *source)
 {
-    QPlainTextEdit::insertFromMimeData(source);
+    const QString texte = TexteDonnees(source);
+    // Nothing to paste leaves the selection in place.
+    if (texte.isEmpty() || isReadOnly())
+        return;
+    insertPlainText(texte);
+    ensureCursorVisible();
     if (FBRel->DataControl())
         Garder([this] { FBRel->DataControl()->EnregistrerCollage(FBRel.get()); });
 }
