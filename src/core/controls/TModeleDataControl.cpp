@@ -128,6 +128,11 @@ void TModeleDataControl::PasseAffichage()
     try {
         ActionRelais(TdcBaseRelais::raNouvellePasse);
         const ArrayOfPointer objets = ObjetsEdites();
+        QList<std::uint32_t> ids;
+        for (void *o : objets)
+            ids << IdentiteObjet(o);
+        FMemesObjets = !ids.isEmpty() && ids == FObjetsAffiches;
+        FObjetsAffiches = ids;
         if (objets.isEmpty()) {
             OnAfficher(nullptr);
         } else {
@@ -141,6 +146,7 @@ void TModeleDataControl::PasseAffichage()
         // A pass that fails shows what it could; the next one starts afresh.
     }
     FDebutAffichage = false;
+    FMemesObjets = false;
     try {
         if (OnFinAffichage)
             OnFinAffichage();

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 
 namespace orvane {
@@ -56,6 +57,10 @@ public:
     virtual void SetDC_listes(bool v);
 
     bool DebutAffichage() const { return FDebutAffichage; }
+    // During a display pass: the objects shown are those the previous pass
+    // showed (the pass after a change, a paste or an undo, not another
+    // selection), so that an editor may keep its caret, selection and scroll.
+    bool MemesObjetsAffiches() const { return FMemesObjets; }
     bool AffichageEnCours() const { return FAffichageEnCours; }
     bool UndoRedoEnCours() const { return FUndoRedoEnCours; }
     bool DemandeRaff() const { return FDemandeRaff; }
@@ -166,6 +171,8 @@ private:
     void RestaurerObjets(const QList<TdcBaseRelais *> &relais, const ArrayOfPointer &objets, int nb);
 
     THistoriqueUR FHistorique;
+    QList<std::uint32_t> FObjetsAffiches;
+    bool FMemesObjets = false;
     TdcBaseRelais *FRelaisColle = nullptr;
     TModeleDcTabControl *FTabControl = nullptr;
     int FIdRepos = 0;

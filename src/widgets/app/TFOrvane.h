@@ -124,6 +124,9 @@ private:
     void SetDACourant(TDonneesAppli *DA);
     // Replaces a list's text as one undo step labelled texteUR.
     void RemplacerListe(TdcMemo *memo, const QString &texte, const QString &texteUR);
+    // "Coller les données": the list becomes the clipboard's text; an empty
+    // clipboard leaves it as it is.
+    void CollerListe(TdcMemo *memo, const QString &texteUR);
     // The status line and "plus d'infos..." for that case (none: empty).
     void MontrerStatut(const TDonneesAppli *DA);
     // Blanks the status, the drawing and the note.

@@ -59,14 +59,21 @@ void TFOrvane::RemplacerListe(TdcMemo *memo, const QString &texte, const QString
     memo->TypeText(texte);
 }
 
+void TFOrvane::CollerListe(TdcMemo *memo, const QString &texteUR)
+{
+    const QString texte = TextePressePapiers();
+    if (!texte.isEmpty())
+        RemplacerListe(memo, TexteColle(texte), texteUR);
+}
+
 void TFOrvane::BtCollerJointsClick()
 {
-    RemplacerListe(MmJoints, TexteColle(TextePressePapiers()), QStringLiteral("coller les joints"));
+    CollerListe(MmJoints, QStringLiteral("coller les joints"));
 }
 
 void TFOrvane::BtCollerChargesClick()
 {
-    RemplacerListe(MmCharges, TexteColle(TextePressePapiers()), QStringLiteral("coller les charges"));
+    CollerListe(MmCharges, QStringLiteral("coller les charges"));
 }
 
 void TFOrvane::BtCopierJClick()

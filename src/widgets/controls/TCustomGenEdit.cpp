@@ -2,6 +2,7 @@
 
 #include "controls/TFMiniInput.h"
 #include "shared/Garde.h"
+#include "shared/PressePapiersSysteme.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -260,13 +261,24 @@ void TCustomGenEdit::Colle()
     Garder([this] { ApresCollage(); });
 }
 
+void TCustomGenEdit::CollerPressePapiers()
+{
+    const QString texte = TexteAColler();
+    // An empty clipboard pastes nothing: the selection stays (the edit
+    // control would delete it).
+    if (texte.isEmpty() || isReadOnly())
+        return;
+    insert(texte);
+    Colle();
+}
+
 void TCustomGenEdit::keyPressEvent(QKeyEvent *e)
 {
     const Qt::KeyboardModifiers mods = e->modifiers();
     // Shift+Insert pastes as the edit control does, and is taken as Ctrl+V.
     if (e->matches(QKeySequence::Paste) && !isReadOnly() && !(mods & Qt::ControlModifier)) {
-        QLineEdit::keyPressEvent(e);
-        Colle();
+        e->accept();
+        CollerPressePapiers();
         return;
     }
     if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier) && e->key() >= Qt::Key_A
@@ -278,8 +290,7 @@ void TCustomGenEdit::keyPressEvent(QKeyEvent *e)
             copy();
         e->accept();
         if (e->key() == Qt::Key_V && !isReadOnly()) {
-            paste();
-            Colle();
+            CollerPressePapiers();
         } else {
             Recolorer();
         }
@@ -379,13 +390,14 @@ void TCustomGenEdit::contextMenuEvent(QContextMenuEvent *e)
         const QString texte = a->text();
         const bool collage = texte == coller || texte.startsWith(coller + u'\t');
         // Every entry that changes the text (cut, paste, delete, undo) colours
-        // the field by it, as the keys do.
-        connect(a, &QAction::triggered, this, [this, collage] {
-            if (collage)
-                Colle();
-            else
-                Recolorer();
-        });
+        // the field by it, as the keys do; the paste is the keys' own.
+        if (collage) {
+            // In place of the control's own paste.
+            a->disconnect(this);
+            connect(a, &QAction::triggered, this, [this] { CollerPressePapiers(); });
+        } else {
+            connect(a, &QAction::triggered, this, [this] { Recolorer(); });
+        }
     }
     menu->exec(e->globalPos());
     delete menu;

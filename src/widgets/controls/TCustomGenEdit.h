@@ -109,6 +109,9 @@ protected:
 
 private:
     void Colle();
+    // Ctrl+V, Shift+Insert and the menu's paste: the clipboard's text, taken
+    // once, inserted at the caret.
+    void CollerPressePapiers();
     void TexteChange(const QString &t);
     // The characters of t that pass the filters; "=" opens the popup.
     QString Filtrer(const QString &t);

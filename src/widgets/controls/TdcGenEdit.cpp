@@ -74,16 +74,38 @@ void TdcGenEdit::SetOndcAfficher(TdcBaseRelais::TNotifyEvent f)
 void TdcGenEdit::Montrer(bool multiaff, const QString &valeur)
 {
     SetValeursMultiples(multiaff);
-    TCustomGenEdit::TypeText(valeur);
+    // The same cases shown again with the value the field already holds (a
+    // paste just taken, say): its text, caret and selection stay.
+    const TModeleDataControl *dc = FBRel->DataControl();
+    FTexteGarde = !multiaff && dc && dc->MemesObjetsAffiches() && MontreDeja(valeur);
+    if (!FTexteGarde)
+        TCustomGenEdit::TypeText(valeur);
     savAff = ReadText();
     setModified(false);
+    // Taken in: no longer coloured as being changed.
+    if (FTexteGarde)
+        Recolorer();
     setReadOnly(multiaff && FRefuserSaisieMult);
+}
+
+bool TdcGenEdit::MontreDeja(const QString &valeur)
+{
+    if (ReadText() == valeur)
+        return true;
+    // While the field holds its window's caret its text may stand in the
+    // form typed ("3.5" for "3.50"); it takes the display form when left.
+    if (window()->focusWidget() != this)
+        return false;
+    TModeleGenEdit m = Modele();
+    m.OnGetValOK = nullptr;
+    m.Valider();
+    return m.TradOk() && m.TexteAffiche() == valeur;
 }
 
 void TdcGenEdit::AfficherTexte(const QString &texte)
 {
     FBRel->AfficherValeur(texte);
-    if (hasFocus())
+    if (hasFocus() && !FTexteGarde)
         selectAll();
 }
 
@@ -225,6 +247,10 @@ void TdcGenEdit::focusOutEvent(QFocusEvent *e)
     const QString avant = ReadText();
     TCustomGenEdit::focusOutEvent(e);
     FBRel->TexteReformate(avant, ReadText());
+    // A text the objects already hold, kept as typed, is still unchanged in
+    // its display form.
+    if (avant == savAff)
+        savAff = ReadText();
 }
 
 } // namespace orvane

@@ -61,12 +61,16 @@ protected:
 private:
     void Montrer(bool multiaff, const QString &valeur);
     void AfficherTexte(const QString &texte);
+    // Whether the field's text already stands for valeur.
+    bool MontreDeja(const QString &valeur);
     bool LireTexte(QString &texte);
     bool Verifier(QString &raison);
 
     std::unique_ptr<TdcBaseRelais> FBRel;
     QString savAff;
     bool FRefuserSaisieMult = false;
+    // The latest display left the field's text as it was.
+    bool FTexteGarde = false;
 };
 
 } // namespace orvane

@@ -3,6 +3,11 @@
 #include "controls/TModeleDataControl.h"
 #include "shared/Erreur.h"
 #include "shared/Garde.h"
+#include "shared/PressePapiersSysteme.h"
+
+#include <QTextCursor>
+
+#include <algorithm>
 
 
 namespace orvane {
@@ -67,7 +72,15 @@ QString TdcMemo::TexteCRLF() const
 
 void TdcMemo::Montrer(bool multiaff, const QString &valeur)
 {
-    setPlainText(VersLignesEcran(valeur));
+    const QString texte = VersLignesEcran(valeur);
+    // The same cases shown again (after a paste, a change, an undo): the
+    // caret, the selection and the scroll stay where the user has them; other
+    // cases are shown from the top.
+    const TModeleDataControl *dc = FBRel->DataControl();
+    if (!multiaff && dc && dc->MemesObjetsAffiches())
+        RemplacerTexte(texte);
+    else
+        setPlainText(texte);
     // What the memo gives back for the value shown: an untouched memo never
     // counts as changed, whatever line ends the value had.
     savAff = TexteCRLF();
@@ -75,6 +88,42 @@ void TdcMemo::Montrer(bool multiaff, const QString &valeur)
     // Differing lists are a state, not an error: the empty memo says so in
     // grey on its usual background.
     setPlaceholderText(multiaff ? QStringLiteral("(multiples)") : QString());
+}
+
+void TdcMemo::RemplacerTexte(const QString &texte)
+{
+    const QString actuel = toPlainText();
+    if (texte == actuel)
+        return;
+    // Only the part that differs is replaced (a list read back with its TABs
+    // made blanks changes a few characters), so the text around the caret
+    // and the lines in view stay.
+    const qsizetype n = std::min(actuel.size(), texte.size());
+    qsizetype debut = 0;
+    while (debut < n && actuel[debut] == texte[debut])
+        ++debut;
+    qsizetype fin = 0;
+    while (fin < n - debut && actuel[actuel.size() - 1 - fin] == texte[texte.size() - 1 - fin])
+        ++fin;
+    const int ancre = textCursor().anchor();
+    const int position = textCursor().position();
+    QTextCursor c(document());
+    c.setPosition(int(debut));
+    c.setPosition(int(actuel.size() - fin), QTextCursor::KeepAnchor);
+    // A text written by program is no step of the memo's own undo, as with
+    // setPlainText.
+    document()->setUndoRedoEnabled(false);
+    c.insertText(texte.mid(debut, texte.size() - fin - debut));
+    document()->setUndoRedoEnabled(true);
+    // Same length: characters replaced one for one, the caret and the
+    // selection keep their places even inside the part replaced.
+    if (texte.size() == actuel.size()
+        && (textCursor().position() != position || textCursor().anchor() != ancre)) {
+        QTextCursor k(document());
+        k.setPosition(ancre);
+        k.setPosition(position, QTextCursor::KeepAnchor);
+        setTextCursor(k);
+    }
 }
 
 void TdcMemo::AfficherValeur(const QString &valeur)
@@ -114,10 +163,17 @@ QStringList TdcMemo::Lines() const
     throw EErreur(objectName() + QStringLiteral(" : l'accès à la propriété Lines est interdit"));
 }
 
-// Every way of pasting (keys, menu, middle click, drop) ends here.
+// Every way of pasting (keys, menu, middle click, drop) ends here. The text
+// is taken once and inserted by the memo itself: Qt's own insertion faults,
+// on this Qt, on data that offers no type.
 void TdcMemo::insertFromMimeData(const QMimeData *source)
 {
-    QPlainTextEdit::insertFromMimeData(source);
+    const QString texte = TexteDonnees(source);
+    // Nothing to paste leaves the selection in place.
+    if (texte.isEmpty() || isReadOnly())
+        return;
+    insertPlainText(texte);
+    ensureCursorVisible();
     if (FBRel->DataControl())
         Garder([this] { FBRel->DataControl()->EnregistrerCollage(FBRel.get()); });
 }

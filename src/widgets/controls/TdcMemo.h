@@ -51,6 +51,8 @@ protected:
 
 private:
     void Montrer(bool multiaff, const QString &valeur);
+    // Makes the text texte changing only what differs.
+    void RemplacerTexte(const QString &texte);
 
     std::unique_ptr<TdcBaseRelais> FBRel;
     QString savAff;

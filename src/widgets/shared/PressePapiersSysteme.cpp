@@ -66,9 +66,19 @@ void TEcrivainPressePapiers::Publier()
     FDonnees = new QMimeData;
 }
 
+QString TexteAColler()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+QString TexteDonnees(const QMimeData *donnees)
+{
+    return donnees ? donnees->text() : QString();
+}
+
 QString TextePressePapiers()
 {
-    return LignesCRLF(QGuiApplication::clipboard()->text());
+    return LignesCRLF(TexteAColler());
 }
 
 void CopierDansPressePapiers(const QString &format, const QByteArray &s, bool vider)

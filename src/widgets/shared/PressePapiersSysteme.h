@@ -37,6 +37,15 @@ private:
     QMimeData *FDonnees;
 };
 
+// The clipboard's text to paste, taken once into a string of the program's
+// own ("" when there is none): what Qt hands over for the clipboard may be
+// gone or changing while it is read, and this Qt's text editors fault on data
+// that offers no type at all (a clipboard whose owner has just gone), so no
+// paste hands Qt's data to Qt's own insertion.
+QString TexteAColler();
+// The text of data handed over for a paste or a drop, taken once likewise.
+QString TexteDonnees(const QMimeData *donnees);
+
 // The clipboard's plain text with its line ends made CR LF ("" when it holds
 // none), for the lists pasted into the program.
 QString TextePressePapiers();

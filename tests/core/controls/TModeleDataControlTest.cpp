@@ -39,6 +39,37 @@ TEST(DataControl, DisplayPassCallsTheOwnerOncePerSelectedObjectInOrder)
     }
 }
 
+// A pass that shows again the objects of the pass before (after a change, a
+// paste or an undo) says so, so that editors keep their caret and view; a
+// pass over another selection does not, nor does anything outside a pass.
+TEST(DataControl, APassKnowsWhetherItShowsTheSameObjectsAgain)
+{
+    TBanc b(3);
+    QList<bool> memes;
+    const auto afficher = b.dc.OnAfficher;
+    b.dc.OnAfficher = [&](void *p) {
+        memes << b.dc.MemesObjetsAffiches();
+        afficher(p);
+    };
+    const struct
+    {
+        QList<int> selection;
+        QList<bool> memes;
+    } passes[] = {
+        {{0}, {false}}, {{0}, {true}}, {{0, 1}, {false, false}}, {{0, 1}, {true, true}},
+        {{1, 0}, {false, false}}, {{}, {false}}, {{}, {false}}, {{1, 0}, {false, false}},
+    };
+    for (const auto &p : passes) {
+        b.selection.clear();
+        for (int i : p.selection)
+            b.selection << b.cas[i].get();
+        memes.clear();
+        b.Afficher();
+        EXPECT_EQ(memes, p.memes) << memes.size();
+        EXPECT_FALSE(b.dc.MemesObjetsAffiches());
+    }
+}
+
 TEST(DataControl, SeveralObjectsShowTheCommonValueOrTheMultipleState)
 {
     // The state after each object's display, for values shown through "%.2f".

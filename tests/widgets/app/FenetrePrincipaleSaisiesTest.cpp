@@ -9,6 +9,7 @@
 #include "shared/DialoguesScript.h"
 #include "shared/WinRegFiche.h"
 
+#include <QClipboard>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -149,7 +150,11 @@ TEST_F(FenetrePrincipale, ATextThatDoesNotConvertStopsEveryCommandAndStays)
         {"Synthèse", [] { FOrvane->BtSynthese->click(); }},
         {"Générer arc", [] { FOrvane->BtGenArc->click(); }},
         {"Importer", [] { FOrvane->BtImportListes->click(); }},
-        {"Coller les joints", [] { FOrvane->BtCollerJoints->click(); }},
+        {"Coller les joints",
+            [] {
+                QApplication::clipboard()->setText(QStringLiteral("0 0 1 1"));
+                FOrvane->BtCollerJoints->click();
+            }},
         {"Décalquer", [] { FOrvane->BtDecalquer->click(); }},
     };
     Demarrer();

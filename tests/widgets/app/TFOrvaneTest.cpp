@@ -24,10 +24,14 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
+#include <QTextBlock>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -525,6 +529,73 @@ TEST_F(FrameOrvane, CollerLesJointsEnUneEtape)
     EXPECT_EQ(ListeUndo(), QStringLiteral("coller les joints"));
     DC->Undo();
     EXPECT_EQ(c->DAP->Data.JointsTxt, avant);
+}
+
+// A list is read back with its TABs made blanks. Pasted into with Ctrl+V,
+// it keeps the caret after the pasted text (also between TABs made blanks,
+// one typed after it) and the lines in view; another case is shown from the
+// top. "Coller les données" with an empty clipboard leaves the list as it is.
+TEST_F(FrameOrvane, UneListeColleeGardeLeCurseurEtLaVue)
+{
+    TCalcul *c = AjouterCas(40);
+    TCalcul *autre = AjouterCas(40);
+    c->DAP->Data.ChargesTxt.clear();
+    for (int i = 0; i < 40; ++i)
+        c->DAP->Data.ChargesTxt += QStringLiteral("; charge %1\r\n").arg(i);
+    const struct
+    {
+        TdcMemo *memo;
+        QPushButton *coller;
+        // Typed at the caret, not yet taken, the caret put back before it.
+        QString tape;
+        QString colle;
+        // What the list holds where the caret was, once read back.
+        QString lu;
+    } listes[] = {
+        {frame->MmJoints, frame->BtCollerJoints, QString(), QStringLiteral("1\t2\t3\t4\n"),
+         QStringLiteral("1 2 3 4\r\n")},
+        {frame->MmCharges, frame->BtCollerCharges, QStringLiteral("\t"), QStringLiteral("; a\tb "),
+         QStringLiteral("; a b  ")},
+    };
+    for (const auto &l : listes) {
+        SCOPED_TRACE(l.memo->objectName().toStdString());
+        Selectionner({c});
+        const QString avant = l.memo->TexteCRLF();
+        const QString undo = ListeUndo();
+
+        QApplication::clipboard()->setMimeData(new QMimeData);
+        l.coller->click();
+        TRepartiteurRepos::Instance().Executer();
+        EXPECT_EQ(l.memo->TexteCRLF(), avant);
+        EXPECT_EQ(ListeUndo(), undo);
+        EXPECT_TRUE(dialogues.Messages.isEmpty()) << dialogues.Messages.join(QStringLiteral(" / ")).toStdString();
+
+        l.memo->setFocus();
+        QTextCursor k(l.memo->document()->findBlockByNumber(20));
+        const int debut = k.position();
+        l.memo->setTextCursor(k);
+        l.memo->insertPlainText(l.tape);
+        k.setPosition(debut);
+        l.memo->setTextCursor(k);
+        l.memo->verticalScrollBar()->setValue(17);
+        const int defilement = l.memo->verticalScrollBar()->value();
+        ASSERT_GT(defilement, 0);
+        QApplication::clipboard()->setText(l.colle);
+        QKeyEvent ctrlV(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+        QApplication::sendEvent(l.memo, &ctrlV);
+        TRepartiteurRepos::Instance().Executer();
+        QString attendu = avant;
+        attendu.insert(debut + 20, l.lu); // the CRs of the 20 lines before
+        EXPECT_EQ(l.memo->TexteCRLF(), attendu);
+        EXPECT_EQ(l.memo->TexteCRLF(), l.memo == frame->MmJoints ? c->DAP->Data.JointsTxt : c->DAP->Data.ChargesTxt);
+        EXPECT_EQ(l.memo->textCursor().position(), debut + l.colle.size());
+        EXPECT_FALSE(l.memo->textCursor().hasSelection());
+        EXPECT_EQ(l.memo->verticalScrollBar()->value(), defilement);
+
+        Selectionner({autre});
+        EXPECT_EQ(l.memo->textCursor().position(), 0);
+        EXPECT_EQ(l.memo->verticalScrollBar()->value(), 0);
+    }
 }
 
 // An undo while "Dessin" is shown changes the case under the drawing: the

@@ -18,6 +18,8 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
 #include <QScrollBar>
@@ -122,6 +124,11 @@ protected:
 
         fenetre->resize(500, 300);
         fenetre->show();
+        Activer();
+    }
+
+    void Activer()
+    {
         fenetre->activateWindow();
         for (int i = 0; i < 5 && QApplication::activeWindow() != fenetre.get(); ++i)
             QApplication::processEvents();
@@ -418,6 +425,177 @@ TEST_F(Liaison, EveryWayOfPastingIsTakenAsCtrlV)
         EXPECT_EQ(dlg.Messages.size(), 2);
         EXPECT_NE(ed->palette().color(QPalette::Base), QColor(0xFF, 0x00, 0x00));
         dc->Undo();
+    }
+}
+
+// Every way of pasting, into a field and into a memo. A clipboard that offers
+// no type at all (what one whose owner has just gone gives; this Qt's own
+// paste into a text edit faults on it) pastes nothing: no fault, no message,
+// no record, the selection kept. A text lands at the caret, is taken at once,
+// and the display pass that follows leaves the caret after it and the memo's
+// view where it was.
+TEST_F(Liaison, EveryWayOfPastingLeavesTheCaretAfterThePastedTextAndAnEmptyClipboardPastesNothing)
+{
+    // Where a paste by the mouse lands: at the caret (at the start of the
+    // field, which is empty when a text is pasted).
+    const auto pointCaret = [](QWidget *w) {
+        if (auto *m = qobject_cast<QPlainTextEdit *>(w))
+            return m->cursorRect().center();
+        return QPoint(4, w->height() / 2);
+    };
+    const auto recepteur = [](QWidget *w) {
+        auto *m = qobject_cast<QPlainTextEdit *>(w);
+        return m ? m->viewport() : w;
+    };
+    struct Facon
+    {
+        const char *nom;
+        std::function<void(QWidget *)> coller;
+        // The click itself places the caret, as any click does.
+        bool clic = false;
+    };
+    const Facon facons[] = {
+        {"Ctrl+V",
+            [](QWidget *w) {
+                QKeyEvent e(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+                QApplication::sendEvent(w, &e);
+            }},
+        {"Maj+Inser",
+            [](QWidget *w) {
+                QKeyEvent e(QEvent::KeyPress, Qt::Key_Insert, Qt::ShiftModifier);
+                QApplication::sendEvent(w, &e);
+            }},
+        // The entry is greyed while the clipboard holds no text. The window
+        // is active again once the menu is gone, as on a desktop.
+        {"menu",
+            [this](QWidget *w) {
+                ChoisirDansMenu(w, "&Paste");
+                Activer();
+            }},
+        {"bouton du milieu",
+            [&](QWidget *w) {
+                const QPointF p = pointCaret(w);
+                QWidget *r = recepteur(w);
+                for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                    // Without a desktop selection (offscreen) the platform
+                    // pastes nothing there: the field gets the text as that
+                    // paste would leave it, the memo the paste its middle
+                    // click ends in.
+                    if (t == QEvent::MouseButtonRelease && !QApplication::clipboard()->supportsSelection()) {
+                        if (auto *m = qobject_cast<QPlainTextEdit *>(w))
+                            m->paste();
+                        else
+                            static_cast<QLineEdit *>(w)->insert(QApplication::clipboard()->text());
+                    }
+                    QMouseEvent e(t, p, r->mapToGlobal(p), Qt::MiddleButton,
+                                  t == QEvent::MouseButtonPress ? Qt::MiddleButton : Qt::NoButton, Qt::NoModifier);
+                    QApplication::sendEvent(r, &e);
+                }
+            },
+            true},
+        {"déposer",
+            [&](QWidget *w) {
+                QMimeData donnees;
+                const QString texte = QApplication::clipboard()->text();
+                if (!texte.isEmpty())
+                    donnees.setText(texte);
+                const QPoint p = pointCaret(w);
+                QWidget *r = recepteur(w);
+                QDragEnterEvent entree(p, Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(r, &entree);
+                QDropEvent depot(p, Qt::CopyAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(r, &depot);
+            }},
+    };
+    const auto remplirPressePapiers = [](const QString &texte) {
+        QClipboard *pp = QApplication::clipboard();
+        for (const QClipboard::Mode mode : {QClipboard::Clipboard, QClipboard::Selection}) {
+            if (mode == QClipboard::Selection && !pp->supportsSelection())
+                continue;
+            auto *donnees = new QMimeData;
+            if (!texte.isEmpty())
+                donnees->setText(texte);
+            pp->setMimeData(donnees, mode);
+        }
+    };
+    QString lignes;
+    for (int i = 0; i < 60; ++i)
+        lignes += QStringLiteral("ligne %1\r\n").arg(i);
+    const auto nbRecords = [this] { return dc->Historique().Libelles(TModeleDataControl::URundo).size(); };
+
+    for (const Facon &f : facons) {
+        SCOPED_TRACE(f.nom);
+        {
+            SCOPED_TRACE("champ");
+            a->L = 1;
+            Selectionner({1});
+            dlg.Messages.clear();
+            const auto records = nbRecords();
+            ed->setFocus();
+            ed->selectAll();
+            remplirPressePapiers(QString());
+            f.coller(ed);
+            EXPECT_EQ(ed->text(), QStringLiteral("1.00"));
+            if (!f.clic) {
+                EXPECT_EQ(ed->selectedText(), QStringLiteral("1.00"));
+            }
+            EXPECT_EQ(nbRecords(), records);
+
+            ed->clear();
+            remplirPressePapiers(QStringLiteral("4.5"));
+            f.coller(ed);
+            EXPECT_EQ(a->L, 4.5); // taken without leaving the field
+            EXPECT_EQ(nbRecords(), records + 1);
+            Afficher();
+            // Still as pasted while the field has the focus, the caret after it.
+            EXPECT_EQ(ed->text(), QStringLiteral("4.5"));
+            EXPECT_EQ(ed->cursorPosition(), 3);
+            EXPECT_FALSE(ed->hasSelectedText());
+            // Left: in the field's format, and nothing recorded twice.
+            autre->setFocus();
+            EXPECT_EQ(ed->text(), QStringLiteral("4.50"));
+            EXPECT_EQ(nbRecords(), records + 1);
+            EXPECT_TRUE(dlg.Messages.isEmpty()) << dlg.Messages.join(QStringLiteral(" / ")).toStdString();
+        }
+        {
+            SCOPED_TRACE("memo");
+            a->Liste = lignes;
+            Selectionner({1});
+            dlg.Messages.clear();
+            const auto records = nbRecords();
+            memo->setFocus();
+            // A selection on line 25, in view in the middle of the list.
+            QTextCursor c(memo->document()->findBlockByNumber(25));
+            const int debut = c.position();
+            c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            memo->setTextCursor(c);
+            memo->verticalScrollBar()->setValue(22);
+            const int defilement = memo->verticalScrollBar()->value();
+            ASSERT_GT(defilement, 0);
+            ASSERT_TRUE(memo->viewport()->rect().contains(memo->cursorRect()));
+            remplirPressePapiers(QString());
+            f.coller(memo);
+            EXPECT_EQ(memo->TexteCRLF(), lignes);
+            if (!f.clic) {
+                EXPECT_EQ(memo->textCursor().selectedText(), QStringLiteral("ligne 25"));
+            }
+            EXPECT_EQ(nbRecords(), records);
+
+            c.setPosition(debut);
+            memo->setTextCursor(c);
+            remplirPressePapiers(QStringLiteral("3 4 "));
+            f.coller(memo);
+            QString attendu = lignes;
+            attendu.insert(lignes.indexOf(QStringLiteral("ligne 25")), QStringLiteral("3 4 "));
+            EXPECT_EQ(a->Liste, attendu); // taken at once
+            EXPECT_EQ(nbRecords(), records + 1);
+            Afficher();
+            EXPECT_EQ(memo->TexteCRLF(), attendu);
+            EXPECT_EQ(memo->textCursor().position(), debut + 4);
+            EXPECT_FALSE(memo->textCursor().hasSelection());
+            EXPECT_EQ(memo->verticalScrollBar()->value(), defilement);
+            EXPECT_TRUE(dlg.Messages.isEmpty()) << dlg.Messages.join(QStringLiteral(" / ")).toStdString();
+        }
     }
 }
 
