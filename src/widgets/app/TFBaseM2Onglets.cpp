@@ -42,6 +42,8 @@ void TFBaseM2::CalculerLesResultats(bool tout, bool AvecValidation)
         return;
     MajObjetsOnglets();
     try {
+        // By index over the strip: a message of a case lets the idle passes
+        // run, and none of them changes the strip.
         for (int ix = 1; ix < TC->TabsCount(); ++ix) {
             if (!tout && !TC->GetSelection(ix))
                 continue;
