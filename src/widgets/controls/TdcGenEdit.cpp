@@ -129,6 +129,19 @@ void TdcGenEdit::AfficherValeurDT(double valeur)
     AfficherTexte(ReelVersTexte(valeur));
 }
 
+namespace {
+
+// A text that does not convert is refused, except when read for the
+// autosave copy: the object then keeps its last value, and nothing is said
+// while the engineer types.
+void RefuserSaufApercu(const QString &t, const QString &attendu)
+{
+    if (!TdcBaseRelais::ApercuEnCours())
+        throw ErreurConversion(t, attendu);
+}
+
+} // namespace
+
 bool TdcGenEdit::LireTexte(QString &texte)
 {
     return FBRel->LireValeur(texte);
@@ -140,13 +153,8 @@ void TdcGenEdit::LireValeurI(int &valeur)
     if (!LireTexte(t))
         return;
     int v = 0;
-    if (!TexteVersEntier(t, v)) {
-        // Read for the autosave copy: the object keeps its last value, and
-        // nothing is said while the engineer types.
-        if (TdcBaseRelais::ApercuEnCours())
-            return;
-        throw ErreurConversion(t, QStringLiteral("un nombre entier"));
-    }
+    if (!TexteVersEntier(t, v))
+        return RefuserSaufApercu(t, QStringLiteral("un nombre entier"));
     valeur = v;
 }
 
@@ -158,11 +166,8 @@ void TdcGenEdit::LireValeurD(double &valeur)
     if (!LireTexte(t))
         return;
     double v = 0.0;
-    if (!TexteVersReel(SupprimerEspaces(t), v)) {
-        if (TdcBaseRelais::ApercuEnCours())
-            return;
-        throw ErreurConversion(t, QStringLiteral("un nombre"));
-    }
+    if (!TexteVersReel(SupprimerEspaces(t), v))
+        return RefuserSaufApercu(t, QStringLiteral("un nombre"));
     valeur = v / GE_CoefAff();
 }
 
@@ -177,11 +182,8 @@ void TdcGenEdit::LireValeurDT(double &valeur)
     if (!LireTexte(t))
         return;
     double v = 0.0;
-    if (!TexteVersReel(t, v)) {
-        if (TdcBaseRelais::ApercuEnCours())
-            return;
-        throw ErreurConversion(t, QStringLiteral("un nombre"));
-    }
+    if (!TexteVersReel(t, v))
+        return RefuserSaufApercu(t, QStringLiteral("un nombre"));
     valeur = v;
 }
 
