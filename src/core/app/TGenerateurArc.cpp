@@ -1,8 +1,9 @@
 #include "app/TGenerateurArc.h"
 
+#include "model/TJoint.h"
+#include "model/ValidationCas.h"
 #include "shared/Format.h"
-#include "shared/Nombres.h"
-#include "shared/UtilsGeom.h"
+#include "shared/StringUtils.h"
 
 #include <cmath>
 
@@ -17,25 +18,18 @@ const QString TGenerateurArc::MsgHauteurFaible = QStringLiteral(
     "la hauteur des claveaux est trop faible : des joints écrits au millimètre seraient de longueur nulle");
 const QString TGenerateurArc::MsgTropDeClaveaux = QStringLiteral(
     "le nombre de claveaux est trop grand : des joints écrits au millimètre seraient confondus");
-const QString TGenerateurArc::MsgClaveauSansSurface = QStringLiteral(
-    "un claveau serait de surface nulle : ses deux joints écrits au millimètre seraient sur une même droite");
+const QString TGenerateurArc::MsgClaveauSansSurface =
+    QStringLiteral("un claveau serait sans surface au regard de ses joints écrits au millimètre : "
+                   "revoir la hauteur des claveaux ou le nombre de claveaux");
+const QString TGenerateurArc::MsgPorteeHorsLimites = QStringLiteral("la portée est trop grande");
+const QString TGenerateurArc::MsgHauteurHorsLimites = QStringLiteral("la hauteur des claveaux est trop grande");
+const QString TGenerateurArc::MsgLargeurPiedHorsLimites = QStringLiteral("la largeur en pied est hors limites");
 
 namespace {
 
-// A coordinate as the joint line will hold it.
-double Ecrit(double v)
+QString AuDelaDesBornes()
 {
-    return ReelDef(Formater(QStringLiteral("%.3f"), v));
-}
-
-// Area of the voussoir between two written joints (intrados x, y, extrados
-// x, y), as the calculation will weigh it.
-double AireClaveau(const std::array<double, 4> &j, const std::array<double, 4> &s)
-{
-    double aire = 0;
-    TV2R centre;
-    AireCentreQuadrilatere(aire, {j[2], j[3]}, {j[0], j[1]}, {s[0], s[1]}, {s[2], s[3]}, centre);
-    return aire;
+    return Formater(QStringLiteral(" : des joints seraient au-delà de %.0f m"), TJoint::CoordMax);
 }
 
 } // namespace
@@ -59,36 +53,69 @@ QString TGenerateurArc::Controle() const
         return QStringLiteral("il faut au moins un claveau");
     if (nbclav > NbClavMax)
         return Formater(QStringLiteral("le nombre de claveaux ne doit pas excéder %d"), NbClavMax);
-    // Past twice the radius the intrados would turn inside out.
+    // Past twice the radius the intrados would turn inside out. Halved rather
+    // than the radius doubled: a radius near the largest Double has no finite
+    // diameter.
     const double R = Rayon();
     if (!std::isfinite(R))
         return QStringLiteral("les dimensions de l'arc sont hors limites");
-    if (!(hclav > 0) || !(hclav < 2 * R))
+    if (!(hclav > 0) || !(hclav / 2 < R)) {
+        if (std::isinf(hclav))
+            return MsgHauteurHorsLimites + AuDelaDesBornes();
         return Formater(QStringLiteral("la hauteur des claveaux doit être positive et inférieure "
                                        "au diamètre de l'arc (%.3f m)"),
             2 * R);
+    }
     if (!(lrgpied >= 0) || !std::isfinite(lrgpied))
         return QStringLiteral("la largeur en pied ne doit pas être négative");
     if (EstCoupole() && nbclav % 2 == 0)
         return MsgCoupolePaire;
-    // Judged on the written lines: a joint without length, two joints at one
-    // place, or a voussoir without area (one voussoir over a half circle:
-    // both springings on one line) would leave a voussoir no line can cross.
-    std::array<double, 4> precedent{};
+    return ControleLignes();
+}
+
+QString TGenerateurArc::ControleLignes() const
+{
+    // The lines as written, read and judged by the case itself, so that a
+    // calculation never refuses a list just generated.
+    QString lignes = Generer();
+    TJoint precedent;
     for (std::int32_t i = 0; i <= nbclav; ++i) {
-        double s;
-        std::array<double, 4> j = Joint(i, s);
-        for (double &v : j)
-            v = Ecrit(v);
-        if (j[0] == j[2] && j[1] == j[3])
+        const QString ligne = ExtraireLigne(lignes);
+        TJoint J;
+        // A plain arch's lines leave the width to the case.
+        J.StrToJoint(ligne, 1.0);
+        switch (RefusLigneJoint(ligne, J, true, i > 0 ? &precedent : nullptr)) {
+        case TRefusLigneJoint::Aucun:
+            break;
+        case TRefusLigneJoint::Illisible: // a coordinate written INF or NAN
+        case TRefusLigneJoint::HorsBornes:
+            return (JointsMoyensDansLesBornes() ? MsgHauteurHorsLimites : MsgPorteeHorsLimites)
+                   + AuDelaDesBornes();
+        case TRefusLigneJoint::SansLongueur:
             return MsgHauteurFaible;
-        if (i > 0 && j == precedent)
-            return MsgTropDeClaveaux;
-        if (i > 0 && !(AireClaveau(precedent, j) > 0))
+        case TRefusLigneJoint::LargeurImpossible:
+            return MsgLargeurPiedHorsLimites
+                   + Formater(QStringLiteral(" : écrite au millimètre, la largeur d'un joint serait nulle "
+                                             "ou dépasserait %.0f m"),
+                              TJoint::CoordMax);
+        case TRefusLigneJoint::ClaveauSansSurface:
+            if (J.intrados == precedent.intrados && J.extrados == precedent.extrados)
+                return MsgTropDeClaveaux;
             return MsgClaveauSansSurface;
-        precedent = j;
+        }
+        precedent = J;
     }
     return QString();
+}
+
+bool TGenerateurArc::JointsMoyensDansLesBornes() const
+{
+    // The springings and the crown of the mean line: beyond the bounds, the
+    // span alone puts the joints there, whatever their height.
+    TJoint moyen;
+    moyen.intrados = {-lg / 2, 0};
+    moyen.extrados = {lg / 2, fl};
+    return moyen.DansLesBornes();
 }
 
 std::array<double, 4> TGenerateurArc::Joint(std::int32_t i, double &sinus) const

@@ -39,8 +39,14 @@ public:
     static const QString MsgHauteurFaible;
     static const QString MsgTropDeClaveaux;
     static const QString MsgClaveauSansSurface;
+    static const QString MsgPorteeHorsLimites;
+    static const QString MsgHauteurHorsLimites;
+    static const QString MsgLargeurPiedHorsLimites;
 
 private:
+    // The written lines as the case reads and checks them.
+    QString ControleLignes() const;
+    bool JointsMoyensDansLesBornes() const;
     // Intrados x, y, extrados x, y of joint i, and the sine of its angle.
     std::array<double, 4> Joint(std::int32_t i, double &sinus) const;
 };

@@ -18,20 +18,11 @@ bool JointUtilise(const TData &d, std::size_t i)
 
 const QString MsgLigne = QStringLiteral("liste des joints : erreur sur la ligne :\r\n");
 
-// Joints left out of the calculation (blocked voussoirs) may be
-// placeholders of no length or width; every line must still read and stay
-// in bounds.
 bool LigneDeJointRefusee(const TData &d, std::size_t i, const QString &ligne)
 {
-    const TJoint &J = d.Joints[i];
-    if (!TJoint::LigneLisible(ligne) || !J.DansLesBornes())
-        return true;
-    if (!JointUtilise(d, i))
-        return false;
-    if (!J.AUneLongueur() || (!J.LargeurUtilisable() && TJoint::LargeurEcrite(ligne)))
-        return true;
-    // A line pasted twice leaves a voussoir of no weight between its copies.
-    return i > 0 && JointUtilise(d, i - 1) && !d.Joints[i - 1].ClaveauAUneSurface(J);
+    const bool utilise = JointUtilise(d, i);
+    const TJoint *precedent = utilise && i > 0 && JointUtilise(d, i - 1) ? &d.Joints[i - 1] : nullptr;
+    return RefusLigneJoint(ligne, d.Joints[i], utilise, precedent) != TRefusLigneJoint::Aucun;
 }
 
 // Negative, these turn weights upside down or let the search count lines
@@ -58,6 +49,26 @@ QString ValeurNegative(const TData &d)
 }
 
 } // namespace
+
+// Joints left out of the calculation (blocked voussoirs) may be placeholders
+// of no length or width; every line must still read and stay in bounds.
+TRefusLigneJoint RefusLigneJoint(const QString &ligne, const TJoint &J, bool utilise, const TJoint *precedent)
+{
+    if (!TJoint::LigneLisible(ligne))
+        return TRefusLigneJoint::Illisible;
+    if (!J.DansLesBornes())
+        return TRefusLigneJoint::HorsBornes;
+    if (!utilise)
+        return TRefusLigneJoint::Aucun;
+    if (!J.AUneLongueur())
+        return TRefusLigneJoint::SansLongueur;
+    if (!J.LargeurUtilisable() && TJoint::LargeurEcrite(ligne))
+        return TRefusLigneJoint::LargeurImpossible;
+    // A line pasted twice leaves a voussoir of no weight between its copies.
+    if (precedent && !precedent->ClaveauAUneSurface(J))
+        return TRefusLigneJoint::ClaveauSansSurface;
+    return TRefusLigneJoint::Aucun;
+}
 
 bool RefuserCalcul(QString *refus, const QString &texte)
 {

@@ -76,6 +76,23 @@ int CoteReference(const aryTV2R &points, const TV2R &reference)
     return cote > 0 ? 1 : (cote < 0 ? -1 : 0);
 }
 
+namespace {
+
+// Two segments whose directions differ by less than this sine, whatever
+// their lengths, are one line. Intersecting their offset lines would
+// magnify the rounding of the coordinates (about 1e-16 of them) by up to
+// 1e7, and the point may then land anywhere along the line; taking the
+// joint's own offset point instead misses a real bend that small by under
+// distance x 5e-8. Both stay far below a pixel of any traced picture.
+constexpr double SinusParalleles = 1e-7;
+
+bool SegmentsAlignes(const TV2R &u1, const TV2R &u2)
+{
+    return std::fabs(u1.x * u2.y - u1.y * u2.x) < SinusParalleles;
+}
+
+} // namespace
+
 bool DecalerPolyligne(aryTV2R &points, const TV2R &reference, double distance)
 {
     if (points.size() < 2)
@@ -84,6 +101,7 @@ bool DecalerPolyligne(aryTV2R &points, const TV2R &reference, double distance)
     TV2x2R mcb;
     double lg;
     TDroite precedente;
+    TV2R direction;
     TV2R b;
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
         RepereSegmentLg(points[i], points[i + 1], lg, mcb);
@@ -94,9 +112,10 @@ bool DecalerPolyligne(aryTV2R &points, const TV2R &reference, double distance)
             points[0] = a;
         } else {
             TV2R p;
-            points[i] = IntersectionDroites(precedente, droite, p) ? p : a;
+            points[i] = !SegmentsAlignes(direction, mcb.r1) && IntersectionDroites(precedente, droite, p) ? p : a;
         }
         precedente = droite;
+        direction = mcb.r1;
     }
     points.back() = b;
     return true;

@@ -1,6 +1,11 @@
 #include "app/TGenerateurArc.h"
+#include "model/TDonneesAppli.h"
+#include "model/ValidationCas.h"
+#include "shared/DialoguesScript.h"
+
 #include <QStringList>
 
+#include <cmath>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -102,9 +107,92 @@ TEST(GenerateurArc, RefusedDataGiveTheirMessage)
         {Arc(24, 11.9, 0.1, 1), TGenerateurArc::MsgClaveauSansSurface},
         // the crown voussoir's joints written flat, on one line
         {Arc(0.85, 0.425, 0.001, 3), TGenerateurArc::MsgClaveauSansSurface},
+        // voussoirs 8 mm long and 33 000 km high: an area below 1e-9 of the
+        // square of their joints
+        {Arc(16, std::ldexp(1.0, -20), std::ldexp(1.0, 25), 1000), TGenerateurArc::MsgClaveauSansSurface},
+        // a radius of 1.2e308 m: its diameter is no Double, the extrados
+        // radius neither
+        {Arc(0.825, 6.95e-310, 1.64e308, 17), TGenerateurArc::MsgHauteurHorsLimites},
+        {Arc(10, 5, std::numeric_limits<double>::infinity(), 4), TGenerateurArc::MsgHauteurHorsLimites},
+        {Arc(0.825, 6.95e-310, std::numeric_limits<double>::infinity(), 17), TGenerateurArc::MsgHauteurHorsLimites},
+        {Arc(1.9e9, 0.9e9, 0.3e9, 11), TGenerateurArc::MsgHauteurHorsLimites},
+        // springings at 2e9 m
+        {Arc(4e9, 1e9, 2, 11), TGenerateurArc::MsgPorteeHorsLimites},
+        // widths written 0.000 next to the crown, or past the bound at the feet
+        {Arc(10, 5, 0.5, 15, 0.001), TGenerateurArc::MsgLargeurPiedHorsLimites},
+        {Arc(10, 5, 0.5, 15, 2e9), TGenerateurArc::MsgLargeurPiedHorsLimites},
     };
     for (const Cas &c : cas)
         EXPECT_TRUE(c.g.Controle().startsWith(c.debut)) << c.g.Controle().toStdString();
+}
+
+TEST(GenerateurArc, OutOfBoundsMessagesSayWhere)
+{
+    EXPECT_EQ(Arc(4e9, 1e9, 2, 11).Controle(),
+              QStringLiteral("la portée est trop grande : des joints seraient au-delà de 1000000000 m"));
+    EXPECT_EQ(Arc(10, 5, 0.5, 15, 0.001).Controle(),
+              QStringLiteral("la largeur en pied est hors limites : écrite au millimètre, la largeur d'un "
+                             "joint serait nulle ou dépasserait 1000000000 m"));
+}
+
+// Whatever the generator lets through, a calculation takes: the case reads
+// the lines as written and accepts them; whatever it refuses for its lines,
+// the case would refuse too.
+TEST(GenerateurArc, TheCaseAcceptsTheWrittenLinesExactlyWhenTheGeneratorDoes)
+{
+    const struct
+    {
+        TGenerateurArc g;
+        bool genere;
+    } cas[] = {
+        // half circles, from a culvert to a large bridge
+        {Arc(1, 0.5, 0.15, 7), true},
+        {Arc(10, 5, 0.5, 4), true},
+        {Arc(10, 5, 0.5, 15), true},
+        {Arc(10, 5, 0.5, 1000), true},
+        {Arc(40, 20, 1.2, 61), true},
+        {Arc(120, 60, 3, 999), true},
+        // segmental and flat arches
+        {Arc(8, 2, 1, 3), true},
+        {Arc(30, 6, 0.8, 40), true},
+        {Arc(20, 1, 0.5, 21), true},
+        {Arc(50, 2.5, 1.5, 101), true},
+        {Arc(0.6, 0.08, 0.12, 11), true},
+        {Arc(16, std::ldexp(1.0, -20), 2, 1000), true},
+        // dome quarters
+        {Arc(10, 5, 0.5, 5, 2), true},
+        {Arc(20, 10, 0.6, 15, 6), true},
+        {Arc(12, 3, 0.4, 21, 9), true},
+        // near the limits, either side
+        {Arc(10, 5, 0.002, 4), true},
+        {Arc(10, 5, 9.99, 3, 1), true},
+        {Arc(24, 11.9, 1, 1), true},
+        {Arc(1.9e9, 0.9e9, 2, 11), true},
+        {Arc(2e9, 1e9, 2.1, 11), false},
+        {Arc(0.1, 0.05, 0.05, 1000), false},
+        {Arc(10, 5, 0.5, 1), false},
+        {Arc(10, 5, 0.0004, 4), false},
+        {Arc(16, std::ldexp(1.0, -20), std::ldexp(1.0, 25), 1000), false},
+        {Arc(0.825, 6.95e-310, 1.64e308, 17), false},
+        {Arc(4e9, 1e9, 2, 11), false},
+        {Arc(10, 5, 0.5, 15, 0.001), false},
+        {Arc(10, 5, 0.5, 15, 2e9), false},
+    };
+    for (const auto &c : cas) {
+        const TGenerateurArc &g = c.g;
+        const QString refus = g.Controle();
+        EXPECT_EQ(refus.isEmpty(), c.genere) << refus.toStdString();
+        TDialoguesScriptPortee dlg;
+        TDonneesAppli da;
+        da.InitDA();
+        da.Repere = QStringLiteral("A1");
+        da.Data.NbJointsMin = 2;
+        da.Data.LargeurArc = 1; // the width of a plain arch's joints is the case's
+        da.Data.JointsTxt = g.Generer();
+        EXPECT_EQ(ValiderCas(da), refus.isEmpty())
+            << g.lg << " " << g.fl << " " << g.hclav << " " << g.nbclav << " " << g.lrgpied << " "
+            << dlg.Messages.join(QLatin1Char('|')).left(200).toStdString();
+    }
 }
 
 TEST(GenerateurArc, OddDomeAndOneVoussoirAreAccepted)

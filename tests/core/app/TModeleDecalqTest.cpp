@@ -1,6 +1,8 @@
 #include "app/TModeleDecalq.h"
 #include "shared/DialoguesScript.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 using namespace orvane;
@@ -176,6 +178,45 @@ TEST_F(Decalq, OffsetPutsTheExtradosAboveTheIntrados)
     M.SaisirExtrados();
     EXPECT_EQ(Dlg.Messages, QStringList{"impossible de décaler l'intrados"});
     EXPECT_EQ(M.jtspix[0], (TJtPix{100, 500, 7, 8}));
+}
+
+// Points clicked along one straight line are offset along its normal, each
+// as far as the offset; a real corner, even a slight one, still moves to where
+// the offset lines meet.
+TEST_F(Decalq, OffsetFollowsStraightRunsAndCorners)
+{
+    struct Cas
+    {
+        std::int32_t echelle;
+        double decalage;
+        bool alignes;
+        TJtsPix attendu; // extrados filled in
+    };
+    const Cas cas[] = {
+        // a straight springing at 2000 px/m, offset 6560 px to the left
+        {2000, 3.28, true, {{1130, 1510, -5430, 1560}, {1138, 2554, -5422, 2604}, {1146, 3598, -5414, 3648}}},
+        // the other springing, leaning the other way
+        {2000, 3.28, true, {{1130, 1510, -5430, 1460}, {1122, 2554, -5438, 2504}, {1114, 3598, -5446, 3548}}},
+        // a straight soffit at 530 px/m
+        {530, 2.30, true, {{200, 400, -39, -795}, {300, 380, 61, -815}, {350, 370, 111, -825}}},
+        // a right angle: the corner moves inside, to the offset lines' meeting
+        {100, 1, false, {{100, 500, 100, 400}, {300, 500, 200, 400}, {300, 300, 200, 300}}},
+        // a bend of 0.02 rad over 10000 px of offset: 100 px from the joint's
+        // own offset point
+        {2000, 5, false, {{0, 4000, 0, -6000}, {1000, 4000, 1100, -6000}, {2000, 4020, 2200, -5978}}},
+    };
+    for (const Cas &c : cas) {
+        Calq.NbPixParM = c.echelle;
+        M.jtspix = c.attendu;
+        for (TJtPix &j : M.jtspix)
+            j.xe = j.ye = 0;
+        ASSERT_TRUE(M.DecalerIntrados(c.decalage));
+        EXPECT_EQ(M.jtspix, c.attendu) << c.echelle;
+        // along a straight line every extrados point is the offset away
+        if (c.alignes)
+            for (const TJtPix &j : M.jtspix)
+                EXPECT_NEAR(std::hypot(j.xe - j.xi, j.ye - j.yi), c.decalage * c.echelle, 1) << j.xi;
+    }
 }
 
 // The reference (0, 8 m) on the first segment's line x = 0, or a first

@@ -81,6 +81,25 @@ TEST_F(FenGenArc, VoussoirWithoutAreaIsRefusedAndTheCountCanBeMended)
     EXPECT_EQ(r.count(QStringLiteral("\r\n")), 3);
 }
 
+// What the calculation would refuse is refused here, as typed in the fields.
+TEST_F(FenGenArc, LinesTheCaseWouldRefuseAreNotGenerated)
+{
+    bool ouvert = false;
+    const QString r = Executer([this, &ouvert] {
+        Remplir("0.825", "6.95e-310", "1.64e308", "17", "0");
+        F.BBOK->click();
+        Remplir("4e9", "1e9", "2", "11", "0");
+        F.BBOK->click();
+        ouvert = F.isVisible();
+        F.BBAnnuler->click();
+    });
+    EXPECT_TRUE(ouvert);
+    EXPECT_EQ(r, QString());
+    ASSERT_EQ(Dlg.Messages.size(), 2);
+    EXPECT_TRUE(Dlg.Messages[0].startsWith(TGenerateurArc::MsgHauteurHorsLimites)) << Dlg.Messages[0].toStdString();
+    EXPECT_TRUE(Dlg.Messages[1].startsWith(TGenerateurArc::MsgPorteeHorsLimites)) << Dlg.Messages[1].toStdString();
+}
+
 TEST_F(FenGenArc, DomeIsAnnouncedThenGenerated)
 {
     const QString r = Executer([this] {
