@@ -5,6 +5,7 @@
 #include "document/TCalcul.h"
 #include "document/TDocFich.h"
 #include "document/TFichPb.h"
+#include "shared/Ansi.h"
 
 #include "FenetreEssai.h"
 
@@ -29,13 +30,19 @@ protected:
         Repos();
     }
 
-    // An edit of the memo, taken as any command takes it.
-    void EditerMemo(const QString &texte)
+    // Words typed at the end of the memo, which keeps the focus.
+    void TaperMemo(const QString &texte)
     {
         F->MemoFich->setFocus();
         F->MemoFich->moveCursor(QTextCursor::End);
         QKeyEvent p(QEvent::KeyPress, 0, Qt::NoModifier, texte);
         QApplication::sendEvent(F->MemoFich, &p);
+    }
+
+    // An edit of the memo, taken as any command takes it.
+    void EditerMemo(const QString &texte)
+    {
+        TaperMemo(texte);
         ASSERT_TRUE(TModeleDataControl::EnregistrerTousChangements());
         Repos();
     }
@@ -74,6 +81,36 @@ TEST_F(CopiesSvgFenetre, TheCopyOpensAsTheDocumentItCopies)
     EXPECT_TRUE(FichPbActif->MemoFich.endsWith(QStringLiteral("é")));
     EXPECT_EQ(Contenu(), copiee);
     EXPECT_FALSE(FichPbActif->DU.Modified());
+}
+
+// The copy, opened, edited and saved, is the engineer's document: quitting
+// keeps it as saved.
+TEST_F(CopiesSvgFenetre, TheCopyOpenedAndSavedOutlivesTheRun)
+{
+    Demarrer();
+    const QString doc = Copier(QStringLiteral("PontPleinCintre.OVR"));
+    Ouvrir(doc);
+    ASSERT_NE(FichPbActif, nullptr);
+    EditerMemo(QStringLiteral("copié"));
+    Periode();
+    const QString copie = doc + QStringLiteral(".SVG");
+    ASSERT_TRUE(QFile::exists(copie));
+
+    D.ReponsesQuestion = {IDialogues::Non};
+    Ouvrir(copie);
+    ASSERT_EQ(F->DF->PathFichier(), copie);
+    TaperMemo(QStringLiteral(" puis enregistré"));
+    Repos();
+    ASSERT_TRUE(F->AcFichEnr->isEnabled());
+    F->AcFichEnr->trigger();
+    Repos();
+    const QByteArray enregistre = Octets(copie);
+    ASSERT_TRUE(DepuisAnsi(enregistre).contains(QStringLiteral("copié puis enregistré")));
+
+    D.ReponsesQuestion = {IDialogues::Non};
+    F->close();
+    F.reset();
+    EXPECT_EQ(Octets(copie), enregistre);
 }
 
 TEST_F(CopiesSvgFenetre, AnEditedDocumentIsCopiedAfterThePeriodAndStaysModified)
