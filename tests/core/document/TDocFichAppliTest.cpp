@@ -145,6 +145,8 @@ TEST_F(DocFich, AutosaveCopyOfANewDocumentAndItsRemovalAtTheEnd)
         {"another edit", nullptr, "brouillon 2", true, "brouillon 2"},
         {"back to the first edit", nullptr, "brouillon", true, "brouillon"},
         {"back to the saved state", nullptr, "", true, nullptr},
+        // Renamed since the last copy, but nothing unsaved.
+        {"saved as, then a period without an edit", "a.OVR", nullptr, true, nullptr},
         // The text of the last copy again, but under a name that has none.
         {"saved as, then the edit again", "b.OVR", "brouillon", true, "brouillon"},
         {"a period without an edit under the new name", nullptr, nullptr, true, nullptr},

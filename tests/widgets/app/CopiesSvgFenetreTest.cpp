@@ -113,6 +113,27 @@ TEST_F(CopiesSvgFenetre, TheCopyOpenedAndSavedOutlivesTheRun)
     EXPECT_EQ(Octets(copie), enregistre);
 }
 
+// Words typed in the memo of a document just opened, and not left, are an
+// edit: the period copies them, and words typed after that copy, the next.
+TEST_F(CopiesSvgFenetre, WordsTypedAndNotLeftAreCopiedPeriodAfterPeriod)
+{
+    Demarrer();
+    const QString doc = Copier(QStringLiteral("PontPleinCintre.OVR"));
+    const QString copie = doc + QStringLiteral(".SVG");
+    Ouvrir(doc);
+    ASSERT_NE(FichPbActif, nullptr);
+    const QString memo = FichPbActif->MemoFich;
+    TaperMemo(QStringLiteral(" relevé du jour"));
+    Periode();
+    EXPECT_TRUE(DepuisAnsi(Octets(copie)).contains(memo + QStringLiteral(" relevé du jour")));
+    TaperMemo(QStringLiteral(" et la clé"));
+    Periode();
+    EXPECT_TRUE(DepuisAnsi(Octets(copie)).contains(memo + QStringLiteral(" relevé du jour et la clé")));
+    // Still being typed: the document itself holds none of it.
+    EXPECT_EQ(FichPbActif->MemoFich, memo);
+    EXPECT_EQ(F->focusWidget(), F->MemoFich);
+}
+
 TEST_F(CopiesSvgFenetre, AnEditedDocumentIsCopiedAfterThePeriodAndStaysModified)
 {
     Demarrer();
