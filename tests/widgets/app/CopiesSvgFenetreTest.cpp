@@ -47,6 +47,19 @@ protected:
         Repos();
     }
 
+    // The example opened, texte added to its memo, a period: its copy.
+    void CopierExempleEdite(const QString &texte, QString &copie)
+    {
+        Demarrer();
+        const QString doc = Copier(QStringLiteral("PontPleinCintre.OVR"));
+        Ouvrir(doc);
+        ASSERT_NE(FichPbActif, nullptr);
+        EditerMemo(texte);
+        Periode();
+        copie = doc + QStringLiteral(".SVG");
+        ASSERT_TRUE(QFile::exists(copie));
+    }
+
     // What the open document holds: header, memo and every case.
     static QString Contenu()
     {
@@ -60,14 +73,8 @@ protected:
 // The copy is a document: the open command reads it back as the one copied.
 TEST_F(CopiesSvgFenetre, TheCopyOpensAsTheDocumentItCopies)
 {
-    Demarrer();
-    const QString doc = Copier(QStringLiteral("PontPleinCintre.OVR"));
-    Ouvrir(doc);
-    ASSERT_NE(FichPbActif, nullptr);
-    EditerMemo(QStringLiteral("é"));
-    Periode();
-    const QString copie = doc + QStringLiteral(".SVG");
-    ASSERT_TRUE(QFile::exists(copie));
+    QString copie;
+    ASSERT_NO_FATAL_FAILURE(CopierExempleEdite(QStringLiteral("é"), copie));
     const QString copiee = Contenu();
     const qsizetype nbCas = FichPbActif->Calculs.size();
 
@@ -87,14 +94,8 @@ TEST_F(CopiesSvgFenetre, TheCopyOpensAsTheDocumentItCopies)
 // keeps it as saved.
 TEST_F(CopiesSvgFenetre, TheCopyOpenedAndSavedOutlivesTheRun)
 {
-    Demarrer();
-    const QString doc = Copier(QStringLiteral("PontPleinCintre.OVR"));
-    Ouvrir(doc);
-    ASSERT_NE(FichPbActif, nullptr);
-    EditerMemo(QStringLiteral("copié"));
-    Periode();
-    const QString copie = doc + QStringLiteral(".SVG");
-    ASSERT_TRUE(QFile::exists(copie));
+    QString copie;
+    ASSERT_NO_FATAL_FAILURE(CopierExempleEdite(QStringLiteral("copié"), copie));
 
     D.ReponsesQuestion = {IDialogues::Non};
     Ouvrir(copie);
