@@ -234,6 +234,7 @@ bool TDocFich::EcrireFichier(const QString &pathDemande, TCtrlFic &rec)
                     // the last copy must follow, or the next copy may be skipped.
                     if (!modif)
                         rec.NbModifsFichierSvg = 0;
+                    CopieDevenueDocument(path);
                     AjouterHisto(path);
                     if (nouveauNom) {
                         const QString ancien = rec.FPathF;

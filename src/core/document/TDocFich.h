@@ -160,6 +160,7 @@ public:
     // The idle pass: a copy of the active document when a period elapsed.
     void PasseSauvegardeAuto();
     void SauvegarderAuto(TCtrlFic *rec);
+    // This run's copies that no document took since: deleted at the end.
     const QStringList &SLSVG() const { return FSLSVG; }
 
 private:
@@ -178,6 +179,8 @@ private:
     int FConfigActive = 0;
     QString FFichierAide;
     QStringList FSLSVG;
+    // This run's copies that became a document's path: the engineer's now.
+    QStringList FSvgPrises;
     QStringList FBaksAutres; // backups this run put beside a damaged one
 
     void Maj();
@@ -195,6 +198,8 @@ private:
     static TChoixNom ChoixCopie(const TCtrlFic &rec, const QStringList &ecrits);
     // The autosave copies of path that this run did not write, said.
     void AnnoncerCopiesAnciennes(const QString &path);
+    // path is now a document's: no copy of this run to delete at the end.
+    void CopieDevenueDocument(const QString &path);
     // A period elapsed: whether rec changed since its last copy.
     static bool CopieSvgDue(TCtrlFic &rec);
     int ModeVerrou() const { return VerrouillerAcces == vfNomPC ? 1 : 2; }

@@ -76,6 +76,13 @@ void TDocFich::PasseSauvegardeAuto()
     SauvegarderAuto(FFicActif.get());
 }
 
+void TDocFich::CopieDevenueDocument(const QString &path)
+{
+    for (qsizetype i = FSLSVG.size() - 1; i >= 0; --i)
+        if (MemeChemin(FSLSVG.at(i), path))
+            FSvgPrises.append(FSLSVG.takeAt(i));
+}
+
 bool TDocFich::CopieSvgDue(TCtrlFic &rec)
 {
     TDoUndo &du = *rec.FCompDoUndo;

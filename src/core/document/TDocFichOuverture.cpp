@@ -135,10 +135,9 @@ bool TDocFich::OuvrirFichier(const QString &path)
                 if (endommage) {
                     // What was read must never silently replace the file: the
                     // engineer may look and copy, and save only under another
-                    // name. The file is no autosave copy to delete any more.
+                    // name.
                     rec->FLectureSeule = true;
                     rec->FPathEndommage = path;
-                    FSLSVG.removeIf([&](const QString &f) { return MemeChemin(f, path); });
                 }
                 // Nothing of a file refused or read-only stays locked, not even
                 // while its message is shown.
@@ -147,6 +146,9 @@ bool TDocFich::OuvrirFichier(const QString &path)
                     verrouille = false;
                 }
                 if (ok) {
+                    // A copy of this run opened is the engineer's document:
+                    // the end of the run must not delete it.
+                    CopieDevenueDocument(path);
                     rec->FDocNouveau = false;
                     AjouterHisto(path);
                     rec->FPathF = path;
@@ -197,7 +199,7 @@ QString TDocFich::TexteLectureImpossible(const QString &path, const QString &rai
 void TDocFich::AnnoncerCopiesAnciennes(const QString &path)
 {
     QStringList anciennes = NomsCopiesPresentes(NomCopieSvgAuto(path, ExtensionFichiers));
-    anciennes.removeIf([this](const QString &c) { return FSLSVG.contains(c); });
+    anciennes.removeIf([this](const QString &c) { return FSLSVG.contains(c) || FSvgPrises.contains(c); });
     if (anciennes.isEmpty())
         return;
     QString t;

@@ -107,9 +107,12 @@ TEST(NomsDocument, SideNamesPassOverTheFilesThere)
     const TChoixNom deux = [&](const QString &n, bool pris) { return !pris || n == nom("pont.OVR (2).SVG"); };
     EXPECT_EQ(NomCopieLibre(svg, deux), nom("pont.OVR (2).SVG"));
 
-    // Bounded: when every side name is taken, none.
-    for (int n = 4; n <= 999; ++n)
+    // Bounded: the last side name is " (999)"; when every one is taken, none.
+    for (int n = 4; n <= 998; ++n)
         creer(dir.filePath(QStringLiteral("pont.OVR (%1).SVG").arg(n)));
+    EXPECT_EQ(NomCopieAutre(svg), nom("pont.OVR (999).SVG"));
+    EXPECT_EQ(NomCopieLibre(svg, {}), nom("pont.OVR (999).SVG"));
+    creer(nom("pont.OVR (999).SVG"));
     EXPECT_EQ(NomCopieAutre(svg), QString());
     EXPECT_EQ(NomCopieLibre(svg, {}), QString());
 }

@@ -145,6 +145,8 @@ TEST_F(DocFich, AutosaveCopyOfANewDocumentAndItsRemovalAtTheEnd)
         {"another edit", nullptr, "brouillon 2", true, "brouillon 2"},
         {"back to the first edit", nullptr, "brouillon", true, "brouillon"},
         {"back to the saved state", nullptr, "", true, nullptr},
+        // Renamed since the last copy, but nothing unsaved.
+        {"saved as, then a period without an edit", "a.OVR", nullptr, true, nullptr},
         // The text of the last copy again, but under a name that has none.
         {"saved as, then the edit again", "b.OVR", "brouillon", true, "brouillon"},
         {"a period without an edit under the new name", nullptr, nullptr, true, nullptr},
@@ -182,6 +184,87 @@ TEST_F(DocFich, AutosaveCopyOfANewDocumentAndItsRemovalAtTheEnd)
     DF.FinAppli();
     EXPECT_FALSE(QFileInfo::exists(premiere));
     EXPECT_FALSE(QFileInfo::exists(copie));
+}
+
+// A copy of this run that a document took is the engineer's from then on:
+// the end of the run keeps it as it was last saved, and a later copy goes
+// beside it, without calling it another run's. A copy that failed to open is
+// still this run's.
+TEST_F(DocFich, ACopyThatBecameADocumentIsKeptAtTheEnd)
+{
+    const struct
+    {
+        const char *quoi;
+        std::function<void(const QString &svg)> prendre;
+        const char *reste; // the copy's file at the end, nullptr: deleted
+    } lignes[] = {
+        {"opened, saved, closed",
+         [this](const QString &svg) {
+             Dlg.ReponsesQuestion = {IDialogues::Non};
+             ASSERT_TRUE(DF.Ouvrir(svg));
+             Doc->Texte = QStringLiteral("enregistré");
+             ASSERT_TRUE(DF.Enregistrer());
+             ASSERT_TRUE(DF.Fermer(true));
+         },
+         "enregistré"},
+        {"opened and closed without a save",
+         [this](const QString &svg) {
+             Dlg.ReponsesQuestion = {IDialogues::Non};
+             ASSERT_TRUE(DF.Ouvrir(svg));
+             Doc->Texte = QStringLiteral("pas enregistré");
+             Dlg.ReponsesQuestion = {IDialogues::Non};
+             ASSERT_TRUE(DF.Fermer(true));
+         },
+         "copie"},
+        {"the document written to it",
+         [this](const QString &svg) {
+             Doc->Texte = QStringLiteral("écrit");
+             ASSERT_TRUE(DF.EcrireFichier(svg, *DF.FicActif()));
+             ASSERT_EQ(DF.PathFichier(), svg);
+             DF.Fermer(false);
+         },
+         "écrit"},
+        {"an open that failed",
+         [this](const QString &svg) {
+             Dlg.ReponsesQuestion = {IDialogues::Non};
+             EchecLecture = true;
+             EXPECT_FALSE(DF.Ouvrir(svg));
+             EchecLecture = false;
+         },
+         nullptr},
+    };
+    int n = 0;
+    for (const auto &l : lignes) {
+        SCOPED_TRACE(l.quoi);
+        const QString pont = Chemin(QStringLiteral("pont%1.OVR").arg(++n));
+        const QString svg = pont + QStringLiteral(".SVG");
+        const QString cote = pont + QStringLiteral(" (2).SVG");
+        OuvrirModifie(pont, "v0", QStringLiteral("copie"));
+        DF.TimerSvgAuto();
+        DF.PasseSauvegardeAuto();
+        ASSERT_EQ(Lire(svg), "copie");
+
+        l.prendre(svg);
+        const QByteArray pris = Lire(svg);
+        Dlg.Messages.clear();
+        ASSERT_TRUE(DF.Ouvrir(pont));
+        EXPECT_TRUE(Dlg.Messages.isEmpty()) << Dlg.Messages.join(u'|').toStdString();
+        Doc->Texte = QStringLiteral("v9");
+        DF.TimerSvgAuto();
+        DF.PasseSauvegardeAuto();
+        if (l.reste) {
+            EXPECT_EQ(Lire(svg), pris);
+            EXPECT_EQ(Lire(cote), "v9");
+        } else {
+            EXPECT_EQ(Lire(svg), "v9");
+            EXPECT_FALSE(QFileInfo::exists(cote));
+        }
+
+        DF.Fermer(false);
+        DF.FinAppli();
+        EXPECT_EQ(Lire(svg), l.reste ? QByteArray(l.reste) : QByteArray("<absent>"));
+        EXPECT_FALSE(QFileInfo::exists(cote));
+    }
 }
 
 // A copy this run did not write may be all that is left of an earlier run's
