@@ -443,7 +443,7 @@ TEST_F(CopieSvgATousMoments, TheCopyHoldsWhatTheEditorsShowAndLeavesThemAsTheyAr
         const QString copie = DepuisAnsi(f.readAll());
         EXPECT_TRUE(copie.contains(l.DansLaCopie)) << copie.toStdString();
         // Nothing moved: the editor, the document's own data, the history.
-        EXPECT_EQ(EtatEditeur(w), editeur);
+        EXPECT_EQ(EtatEditeur(w).toStdString(), editeur.toStdString());
         EXPECT_EQ(Images(), images);
         EXPECT_EQ(FichPbActif->MemoFich, memo);
         EXPECT_EQ(F->DC->TexteListeUR(TModeleDataControl::URundo), annuler);
@@ -490,17 +490,17 @@ TEST_F(CopieSvgATousMoments, TheCheckForACopyChangesNoRelay)
     g->setFocus();
     Repos();
     g->insert(QStringLiteral("3.5"));
-    const QStringList relais = EtatRelais();
-    ASSERT_TRUE(relais.contains(QStringLiteral("GEdSigMacoELU modifié 0 multiple 1"))) << relais.join(u'|').toStdString();
+    const std::string relais = EtatRelais().join(u'|').toStdString();
+    ASSERT_NE(relais.find("GEdSigMacoELU modifié 0 multiple 1"), std::string::npos) << relais;
 
-    EXPECT_TRUE(F->SaisieEnCours());
-    EXPECT_EQ(EtatRelais(), relais);
+    // The document is as read: the check asks for the text being typed.
     F->DF->TimerSvgAuto();
     TRepartiteurRepos::Instance().Executer();
-    const QString copie = NomCopieSvgAuto(doc, QStringLiteral("OVR"));
-    ASSERT_TRUE(QFile::exists(copie));
-    EXPECT_EQ(EtatRelais(), relais);
+    ASSERT_TRUE(QFile::exists(NomCopieSvgAuto(doc, QStringLiteral("OVR"))));
+    EXPECT_EQ(EtatRelais().join(u'|').toStdString(), relais);
     EXPECT_TRUE(D.Messages.isEmpty()) << D.Messages.join(u'|').toStdString();
+    EXPECT_TRUE(F->SaisieEnCours());
+    EXPECT_EQ(EtatRelais().join(u'|').toStdString(), relais);
 
     ASSERT_TRUE(TModeleDataControl::EnregistrerTousChangements());
     Repos();
