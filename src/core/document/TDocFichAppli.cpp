@@ -12,6 +12,18 @@
 
 namespace orvane {
 
+namespace {
+
+// Shown at once, maybe over a question of the command the pass runs in: the
+// copy concerns the document, not the case that command's messages name.
+void SignalerEchecCopie()
+{
+    TSujetMessages sujet{QString()};
+    MessageAppli(QStringLiteral("erreur à la sauvegarde automatique"));
+}
+
+} // namespace
+
 void TDocFich::DebutAppli(QChar modeInstance)
 {
     const TLigneCommande lc = AnalyserLigneCommande(Arguments);
@@ -109,7 +121,7 @@ void TDocFich::SauvegarderAuto(TCtrlFic *rec)
     // left as it is, and this run's copy goes beside it.
     const QString nom = NomCopieLibre(NomCopieSvgAuto(rec->FPathF, ExtensionFichiers), ChoixCopie(*rec, FSLSVG));
     if (nom.isEmpty()) {
-        MessageAppli(QStringLiteral("erreur à la sauvegarde automatique"));
+        SignalerEchecCopie();
         return;
     }
     if (!FSLSVG.contains(nom))
@@ -130,7 +142,7 @@ void TDocFich::SauvegarderAuto(TCtrlFic *rec)
             }
         }
     } catch (...) {
-        MessageAppli(QStringLiteral("erreur à la sauvegarde automatique"));
+        SignalerEchecCopie();
     }
 }
 

@@ -300,14 +300,16 @@ bool TFBaseM2::Commande(const std::function<void()> &f, TGenreCommande genre)
 bool TFBaseM2::SaisieEnCours() const
 {
     // A value typed and not yet left counts as a modification: the save
-    // button must not wait for the focus to move.
+    // button must not wait for the focus to move. Only a look: the autosave
+    // pass asks it inside any command, and the relays' state belongs to the
+    // read pass that takes the text.
     const auto memos = findChildren<TdcMemo *>();
     for (TdcMemo *m : memos)
-        if (m->Relais().RelaisModifie())
+        if (m->Relais().ChangeDuCdS())
             return true;
     const auto champs = findChildren<TdcGenEdit *>();
     for (TdcGenEdit *g : champs)
-        if (g->Relais().RelaisModifie())
+        if (g->Relais().ChangeDuCdS())
             return true;
     return false;
 }

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
+#include <vector>
 #include <stdexcept>
 
 using namespace orvane;
@@ -65,7 +67,68 @@ struct TFicheFautive : IFicheCas
     }
 };
 
+// A frame whose calculation of a case may run something else first, as a
+// message shown there lets any command run; it records the cases calculated.
+struct TFicheOuverte : IFicheCas
+{
+    std::function<void(const TDonneesAppli &)> pendant;
+    QList<const TDonneesAppli *> calcules;
+
+    TFicheOuverte() { DefinirFicheCas(this); }
+    ~TFicheOuverte() override { DefinirFicheCas(nullptr); }
+
+    void AfficherDonnees(TDonneesAppli &) override {}
+    void LireFiche(TEntreesCas &) override {}
+    bool ValiderDonnees(TDonneesAppli &, QString &) override { return true; }
+    void Calculer(TDonneesAppli &DA) override
+    {
+        calcules << &DA;
+        if (pendant)
+            pendant(DA);
+        DA.NoterFinCalcul(TDonneesAppli::fcLignes);
+    }
+};
+
 } // namespace
+
+// While a case is calculated the document's lists may be replaced (the strip
+// changed, a document opened): the loop calculates, once each, the cases of
+// the list as it started, and no case it did not start with. The lists it
+// started with are freed there, and the memory they held is taken again,
+// filled with another case: a loop that walks the document's own list reads
+// freed memory (the sanitizer stops it) or calculates that other case.
+TEST(TCalcul, EveryCaseOfTheListAsItStartedIsCalculatedWhenTheListsAreReplaced)
+{
+    for (const bool avecValidation : {false, true}) {
+        SCOPED_TRACE(avecValidation ? "ExecCalculs" : "CalculerTout");
+        TFicheOuverte fiche;
+        TFichPb pb;
+        std::vector<std::unique_ptr<TCalcul>> cas;
+        for (int i = 0; i < 4; ++i)
+            cas.push_back(std::make_unique<TCalcul>());
+        TCalcul *a = cas[0].get(), *b = cas[1].get(), *c = cas[2].get(), *autre = cas[3].get();
+        pb.Calculs = QList<TCalcul *>{a, b, c};
+        pb.CalculsSel = QList<TCalcul *>{a, b, c};
+        std::vector<QList<TCalcul *>> leurres;
+        leurres.reserve(8);
+        fiche.pendant = [&](const TDonneesAppli &DA) {
+            if (&DA != a->DAP.get())
+                return;
+            pb.Calculs = QList<TCalcul *>{c};
+            pb.CalculsSel = QList<TCalcul *>{c};
+            for (int i = 0; i < 8; ++i)
+                leurres.push_back(QList<TCalcul *>(3, autre));
+        };
+        if (avecValidation)
+            pb.ExecCalculs();
+        else
+            pb.CalculerTout();
+        EXPECT_EQ(fiche.calcules,
+                  (QList<const TDonneesAppli *>{a->DAP.get(), b->DAP.get(), c->DAP.get()}));
+        EXPECT_EQ(pb.Calculs, QList<TCalcul *>{c});
+        EXPECT_EQ(pb.CalculsSel, QList<TCalcul *>{c});
+    }
+}
 
 TEST(TCalcul, AssignCopiesTheCaseOrRefusesAPlainTabObject)
 {

@@ -384,6 +384,8 @@ TEST_F(DocFich, AutosaveAfterASaveCopiesTheNewModifications)
     EXPECT_EQ(Lire(Chemin("pont.OVR.SVG")), "v3");
 }
 
+// The pass may fail inside a calculation showing a case's message: its own
+// message is titled for the document, and the case's title comes back after.
 TEST_F(DocFich, AFailedAutosaveIsReportedAndTriedAgain)
 {
     Ecrire(Chemin("pont.OVR"), "p");
@@ -391,8 +393,13 @@ TEST_F(DocFich, AFailedAutosaveIsReportedAndTriedAgain)
     DF.SetModified(true);
     EchecEcriture = true;
     DF.TimerSvgAuto();
-    DF.PasseSauvegardeAuto();
+    {
+        TSujetMessages sujet(QStringLiteral("Relevé partiel"));
+        DF.PasseSauvegardeAuto();
+        EXPECT_EQ(SujetMessages(), QStringLiteral("Relevé partiel"));
+    }
     EXPECT_EQ(Dlg.Messages, QStringList{"erreur à la sauvegarde automatique"});
+    EXPECT_EQ(Dlg.Sujets, QStringList{QString()});
     EchecEcriture = false;
     DF.TimerSvgAuto();
     DF.PasseSauvegardeAuto();

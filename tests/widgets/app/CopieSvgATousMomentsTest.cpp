@@ -10,6 +10,7 @@
 #include "controls/TDataControl.h"
 #include "controls/TGenEdit.h"
 #include "controls/TModeleDataControl.h"
+#include "controls/TdcBaseRelais.h"
 #include "controls/TdcGenEdit.h"
 #include "controls/TdcMemo.h"
 #include "document/NomsDocument.h"
@@ -23,6 +24,8 @@
 #include <QDialog>
 #include <QScrollBar>
 #include <QDir>
+#include <QKeyEvent>
+#include <QTextBlock>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -85,8 +88,14 @@ protected:
             return;
         const QString copie = NomCopieSvgAuto(F->DF->PathFichier(), QStringLiteral("OVR"));
         QFile::remove(copie);
+        // The command may hold the document's lists: they stay the very
+        // lists it holds, not lists equal to them.
+        const QList<TCalcul *> calculs = FichPbActif->Calculs;
+        const QList<TCalcul *> selection = FichPbActif->CalculsSel;
         F->DF->TimerSvgAuto();
         TRepartiteurRepos::Instance().Executer();
+        if (!FichPbActif->Calculs.isSharedWith(calculs) || !FichPbActif->CalculsSel.isSharedWith(selection))
+            FCopies << QStringLiteral("listes du document remplacées");
         // A document saved meanwhile (at the save question) needs no copy.
         if (!F->DF->Modified())
             return;
@@ -291,8 +300,46 @@ QString EtatEditeur(QWidget *w)
                                       .arg(m->textCursor().position())
                                       .arg(m->verticalScrollBar()->value());
     auto *e = qobject_cast<QLineEdit *>(w);
-    return e ? e->text() + QStringLiteral(" @%1 %2").arg(e->cursorPosition()).arg(e->selectedText())
+    return e ? e->text()
+                   + QStringLiteral(" @%1 %2 %3")
+                         .arg(e->cursorPosition())
+                         .arg(e->selectionStart())
+                         .arg(e->selectedText())
              : QString();
+}
+
+// Keys typed where the caret is, as the user types them.
+void TaperAuCurseur(QWidget *w, const QString &texte)
+{
+    for (QChar c : texte) {
+        const int touche = c == u'\n' ? int(Qt::Key_Return) : 0;
+        const QString t = c == u'\n' ? QStringLiteral("\r") : QString(c);
+        QKeyEvent p(QEvent::KeyPress, touche, Qt::NoModifier, t);
+        QApplication::sendEvent(w, &p);
+        QKeyEvent r(QEvent::KeyRelease, touche, Qt::NoModifier, t);
+        QApplication::sendEvent(w, &r);
+    }
+}
+
+// Words typed at the start of line ligne of a list or memo, then a selection
+// from after them back into them, and the view scrolled halfway, neither
+// where the text starts or ends nor, for a long text, where the caret is.
+void TaperAuMilieu(QWidget *w, int ligne, const QString &texte)
+{
+    auto *m = static_cast<QPlainTextEdit *>(w);
+    const QTextBlock bloc = m->document()->findBlockByNumber(ligne);
+    ASSERT_TRUE(bloc.isValid());
+    QTextCursor k(bloc);
+    m->setTextCursor(k);
+    TaperAuCurseur(m, texte);
+    k = m->textCursor();
+    const int apres = k.position();
+    k.setPosition(apres + 3);
+    k.setPosition(apres - 2, QTextCursor::KeepAnchor);
+    m->setTextCursor(k);
+    QScrollBar *b = m->verticalScrollBar();
+    EXPECT_GT(b->maximum(), 1);
+    b->setValue(b->maximum() / 2);
 }
 
 TEST_F(CopieSvgATousMoments, TheCopyHoldsWhatTheEditorsShowAndLeavesThemAsTheyAre)
@@ -328,6 +375,46 @@ TEST_F(CopieSvgATousMoments, TheCopyHoldsWhatTheEditorsShowAndLeavesThemAsTheyAr
              e->insert(QStringLiteral(",5"));
          },
          QStringLiteral(" 4.00 1.35 ")},
+        // The caret and a selection mid-text, the view away from them.
+        {"words typed mid-memo", 0, [this] { return static_cast<QWidget *>(F->MemoFich); },
+         [](QWidget *w) {
+             static_cast<QPlainTextEdit *>(w)->setPlainText(QStringLiteral("ligne\n").repeated(200) + Marque);
+             ASSERT_TRUE(TModeleDataControl::EnregistrerTousChangements());
+             Repos();
+             TaperAuMilieu(w, 150, QStringLiteral("voûte "));
+         },
+         QStringLiteral("ligne\r\nvoûte ligne\r\n")},
+        {"a line typed mid joint list", 1, [] { return static_cast<QWidget *>(FOrvane->MmJoints); },
+         [](QWidget *w) { TaperAuMilieu(w, 2, QStringLiteral("; clé\n")); },
+         QStringLiteral("0.000 0.000 -0.750 0.000\r\n; clé\r\n0.061 0.695 -0.678 0.825")},
+        {"a line typed mid load list", 1, [] { return static_cast<QWidget *>(FOrvane->MmCharges); },
+         [](QWidget *w) { TaperAuMilieu(w, 2, QStringLiteral("R Q U 1 500 2 0\n")); },
+         QStringLiteral("R G U -0.75 2400 8.75 30\r\nR Q U 1 500 2 0\r\nR Q U -0.75 9500")},
+        {"a figure typed mid-field, a selection after it", 1,
+         [] { return static_cast<QWidget *>(FOrvane->Champ(QStringLiteral("GEdSigMacoELU"))); },
+         [](QWidget *w) {
+             auto *e = static_cast<QLineEdit *>(w);
+             e->setCursorPosition(1);
+             TaperAuCurseur(e, QStringLiteral("2"));
+             e->setSelection(e->text().size(), -2);
+         },
+         QStringLiteral(" 42.00 1.35 ")},
+        // Refused when the field is left; till then the copy keeps the value
+        // last taken in, without a word.
+        {"a text that is no integer", 1,
+         [] { return static_cast<QWidget *>(FOrvane->Champ(QStringLiteral("GEdNbMinJts"))); },
+         [](QWidget *w) {
+             auto *e = static_cast<QLineEdit *>(w);
+             e->selectAll();
+             e->insert(QStringLiteral("12"));
+             ASSERT_TRUE(TModeleDataControl::EnregistrerTousChangements());
+             Repos();
+             // As a paste may leave it, the caret inside.
+             e->setCursorPosition(1);
+             e->insert(QStringLiteral(",5"));
+             EXPECT_EQ(e->text(), QStringLiteral("1,52"));
+         },
+         QStringLiteral(" 1.50 12 9 40 ")},
     };
     for (const auto &l : lignes) {
         SCOPED_TRACE(l.Nom);
@@ -356,7 +443,7 @@ TEST_F(CopieSvgATousMoments, TheCopyHoldsWhatTheEditorsShowAndLeavesThemAsTheyAr
         const QString copie = DepuisAnsi(f.readAll());
         EXPECT_TRUE(copie.contains(l.DansLaCopie)) << copie.toStdString();
         // Nothing moved: the editor, the document's own data, the history.
-        EXPECT_EQ(EtatEditeur(w), editeur);
+        EXPECT_EQ(EtatEditeur(w).toStdString(), editeur.toStdString());
         EXPECT_EQ(Images(), images);
         EXPECT_EQ(FichPbActif->MemoFich, memo);
         EXPECT_EQ(F->DC->TexteListeUR(TModeleDataControl::URundo), annuler);
@@ -370,6 +457,57 @@ TEST_F(CopieSvgATousMoments, TheCopyHoldsWhatTheEditorsShowAndLeavesThemAsTheyAr
         TRepartiteurRepos::Instance().Executer();
         EXPECT_FALSE(QFile::exists(f.fileName()));
         FermerFenetre();
+    }
+}
+
+// What each relay holds of a text being typed: changed, several values.
+QStringList EtatRelais()
+{
+    QStringList l;
+    for (const TdcBaseRelais *r : TdcBaseRelais::Relais())
+        l << r->Nom() + QStringLiteral(" modifié %1 multiple %2").arg(r->Modifie()).arg(r->AffichageMultiple());
+    return l;
+}
+
+// Whether a copy is due is a look at the editors, which may come inside any
+// command: a text typed over two cases' differing values, not yet left,
+// leaves every relay as the typing left it, through the check and the copy.
+// Left, it goes to both cases.
+TEST_F(CopieSvgATousMoments, TheCheckForACopyChangesNoRelay)
+{
+    Demarrer();
+    const QString doc = Copier(QStringLiteral("PlusieursCas.OVR"));
+    Ouvrir(doc);
+    ASSERT_NE(FichPbActif, nullptr);
+    F->TC->DeSelect();
+    F->TC->SetSelection(1, true);
+    F->TC->SetSelection(2, true);
+    F->TC->ChangeSel();
+    Repos();
+    TdcGenEdit *g = FOrvane->Champ(QStringLiteral("GEdSigMacoELU"));
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(g->AffichageMultiple());
+    g->setFocus();
+    Repos();
+    g->insert(QStringLiteral("3.5"));
+    const std::string relais = EtatRelais().join(u'|').toStdString();
+    ASSERT_NE(relais.find("GEdSigMacoELU modifié 0 multiple 1"), std::string::npos) << relais;
+
+    // The document is as read: the check asks for the text being typed.
+    F->DF->TimerSvgAuto();
+    TRepartiteurRepos::Instance().Executer();
+    ASSERT_TRUE(QFile::exists(NomCopieSvgAuto(doc, QStringLiteral("OVR"))));
+    EXPECT_EQ(EtatRelais().join(u'|').toStdString(), relais);
+    EXPECT_TRUE(D.Messages.isEmpty()) << D.Messages.join(u'|').toStdString();
+    EXPECT_TRUE(F->SaisieEnCours());
+    EXPECT_EQ(EtatRelais().join(u'|').toStdString(), relais);
+
+    ASSERT_TRUE(TModeleDataControl::EnregistrerTousChangements());
+    Repos();
+    for (int ix : {1, 2}) {
+        auto *c = dynamic_cast<TCalcul *>(static_cast<TObjTab *>(F->TC->GetObjet(ix)));
+        ASSERT_NE(c, nullptr);
+        EXPECT_TRUE(c->CalcToStr(false).contains(QStringLiteral(" 3.50 1.35 "))) << ix;
     }
 }
 
