@@ -196,7 +196,7 @@ std::int8_t TDonneesAppli::ResultatPresent() const
 
 TDonneesAppli::TIssue TDonneesAppli::IssuePresente() const
 {
-    if (FIssue == icAucune || FCRCIssue != DA_CRC)
+    if (FIssue == icAucune || FCRCIssue != CRCImage())
         return icAucune;
     return FIssue == icResultats && FJeuIssue != FJeuJoints ? icAucune : FIssue;
 }
@@ -205,9 +205,9 @@ void TDonneesAppli::NoterFinCalcul(TFinCalcul fin, const QString &raison)
 {
     const bool resultats = fin == fcLignes || fin == fcAucuneLigne;
     FIssue = resultats ? icResultats : icRefus;
-    // The validation's corrections of zero inputs leave DA_CRC as it was;
-    // the outcome belongs to the inputs as they were given all the same.
-    FCRCIssue = DA_CRC;
+    // Keyed on the inputs as calculated: a zero the validation replaced is
+    // no longer in them, though DA_CRC still counts it.
+    FCRCIssue = CRCImage();
     FJeuIssue = FJeuJoints;
     // A refusal without a message (a field that tells it itself) still says one.
     FRefus = resultats ? QString()

@@ -78,12 +78,15 @@ public:
     // take the place of those parsed meanwhile, and the results show again.
     void ModifierEntrees(const std::function<void(TEntreesCas &)> &modif);
     // The validation's replacement of zero inputs: made as it stands, DA_CRC
-    // left as it was. The outcome that follows belongs to the inputs as
-    // given; the next read-back of the frame drops it.
+    // left as it was (nothing becomes modified). The outcome that follows
+    // belongs to the inputs as calculated, replacements included.
     void CorrigerEntrees(const std::function<void(TEntreesCas &)> &corr);
     // True while DA_CRC is the CRC of the present inputs, or of them before
     // CorrigerEntrees: what shows that no writer went round ModifierEntrees.
     bool CRCSuitEntrees() const;
+    // The CRC of the image as it stands: DA_CRC, or after CorrigerEntrees
+    // that of the inputs it left, which DA_CRC does not follow.
+    std::uint32_t CRCImage() const { return FCorrigees ? FCRCCorrigees : DA_CRC; }
     bool Modified() const { return DA_CRC != DA_CRCdsk; }
     void ClearModified() { DA_CRCdsk = DA_CRC; }
     void SetResultatCalcul(std::int8_t v);
@@ -100,8 +103,8 @@ public:
 
     // The outcome of the last calculation belongs to the inputs it was made
     // on, and to the joints it wrote its lines into: it counts only while the
-    // case holds exactly those. Every change of the inputs recomputes DA_CRC,
-    // so that is the CRC it is compared with.
+    // case holds exactly those. Its key is CRCImage, so that the validation's
+    // replacements are part of what was calculated.
     enum TIssue : std::uint8_t { icAucune, icResultats, icRefus };
     // What holds for the present inputs: the results of the search, its
     // refusal, or nothing.
@@ -136,7 +139,7 @@ public:
 
 private:
     TIssue FIssue = icAucune;
-    std::uint32_t FCRCIssue = 0; // CRC of the image the outcome was reached on
+    std::uint32_t FCRCIssue = 0; // CRCImage of the inputs the outcome was reached on
     std::uint64_t FJeuIssue = 0; // the joints the results were written into
     QString FRefus;
     // Which set of joints the case holds: fresh joints hold no thrust line.

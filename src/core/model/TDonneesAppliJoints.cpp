@@ -37,7 +37,7 @@ void TDonneesAppli::ReprendreJointsDeCote()
     // The same image, so the same joint list and default width: the joints
     // set aside are what a parse of the present list gives, with the lines
     // and stresses of the results written into them.
-    if (!FDeCote || FIssue != icResultats || FJeuDeCote != FJeuIssue || FCRCIssue != DA_CRC)
+    if (!FDeCote || FIssue != icResultats || FJeuDeCote != FJeuIssue || FCRCIssue != CRCImage())
         return;
     Data.Joints = std::move(FJointsDeCote);
     FJointsDeCote = {};

@@ -4,6 +4,7 @@ list(APPEND ORVANE_TESTS
   TFileHeaderTest.cpp
   TFichPbTest.cpp
   TCalculTest.cpp
+  PanneBalayageTest.cpp
   RelectureCalculTest.cpp
   ExemplesTest.cpp
   LignesDeJointExempleTest.cpp

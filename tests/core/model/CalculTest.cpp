@@ -547,18 +547,38 @@ TEST(Calcul, LeResultatSuitLesDonnees)
 
 // Back on the inputs of the last calculation, however the inputs left them
 // (the frame reads back, and parses the list, on every change), its outcome
-// shows again: the results over the very joints the search wrote into.
+// shows again: the results over the very joints the search wrote into. A
+// zero the validation replaced is not among the inputs calculated: read
+// back with the value used the outcome holds, with the zero typed again it
+// does not (but for the angle, whose zero reads as the value used).
 TEST(Calcul, LIssueRevientAvecLesDonneesCalculees)
 {
+    using TZero = void (*)(TData &);
     struct Issue
     {
         const char *nom;
         void (*regler)(TDonneesAppli &);
         int etat;
+        int messages; // the replacement's, the refusal's
+        TZero zero;   // puts the replaced zero back, as typed
+        bool zeroChange;
     } issues[] = {
-        {"lines", [](TDonneesAppli &) {}, 1},
-        {"no line", [](TDonneesAppli &da) { da.Data.SigMacoELUMPa = 0.01; }, -1},
-        {"refused", [](TDonneesAppli &da) { da.Data.ChargesTxt = QStringLiteral("R G P 1 6X0"); }, -1},
+        {"lines", [](TDonneesAppli &) {}, 1, 0, nullptr, false},
+        {"no line", [](TDonneesAppli &da) { da.Data.SigMacoELUMPa = 0.01; }, -1, 0, nullptr, false},
+        {"refused", [](TDonneesAppli &da) { da.Data.ChargesTxt = QStringLiteral("R G P 1 6X0"); }, -1, 1, nullptr,
+         false},
+        {"fk at 0", [](TDonneesAppli &da) { da.Data.SigMacoELUMPa = 0; }, 1, 1,
+         [](TData &d) { d.SigMacoELUMPa = 0; }, true},
+        {"friction angle at 0", [](TDonneesAppli &da) { da.Data.AngFrottMaxDeg = 0; }, 1, 1,
+         [](TData &d) { d.AngFrottMaxDeg = 0; }, false},
+        {"G at 0", [](TDonneesAppli &da) { da.Data.CoefPondG = 0; }, 1, 1, [](TData &d) { d.CoefPondG = 0; }, true},
+        {"Q at 0", [](TDonneesAppli &da) { da.Data.CoefPondQ = 0; }, 1, 1, [](TData &d) { d.CoefPondQ = 0; }, true},
+        {"refused, G at 0",
+         [](TDonneesAppli &da) {
+             da.Data.CoefPondG = 0;
+             da.Data.ChargesTxt = QStringLiteral("R G P 1 6X0");
+         },
+         -1, 2, [](TData &d) { d.CoefPondG = 0; }, true},
     };
     struct Changement
     {
@@ -581,11 +601,16 @@ TEST(Calcul, LIssueRevientAvecLesDonneesCalculees)
             TDialoguesScriptPortee dlg;
             TDonneesAppli da;
             ArcPleinCintreEssai(da, 13);
-            i.regler(da);
             NormaliserEntrees(da);
+            // After the image's own rules, as a zero the validation replaces
+            // may stand (the image reads no angle of 0).
+            i.regler(da);
             da.CalCRC();
+            const std::uint32_t crc = da.DA_CRC;
             CalculerCas(da, mfTentes);
             ASSERT_EQ(da.ResultatPresent(), i.etat);
+            ASSERT_EQ(dlg.Messages.size(), i.messages) << dlg.Messages.join(u'|').toStdString();
+            EXPECT_EQ(da.DA_CRC, crc); // the replacement makes nothing modified
             const bool resultats = da.ResultatsAJour();
             const QString refus = da.RefusCalcul();
             const TJoint *joints = da.Data.Joints.data();
@@ -595,8 +620,34 @@ TEST(Calcul, LIssueRevientAvecLesDonneesCalculees)
             const QString liste = da.Data.JointsTxt;
             const double largeur = da.Data.LargeurArc;
 
+            // Read back as it stands, the value used in place of the zero.
+            relire(da, [](TEntreesCas &) {});
+            EXPECT_EQ(da.ResultatPresent(), i.etat);
+            if (resultats) {
+                EXPECT_EQ(da.Data.Joints.data(), joints);
+            }
+
             relire(da, c.changer);
             EXPECT_EQ(da.ResultatPresent(), 0);
+            // The joints are those of the new list, without the lines of the
+            // results set aside.
+            {
+                TDonneesAppli neuf;
+                neuf.InitDA();
+                QString image = da.DAToStr();
+                neuf.StrToDA(image);
+                neuf.StrToJoints(neuf.Data.JointsTxt);
+                ASSERT_EQ(da.Data.Joints.size(), neuf.Data.Joints.size());
+                for (std::size_t k = 0; k < neuf.Data.Joints.size(); ++k) {
+                    SCOPED_TRACE(k);
+                    const TJoint &j = da.Data.Joints[k];
+                    const TJoint &attendu = neuf.Data.Joints[k];
+                    EXPECT_EQ(j.intrados, attendu.intrados);
+                    EXPECT_EQ(j.extrados, attendu.extrados);
+                    EXPECT_EQ(j.JTlarg, attendu.JTlarg);
+                    EXPECT_TRUE(j.CdPs.empty());
+                }
+            }
 
             relire(da, [&](TEntreesCas &e) {
                 e.Data.NivSolFini = niveau;
@@ -614,6 +665,12 @@ TEST(Calcul, LIssueRevientAvecLesDonneesCalculees)
             // Read back as they stand.
             relire(da, [](TEntreesCas &) {});
             EXPECT_EQ(da.ResultatPresent(), i.etat);
+
+            if (i.zero) {
+                relire(da, [&](TEntreesCas &e) { i.zero(e.Data); });
+                EXPECT_EQ(da.ResultatPresent(), i.zeroChange ? 0 : i.etat);
+                EXPECT_EQ(da.DA_CRC == crc, i.zeroChange);
+            }
         }
     }
 }

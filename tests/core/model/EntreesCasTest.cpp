@@ -172,9 +172,10 @@ TEST(EntreesCas, UneModificationEstArrondieEtSuivieParLeCRC)
     EXPECT_TRUE(da.CRCSuitEntrees());
 }
 
-// The validation's replacement of zero inputs keeps the CRC, so that the
-// outcome is that of the inputs as given; the next change takes it in. A
-// write around the case's interface shows.
+// The validation's replacement of zero inputs keeps the CRC (nothing becomes
+// modified), the outcome being that of the inputs as calculated; the next
+// read-back takes the replacement in and keeps the outcome. A write around
+// the case's interface shows.
 TEST(EntreesCas, LesCorrectionsDeLaValidationLaissentLeCRC)
 {
     TDialoguesScriptPortee dlg;
@@ -195,7 +196,7 @@ TEST(EntreesCas, LesCorrectionsDeLaValidationLaissentLeCRC)
 
     da.ModifierEntrees([](TEntreesCas &) {});
     EXPECT_NE(da.DA_CRC, avant);
-    EXPECT_FALSE(da.ResultatsAJour());
+    EXPECT_TRUE(da.ResultatsAJour());
     EXPECT_TRUE(da.CRCSuitEntrees());
 
     da.Data.CoefPondQ = 2;

@@ -179,6 +179,42 @@ TEST(Validation, JointSansLongueurRefuseSeulementDansLaPartieCalculee)
     }
 }
 
+// No area is an area below 1e-9 of the square of the longer joint, at any
+// size of arch: a voussoir far thinner than any real one (1e-6 of it) is
+// accepted, one of 1e-11 is refused with the line that closes it.
+TEST(Validation, ClaveauMinceJugeSurLeCarreDuJoint)
+{
+    const auto nb = [](double v) { return QString::number(v, 'g', 17); };
+    const struct
+    {
+        double taille; // joint length and voussoir thickness, m
+        double relative;
+        bool valide;
+    } cas[] = {
+        {0.01, 1e-6, true}, {1, 1e-6, true}, {1000, 1e-6, true},
+        {0.01, 1e-11, false}, {1, 1e-11, false}, {1000, 1e-11, false},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(testing::Message() << c.taille << " m, " << c.relative);
+        TDialoguesScriptPortee dlg;
+        TDonneesAppli da;
+        CasValide(da, 0);
+        da.Data.NbJointsMin = 2;
+        const double s = c.taille;
+        // The first voussoir a triangle of area relative * s * s: its left
+        // joint leans over its right one from the same intrados point.
+        QStringList j{nb(s) + u' ' + nb(0) + u' ' + nb(s - 2 * c.relative * s) + u' ' + nb(s)};
+        for (int i = 1; i < 10; ++i)
+            j << nb(i * s) + QStringLiteral(" 0 ") + nb(i * s) + u' ' + nb(s);
+        da.Data.JointsTxt = j.join(QStringLiteral("\r\n"));
+        EXPECT_EQ(ValiderCas(da), c.valide);
+        const QStringList attendus =
+            c.valide ? QStringList()
+                     : QStringList{QStringLiteral("liste des joints : erreur sur la ligne :\r\n") + j[1]};
+        EXPECT_EQ(dlg.Messages, attendus);
+    }
+}
+
 TEST(Validation, ValeursNullesRemplaceesUneSeuleFois)
 {
     TDialoguesScriptPortee dlg;

@@ -218,3 +218,78 @@ TEST_F(FenetrePrincipaleDefaireCalcul, AValueRetypedAsItWasKeepsTheCalculation)
     EXPECT_EQ(FOrvane->Champ(QStringLiteral("GEdSigMacoELU"))->text(), QStringLiteral("4.00"));
     VerifierComme(Vue(), calcule);
 }
+
+// A zero the calculation replaced, the field then showing the value used:
+// the data calculated hold that value. Read back unchanged, undone, put back
+// or redone back to them, the case shows that calculation, note included;
+// the zero typed again is other data. The calculation itself modifies
+// nothing; the value used, once read back, is a change of the data saved.
+TEST_F(FenetrePrincipaleDefaireCalcul, AZeroTheCalculationReplacedKeepsItOnShowOverTheValueUsed)
+{
+    Demarrer();
+    Ouvrir(Copier(QStringLiteral("ArcSurbaisse.OVR")));
+    ASSERT_NE(FichPbActif, nullptr);
+    SelectionnerOnglet(1);
+    TdcGenEdit *g = FOrvane->Champ(QStringLiteral("GEdPondG"));
+    TdcGenEdit *repere = FOrvane->Champ(QStringLiteral("GEdRepere"));
+
+    // Saved with fk 3 and G at 0.
+    Saisir(QStringLiteral("GEdSigMacoELU"), QStringLiteral("3.00"));
+    QuitterChamp(repere);
+    Saisir(QStringLiteral("GEdPondG"), QStringLiteral("0"));
+    QuitterChamp(repere);
+    F->AcFichEnr->trigger();
+    Repos();
+    ASSERT_FALSE(FichPbActif->DU.Modified());
+
+    // Calculated by leaving "Données".
+    FOrvane->PC->setCurrentIndex(TFOrvane::PageDessin);
+    Repos();
+    FOrvane->PC->setCurrentIndex(TFOrvane::PageDonnees);
+    const TVueCalcul calcule = Vue();
+    EXPECT_EQ(D.Messages, QStringList(QStringLiteral("le coeff de pondération des CP a été fixé à 1.35")));
+    ASSERT_EQ(calcule.Couleur, Vert);
+    EXPECT_EQ(g->text(), QStringLiteral("1.35"));
+    EXPECT_FALSE(FichPbActif->DU.Modified());
+
+    {
+        SCOPED_TRACE("read back unchanged");
+        // A value typed as it was: the frame reads the case back, G as shown.
+        Saisir(QStringLiteral("GEdNivSolFini"), QStringLiteral("3.9"));
+        QuitterChamp(repere);
+        VerifierComme(Vue(), calcule);
+        EXPECT_TRUE(FichPbActif->DU.Modified());
+    }
+    {
+        SCOPED_TRACE("the zero typed again");
+        Saisir(QStringLiteral("GEdPondG"), QStringLiteral("0"));
+        QuitterChamp(repere);
+        VerifierNonCalcule(Vue(), calcule);
+    }
+    {
+        SCOPED_TRACE("the zero undone");
+        Repeter(F->AcEditUndo, 1);
+        EXPECT_EQ(g->text(), QStringLiteral("1.35"));
+        VerifierComme(Vue(), calcule);
+    }
+    {
+        SCOPED_TRACE("fk changed then put back");
+        Saisir(QStringLiteral("GEdSigMacoELU"), QStringLiteral("4.00"));
+        QuitterChamp(repere);
+        VerifierNonCalcule(Vue(), calcule);
+        Saisir(QStringLiteral("GEdSigMacoELU"), QStringLiteral("3.00"));
+        QuitterChamp(repere);
+        VerifierComme(Vue(), calcule);
+    }
+    {
+        SCOPED_TRACE("fk put back, undone");
+        Repeter(F->AcEditUndo, 1);
+        VerifierNonCalcule(Vue(), calcule);
+    }
+    {
+        SCOPED_TRACE("fk put back, redone");
+        Repeter(F->AcEditRedo, 1);
+        EXPECT_EQ(g->text(), QStringLiteral("1.35"));
+        VerifierComme(Vue(), calcule);
+    }
+}
