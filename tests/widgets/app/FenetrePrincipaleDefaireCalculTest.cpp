@@ -220,8 +220,8 @@ TEST_F(FenetrePrincipaleDefaireCalcul, AValueRetypedAsItWasKeepsTheCalculation)
 }
 
 // A zero the calculation replaced, the field then showing the value used:
-// the data calculated hold that value. Read back unchanged, undone, put back
-// or redone back to them, the case shows that calculation, note included;
+// the data calculated hold that value. Undone, put back or redone back to
+// them, the case shows that calculation, note included;
 // the zero typed again is other data. The calculation itself modifies
 // nothing; the value used, once read back, is a change of the data saved.
 TEST_F(FenetrePrincipaleDefaireCalcul, AZeroTheCalculationReplacedKeepsItOnShowOverTheValueUsed)
@@ -253,12 +253,12 @@ TEST_F(FenetrePrincipaleDefaireCalcul, AZeroTheCalculationReplacedKeepsItOnShowO
     EXPECT_FALSE(FichPbActif->DU.Modified());
 
     {
-        SCOPED_TRACE("read back unchanged");
-        // A value typed as it was: the frame reads the case back, G as shown.
+        SCOPED_TRACE("typed as it was");
+        // The field's text comes back as it showed: nothing to read back.
         Saisir(QStringLiteral("GEdNivSolFini"), QStringLiteral("3.9"));
         QuitterChamp(repere);
         VerifierComme(Vue(), calcule);
-        EXPECT_TRUE(FichPbActif->DU.Modified());
+        EXPECT_FALSE(FichPbActif->DU.Modified());
     }
     {
         SCOPED_TRACE("the zero typed again");
@@ -280,6 +280,8 @@ TEST_F(FenetrePrincipaleDefaireCalcul, AZeroTheCalculationReplacedKeepsItOnShowO
         Saisir(QStringLiteral("GEdSigMacoELU"), QStringLiteral("3.00"));
         QuitterChamp(repere);
         VerifierComme(Vue(), calcule);
+        // Read back, G as shown: other data than those saved.
+        EXPECT_TRUE(FichPbActif->DU.Modified());
     }
     {
         SCOPED_TRACE("fk put back, undone");
