@@ -8,29 +8,22 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStringList>
 #include <QTimer>
 
-// Opens the menu of cible and chooses the entry whose caption the edit
-// control gives as source ("&Paste", "Delete", ...); false when there is none.
+#include <functional>
+
+// Opens the menu of cible, hands it to agir once it shows, then closes it.
 // A field's menu waits for the choice; a memo's pops up and returns.
-inline bool ChoisirDansMenu(QWidget *cible, const char *source)
+inline void OuvrirMenu(QWidget *cible, const std::function<void(QMenu *)> &agir)
 {
-    bool trouve = false;
     bool vu = false;
     QTimer::singleShot(0, cible, [&] {
         vu = true;
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!menu)
             return;
-        const QString libelles[] = {QLineEdit::tr(source), QCoreApplication::translate("QWidgetTextControl", source)};
-        const auto actions = menu->actions();
-        for (QAction *a : actions) {
-            const QString libelle = a->text().section(u'\t', 0, 0);
-            if (!trouve && a->isEnabled() && (libelle == libelles[0] || libelle == libelles[1])) {
-                trouve = true;
-                a->trigger();
-            }
-        }
+        agir(menu);
         menu->close();
     });
     // A memo takes the mouse through its viewport.
@@ -41,5 +34,51 @@ inline bool ChoisirDansMenu(QWidget *cible, const char *source)
     QApplication::sendEvent(recepteur, &e);
     for (int i = 0; i < 10 && !vu; ++i)
         QApplication::processEvents();
+}
+
+// Whether an entry shown as texte is the one the edit control names source
+// ("&Paste", "Delete", ...), in a field's menu or in a memo's.
+inline bool EstEntree(const QString &texte, const char *source)
+{
+    const QString libelle = texte.section(u'\t', 0, 0);
+    return libelle == QLineEdit::tr(source) || libelle == QCoreApplication::translate("QWidgetTextControl", source);
+}
+
+// Chooses the entry source of cible's menu; false when there is none or it
+// is greyed.
+inline bool ChoisirDansMenu(QWidget *cible, const char *source)
+{
+    bool trouve = false;
+    OuvrirMenu(cible, [&](QMenu *menu) {
+        const auto actions = menu->actions();
+        for (QAction *a : actions) {
+            if (!trouve && a->isEnabled() && EstEntree(a->text(), source)) {
+                trouve = true;
+                a->trigger();
+            }
+        }
+    });
     return trouve;
+}
+
+// The entries of cible's menu as shown: caption, then the key after a TAB
+// when one is shown; "-" for a separator.
+inline QStringList EntreesDuMenu(QWidget *cible)
+{
+    QStringList entrees;
+    OuvrirMenu(cible, [&](QMenu *menu) {
+        const auto actions = menu->actions();
+        for (const QAction *a : actions)
+            entrees << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    });
+    return entrees;
+}
+
+// Whether entries (as EntreesDuMenu gives them) hold the entry source.
+inline bool OffreEntree(const QStringList &entrees, const char *source)
+{
+    for (const QString &e : entrees)
+        if (EstEntree(e, source))
+            return true;
+    return false;
 }
