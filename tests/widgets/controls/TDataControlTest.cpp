@@ -354,6 +354,48 @@ TEST_F(Liaison, APasteInTheMemoRecordsWithoutAFocusMove)
     EXPECT_EQ(dc->TexteListeUR(TModeleDataControl::URundo), QStringLiteral("MemoListe"));
 }
 
+// The memo keeps no undo of its own, whichever way its text was shown (a
+// case shown anew, the same case shown again after a change), and its menu
+// offers none: what is typed is one step of the panel's history.
+TEST_F(Liaison, TheMemoKeepsNoUndoOfItsOwnAndItsMenuOffersNone)
+{
+    Selectionner({1});
+    for (int fois = 0; fois < 2; ++fois) {
+        SCOPED_TRACE(fois);
+        const QString avant = a->Liste;
+        memo->setFocus();
+        memo->moveCursor(QTextCursor::End);
+        Taper(memo, QStringLiteral("x"));
+        const QString tape = memo->TexteCRLF();
+        EXPECT_FALSE(memo->document()->isUndoAvailable());
+        memo->undo();
+        EXPECT_EQ(memo->TexteCRLF(), tape);
+
+        const QStringList entrees = EntreesDuMenu(memo);
+        const std::string vues = entrees.join(u'|').toStdString();
+        ASSERT_TRUE(OffreEntree(entrees, "&Paste")) << vues;
+        EXPECT_FALSE(OffreEntree(entrees, "&Undo")) << vues;
+        EXPECT_FALSE(OffreEntree(entrees, "&Redo")) << vues;
+        EXPECT_NE(entrees.value(0), QStringLiteral("-")) << vues;
+        Activer();
+
+        const auto etapes = dc->Historique().Libelles(TModeleDataControl::URundo).size();
+        autre->setFocus();
+        EXPECT_EQ(a->Liste, tape);
+        EXPECT_EQ(dc->Historique().Libelles(TModeleDataControl::URundo).size(), etapes + 1);
+        dc->Undo();
+        Afficher();
+        EXPECT_EQ(a->Liste, avant);
+        EXPECT_EQ(memo->TexteCRLF(), avant);
+        dc->Redo();
+        Afficher();
+        EXPECT_FALSE(memo->document()->isUndoAvailable());
+        // Another case, then this one shown anew.
+        Selectionner({2});
+        Selectionner({1});
+    }
+}
+
 // Ctrl+V, Shift+Insert, "Coller" of the field's menu, the middle button and
 // a drop are one paste: the text is coloured and taken at once, a refused one
 // said at once, naming the field pasted into even while another field still
