@@ -228,8 +228,12 @@ TEST_F(FenetrePrincipale, TheEditorsMenusOfferNoUndoOfTheirOwnAndNoEmptyStepFoll
         EXPECT_FALSE(OffreEntree(entrees, "&Undo")) << vues;
         EXPECT_FALSE(OffreEntree(entrees, "&Redo")) << vues;
         EXPECT_NE(entrees.value(0), QStringLiteral("-")) << vues;
-        // What an undo of the editor's own would do, were it offered.
+        // What an undo of the editor's own would do, were it offered; then
+        // an entry that is there.
         EXPECT_FALSE(ChoisirDansMenu(w, "&Undo"));
+        F->activateWindow();
+        Repos();
+        EXPECT_TRUE(ChoisirDansMenu(w, "Select All"));
         F->activateWindow();
         Repos();
         ASSERT_EQ(QApplication::focusWidget(), w);
@@ -274,7 +278,7 @@ TEST_F(FenetrePrincipale, SaveAsHasAKeyWhereverThePlatformGivesNone)
     QList<QKeySequence> attendues = QKeySequence::keyBindings(QKeySequence::SaveAs);
     if (attendues.isEmpty())
         attendues = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)};
-    ASSERT_EQ(F->AcFichEnrSous->shortcuts(), attendues);
+    EXPECT_EQ(F->AcFichEnrSous->shortcuts(), attendues);
     // Shown in the "Fichiers" menu beside the caption.
     EXPECT_FALSE(F->AcFichEnrSous->shortcut().isEmpty());
     EXPECT_TRUE(F->MIfichiers->actions().contains(F->AcFichEnrSous));
