@@ -82,3 +82,18 @@ inline bool OffreEntree(const QStringList &entrees, const char *source)
             return true;
     return false;
 }
+
+// What is wrong with cible's menu as an editor's menu offering no undo of its
+// own: "" when it has its paste, no undo or redo, and no separator on top.
+inline QString DefautMenuSansAnnulation(QWidget *cible)
+{
+    const QStringList entrees = EntreesDuMenu(cible);
+    QString defaut;
+    if (!OffreEntree(entrees, "&Paste"))
+        defaut = QStringLiteral("pas de collage");
+    else if (OffreEntree(entrees, "&Undo") || OffreEntree(entrees, "&Redo"))
+        defaut = QStringLiteral("une annulation offerte");
+    else if (entrees.value(0) == QStringLiteral("-"))
+        defaut = QStringLiteral("un séparateur en tête");
+    return defaut.isEmpty() ? defaut : defaut + QStringLiteral(" : ") + entrees.join(u'|');
+}

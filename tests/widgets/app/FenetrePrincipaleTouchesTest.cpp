@@ -222,12 +222,7 @@ TEST_F(FenetrePrincipale, TheEditorsMenusOfferNoUndoOfTheirOwnAndNoEmptyStepFoll
         const QString tape = lieu.montre();
         ASSERT_NE(tape, avant);
 
-        const QStringList entrees = EntreesDuMenu(w);
-        const std::string vues = entrees.join(u'|').toStdString();
-        ASSERT_TRUE(OffreEntree(entrees, "&Paste")) << vues;
-        EXPECT_FALSE(OffreEntree(entrees, "&Undo")) << vues;
-        EXPECT_FALSE(OffreEntree(entrees, "&Redo")) << vues;
-        EXPECT_NE(entrees.value(0), QStringLiteral("-")) << vues;
+        EXPECT_EQ(DefautMenuSansAnnulation(w).toStdString(), "");
         // What an undo of the editor's own would do, were it offered; then
         // an entry that is there.
         EXPECT_FALSE(ChoisirDansMenu(w, "&Undo"));

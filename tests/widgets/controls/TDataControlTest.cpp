@@ -371,12 +371,7 @@ TEST_F(Liaison, TheMemoKeepsNoUndoOfItsOwnAndItsMenuOffersNone)
         memo->undo();
         EXPECT_EQ(memo->TexteCRLF(), tape);
 
-        const QStringList entrees = EntreesDuMenu(memo);
-        const std::string vues = entrees.join(u'|').toStdString();
-        ASSERT_TRUE(OffreEntree(entrees, "&Paste")) << vues;
-        EXPECT_FALSE(OffreEntree(entrees, "&Undo")) << vues;
-        EXPECT_FALSE(OffreEntree(entrees, "&Redo")) << vues;
-        EXPECT_NE(entrees.value(0), QStringLiteral("-")) << vues;
+        EXPECT_EQ(DefautMenuSansAnnulation(memo).toStdString(), "");
         Activer();
 
         const auto etapes = dc->Historique().Libelles(TModeleDataControl::URundo).size();

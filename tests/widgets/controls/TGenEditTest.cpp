@@ -174,11 +174,7 @@ TEST(TGenEdit, ItsMenuColoursTheFieldAsTheKeysDoAndOffersNoUndo)
     EXPECT_EQ(g->Text(), QStringLiteral("12a"));
     EXPECT_EQ(Fond(g), Rouge);
 
-    const QStringList entrees = EntreesDuMenu(g);
-    ASSERT_TRUE(OffreEntree(entrees, "&Paste")) << entrees.join(u'|').toStdString();
-    EXPECT_FALSE(OffreEntree(entrees, "&Undo")) << entrees.join(u'|').toStdString();
-    EXPECT_FALSE(OffreEntree(entrees, "&Redo")) << entrees.join(u'|').toStdString();
-    EXPECT_NE(entrees.first(), QStringLiteral("-"));
+    EXPECT_EQ(DefautMenuSansAnnulation(g).toStdString(), "");
     for (const QKeySequence &k : QKeySequence::keyBindings(QKeySequence::Undo)
              + QKeySequence::keyBindings(QKeySequence::Redo)) {
         SCOPED_TRACE(k.toString().toStdString());
