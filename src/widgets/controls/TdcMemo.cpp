@@ -165,9 +165,9 @@ QStringList TdcMemo::Lines() const
     throw EErreur(objectName() + QStringLiteral(" : l'accès à la propriété Lines est interdit"));
 }
 
-// Every way of pasting (keys, menu, middle click, drop) ends here. The text
-// is taken once and inserted by the memo itself: Qt's own insertion faults,
-// on this Qt, on data that offers no type.
+// The keys, the menu and a drop paste here (the middle button in its own
+// handler). The text is taken once and inserted by the memo itself: Qt's
+// own insertion faults, on this Qt, on data that offers no type.
 void TdcMemo::insertFromMimeData(const QMimeData *source)
 {
     CollerTexte(TexteDonnees(source));
