@@ -92,7 +92,12 @@ void TFBaseM2::CreerActions()
     AcFichEnr = action(QStringLiteral("&Enregistrer"), QStringLiteral("enregistrer"));
     AcFichEnr->setShortcut(QKeySequence::Save);
     AcFichEnrSous = action(QStringLiteral("enregistrer &Sous..."), QString());
-    AcFichEnrSous->setShortcut(QKeySequence::SaveAs);
+    // Where the platform gives "save as" no key (several desktops), the one
+    // the others use.
+    QList<QKeySequence> enrSous = QKeySequence::keyBindings(QKeySequence::SaveAs);
+    if (enrSous.isEmpty())
+        enrSous = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)};
+    AcFichEnrSous->setShortcuts(enrSous);
     AcFichFerm = action(QStringLiteral("&Fermer"), QStringLiteral("fermer la fenêtre"));
     AcFichFerm->setShortcut(QKeySequence::Close);
     AcEditUndo = action(QStringLiteral("&Défaire"), QString());

@@ -1,5 +1,6 @@
 #include "controls/TCustomGenEdit.h"
 
+#include "controls/MenuEditeur.h"
 #include "controls/TFMiniInput.h"
 #include "shared/Garde.h"
 #include "shared/PressePapiersSysteme.h"
@@ -274,6 +275,12 @@ void TCustomGenEdit::CollerPressePapiers()
 
 void TCustomGenEdit::keyPressEvent(QKeyEvent *e)
 {
+    // The field keeps no undo of its own (Ctrl+Z does nothing): none of the
+    // platform's undo or redo keys reaches the edit control's.
+    if (e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo)) {
+        e->accept();
+        return;
+    }
     const Qt::KeyboardModifiers mods = e->modifiers();
     // Shift+Insert pastes as the edit control does, and is taken as Ctrl+V.
     if (e->matches(QKeySequence::Paste) && !isReadOnly() && !(mods & Qt::ControlModifier)) {
@@ -352,12 +359,28 @@ void TCustomGenEdit::focusOutEvent(QFocusEvent *e)
     emit OnExit();
 }
 
+std::optional<QString> TCustomGenEdit::SelectionACollerAuMilieu() const
+{
+    return SelectionBureau();
+}
+
 void TCustomGenEdit::mouseReleaseEvent(QMouseEvent *e)
 {
-    QLineEdit::mouseReleaseEvent(e);
-    // The middle button pastes the selection of the desktop.
-    if (e->button() == Qt::MiddleButton && !isReadOnly())
+    // The middle button pastes the desktop's selection at the place clicked
+    // (the press put the caret there), taken once like every other paste.
+    if (e->button() == Qt::MiddleButton && !isReadOnly()) {
+        e->accept();
+        const std::optional<QString> texte = SelectionACollerAuMilieu();
+        if (!texte)
+            return;
+        deselect();
+        if (texte->isEmpty())
+            return;
+        insert(*texte);
         Colle();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
     if (e->button() != Qt::LeftButton)
         return;
     if (selonclick && FAutoSelect && !isReadOnly())
@@ -383,14 +406,15 @@ void TCustomGenEdit::dropEvent(QDropEvent *e)
 void TCustomGenEdit::contextMenuEvent(QContextMenuEvent *e)
 {
     QMenu *menu = createStandardContextMenu();
+    RetirerAnnulationEditeur(menu);
     // The edit control's own menu: its paste is known by its caption, which
     // the control takes from the same translation.
     const QString coller = QLineEdit::tr("&Paste");
     for (QAction *a : menu->actions()) {
         const QString texte = a->text();
         const bool collage = texte == coller || texte.startsWith(coller + u'\t');
-        // Every entry that changes the text (cut, paste, delete, undo) colours
-        // the field by it, as the keys do; the paste is the keys' own.
+        // Every entry that changes the text (cut, paste, delete) colours the
+        // field by it, as the keys do; the paste is the keys' own.
         if (collage) {
             // In place of the control's own paste.
             a->disconnect(this);

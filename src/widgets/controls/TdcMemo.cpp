@@ -1,10 +1,14 @@
 #include "controls/TdcMemo.h"
 
+#include "controls/MenuEditeur.h"
 #include "controls/TModeleDataControl.h"
 #include "shared/Erreur.h"
 #include "shared/Garde.h"
 #include "shared/PressePapiersSysteme.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QTextCursor>
 
 #include <algorithm>
@@ -35,6 +39,8 @@ TdcMemo::TdcMemo(QWidget *parent)
         [this](bool &change) { change = TexteCRLF() != savAff; });
     FBRel->NomCdS = [this] { return objectName(); };
     FBRel->CdSActif = [this] { return isEnabled(); };
+    // No key, menu or slot can reach a history of the memo's own.
+    setUndoRedoEnabled(false);
     connect(this, &QObject::objectNameChanged, this, [this](const QString &nom) {
         if (FBRel->URtext.isEmpty())
             FBRel->URtext = nom;
@@ -110,11 +116,7 @@ void TdcMemo::RemplacerTexte(const QString &texte)
     QTextCursor c(document());
     c.setPosition(int(debut));
     c.setPosition(int(actuel.size() - fin), QTextCursor::KeepAnchor);
-    // A text written by program is no step of the memo's own undo, as with
-    // setPlainText.
-    document()->setUndoRedoEnabled(false);
     c.insertText(texte.mid(debut, texte.size() - fin - debut));
-    document()->setUndoRedoEnabled(true);
     // Same length: characters replaced one for one, the caret and the
     // selection keep their places even inside the part replaced.
     if (texte.size() == actuel.size()
@@ -163,12 +165,16 @@ QStringList TdcMemo::Lines() const
     throw EErreur(objectName() + QStringLiteral(" : l'accès à la propriété Lines est interdit"));
 }
 
-// Every way of pasting (keys, menu, middle click, drop) ends here. The text
-// is taken once and inserted by the memo itself: Qt's own insertion faults,
-// on this Qt, on data that offers no type.
+// The keys, the menu and a drop paste here (the middle button in its own
+// handler). The text is taken once and inserted by the memo itself: Qt's
+// own insertion faults, on this Qt, on data that offers no type.
 void TdcMemo::insertFromMimeData(const QMimeData *source)
 {
-    const QString texte = TexteDonnees(source);
+    CollerTexte(TexteDonnees(source));
+}
+
+void TdcMemo::CollerTexte(const QString &texte)
+{
     // Nothing to paste leaves the selection in place.
     if (texte.isEmpty() || isReadOnly())
         return;
@@ -176,6 +182,36 @@ void TdcMemo::insertFromMimeData(const QMimeData *source)
     ensureCursorVisible();
     if (FBRel->DataControl())
         Garder([this] { FBRel->DataControl()->EnregistrerCollage(FBRel.get()); });
+}
+
+void TdcMemo::contextMenuEvent(QContextMenuEvent *e)
+{
+    QMenu *menu = createStandardContextMenu();
+    RetirerAnnulationEditeur(menu);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(e->globalPos());
+}
+
+std::optional<QString> TdcMemo::SelectionACollerAuMilieu() const
+{
+    return SelectionBureau();
+}
+
+// The middle button pastes here rather than in the edit control, so that
+// its text is taken once like every other paste.
+void TdcMemo::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() != Qt::MiddleButton || isReadOnly()) {
+        QPlainTextEdit::mouseReleaseEvent(e);
+        return;
+    }
+    e->accept();
+    const std::optional<QString> texte = SelectionACollerAuMilieu();
+    if (!texte)
+        return;
+    // At the place clicked, as the desktop does.
+    setTextCursor(cursorForPosition(e->position().toPoint()));
+    CollerTexte(*texte);
 }
 
 } // namespace orvane

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 
 #include <memory>
+#include <optional>
 
 namespace orvane {
 
@@ -13,7 +14,8 @@ class TModeleDataControl;
 // A multi-line text bound to a data-binding panel (the lists of a case, the
 // document memo). Values are texts with CR LF line ends; the memo shows them
 // with the platform's line ends and gives them back with CR LF. A paste
-// (keys, context menu, middle click, drop) is captured at once.
+// (keys, context menu, middle click, drop) is captured at once. The memo
+// keeps no undo of its own: its changes are steps of the panel's history.
 class TdcMemo : public QPlainTextEdit
 {
     Q_OBJECT
@@ -48,9 +50,15 @@ public:
 
 protected:
     void insertFromMimeData(const QMimeData *source) override;
+    void contextMenuEvent(QContextMenuEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    // What the middle button pastes: the desktop's selection.
+    virtual std::optional<QString> SelectionACollerAuMilieu() const;
 
 private:
     void Montrer(bool multiaff, const QString &valeur);
+    // Inserts a pasted text at the caret and captures it.
+    void CollerTexte(const QString &texte);
     // Makes the text texte changing only what differs.
     void RemplacerTexte(const QString &texte);
 

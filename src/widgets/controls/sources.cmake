@@ -5,6 +5,7 @@ list(APPEND ORVANE_SOURCES
   TCustomTabsZQ.cpp
   ../../../resources/controls.qrc
   TFMiniInput.cpp
+  MenuEditeur.cpp
   TCustomGenEdit.cpp
   TdcGenEdit.cpp
   TdcMemo.cpp

@@ -71,6 +71,14 @@ QString TexteAColler()
     return QGuiApplication::clipboard()->text();
 }
 
+std::optional<QString> SelectionBureau()
+{
+    const QClipboard *pp = QGuiApplication::clipboard();
+    if (!pp->supportsSelection())
+        return std::nullopt;
+    return pp->text(QClipboard::Selection);
+}
+
 QString TexteDonnees(const QMimeData *donnees)
 {
     return donnees ? donnees->text() : QString();

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QString>
 
+#include <optional>
+
 class QMimeData;
 
 namespace orvane {
@@ -43,6 +45,9 @@ private:
 // that offers no type at all (a clipboard whose owner has just gone), so no
 // paste hands Qt's data to Qt's own insertion.
 QString TexteAColler();
+// The desktop's selection that the middle button pastes, taken once likewise;
+// none where the platform has no such selection.
+std::optional<QString> SelectionBureau();
 // The text of data handed over for a paste or a drop, taken once likewise.
 QString TexteDonnees(const QMimeData *donnees);
 

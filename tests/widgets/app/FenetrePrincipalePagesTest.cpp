@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QTabBar>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 
@@ -134,7 +135,8 @@ TEST_F(FenetrePrincipale, AFieldChangedAndNotLeftIsDrawnUndoneAndSummarised)
     const int lignes = FOrvane->MmCharges->blockCount();
     entree(FOrvane->MmCharges);
     EXPECT_EQ(FOrvane->MmCharges->blockCount(), lignes + 1);
-    FOrvane->MmCharges->undo();
+    QTest::keyClick(FOrvane->MmCharges, Qt::Key_Backspace);
+    EXPECT_EQ(FOrvane->MmCharges->blockCount(), lignes);
     F->DC->EnregistrerChangements();
 
     // Retype the level, then click "Dessin" with the focus still in the field.

@@ -2,16 +2,19 @@
 // is. Keys go to the focused widget as the platform delivers them: the
 // shortcut step first, then the key itself.
 #include "app/TFOrvane.h"
+#include "controls/TDataControl.h"
 #include "controls/TdcGenEdit.h"
 #include "controls/TdcMemo.h"
 #include "controls/TdcTabControl.h"
 #include "model/TDonneesAppli.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <functional>
 
 #include "FenetrePrincipaleEssai.h"
+#include "MenuChamp.h"
 
 #include <gtest/gtest.h>
 
@@ -33,13 +36,18 @@ const ToucheUR TouchesUR[] = {
     {"Alt+Retour arrière", Qt::Key_Backspace, Qt::AltModifier, true},
 };
 
-void Presser(const ToucheUR &t)
+void Presser(Qt::Key touche, Qt::KeyboardModifiers modificateurs)
 {
     QWidget *w = QApplication::focusWidget();
     ASSERT_NE(w, nullptr);
     // Shortcuts are looked for in the active window only.
     ASSERT_EQ(QApplication::activeWindow(), w->window());
-    QTest::keyClick(w, t.touche, t.modificateurs);
+    QTest::keyClick(w, touche, modificateurs);
+}
+
+void Presser(const ToucheUR &t)
+{
+    Presser(t.touche, t.modificateurs);
 }
 
 } // namespace
@@ -163,5 +171,138 @@ TEST_F(FenetrePrincipale, AnUndoKeyStopsAtATypedTextThatDoesNotConvert)
         EXPECT_DOUBLE_EQ(FichPbActif->TabToCalcul(QStringLiteral("Base"))->DAP->Data.NivSolFini, 5.55);
         EXPECT_EQ(FichPbActif->MemoFich, memo);
         EXPECT_EQ(QApplication::focusWidget(), niveau);
+    }
+}
+
+// The right-click menu of a field, a list and the memo offers no undo of its
+// own beside the window's: no "Annuler" or "Rétablir" there, and the redo
+// keys with nothing to redo change nothing, the text typed included. Leaving
+// then records the text typed, one step that "Défaire" takes back.
+TEST_F(FenetrePrincipale, TheEditorsMenusOfferNoUndoOfTheirOwnAndNoEmptyStepFollows)
+{
+    Demarrer();
+    Ouvrir(Copier(QStringLiteral("PlusieursCas.OVR")));
+    ASSERT_NE(FichPbActif, nullptr);
+    ASSERT_TRUE(FOrvane);
+    TdcGenEdit *niveau = FOrvane->Champ(QStringLiteral("GEdNivSolFini"));
+    TdcGenEdit *poids = FOrvane->Champ(QStringLiteral("GEdPoiRempl"));
+    ASSERT_NE(niveau, nullptr);
+    ASSERT_NE(poids, nullptr);
+    const auto cas = []() -> const TData & { return FichPbActif->TabToCalcul(QStringLiteral("Base"))->DAP->Data; };
+
+    struct Lieu
+    {
+        const char *nom;
+        int onglet;
+        // The editor, its text shown and what the document holds.
+        std::function<QWidget *()> editeur;
+        std::function<QString()> montre;
+        std::function<QString()> tient;
+        QString saisie;
+    };
+    const Lieu lieux[] = {
+        {"champ", 1, [&] { return niveau; }, [&] { return niveau->text(); },
+            [&] { return QString::number(cas().NivSolFini); }, QStringLiteral("7")},
+        {"liste", 1, [&] { return FOrvane->MmCharges; }, [&] { return FOrvane->MmCharges->TexteCRLF(); },
+            [&] { return cas().ChargesTxt; }, QStringLiteral("; revu")},
+        {"mémo", 0, [&] { return F->MemoFich; }, [&] { return F->MemoFich->TexteCRLF(); },
+            [] { return FichPbActif->MemoFich; }, QStringLiteral(" Revu.")},
+    };
+    for (const Lieu &lieu : lieux) {
+        SCOPED_TRACE(lieu.nom);
+        SelectionnerOnglet(lieu.onglet);
+        QWidget *w = lieu.editeur();
+        const QString avant = lieu.tient();
+        const QStringList etapes = F->DC->Historique().Libelles(TModeleDataControl::URundo);
+        w->setFocus();
+        if (auto *champ = qobject_cast<QLineEdit *>(w))
+            champ->selectAll();
+        Taper(w, lieu.saisie);
+        Repos();
+        const QString tape = lieu.montre();
+        ASSERT_NE(tape, avant);
+
+        EXPECT_EQ(DefautMenuSansAnnulation(w).toStdString(), "");
+        // What an undo of the editor's own would do, were it offered; then
+        // an entry that is there.
+        EXPECT_FALSE(ChoisirDansMenu(w, "&Undo"));
+        F->activateWindow();
+        Repos();
+        EXPECT_TRUE(ChoisirDansMenu(w, "Select All"));
+        F->activateWindow();
+        Repos();
+        ASSERT_EQ(QApplication::focusWidget(), w);
+
+        ASSERT_FALSE(F->AcEditRedo->isEnabled());
+        for (const QKeySequence &k : F->AcEditRedo->shortcuts()) {
+            SCOPED_TRACE(k.toString().toStdString());
+            Presser(k[0].key(), k[0].keyboardModifiers());
+            Repos();
+            EXPECT_EQ(lieu.montre(), tape);
+            EXPECT_EQ(lieu.tient(), avant);
+        }
+
+        // Left: the text typed is one step.
+        (w == poids ? static_cast<QWidget *>(niveau) : poids)->setFocus();
+        if (lieu.onglet == 0)
+            F->TC->setFocus();
+        Repos();
+        const QString enregistre = lieu.tient();
+        EXPECT_NE(enregistre, avant);
+        EXPECT_EQ(F->DC->Historique().Libelles(TModeleDataControl::URundo).size(), etapes.size() + 1);
+        EXPECT_TRUE(F->AcFichEnr->isEnabled());
+        F->AcEditUndo->trigger();
+        Repos();
+        EXPECT_EQ(lieu.tient(), avant);
+        EXPECT_EQ(lieu.montre(), avant);
+        EXPECT_EQ(F->DC->Historique().Libelles(TModeleDataControl::URundo), etapes);
+        F->AcEditRedo->trigger();
+        Repos();
+        EXPECT_EQ(lieu.tient(), enregistre);
+    }
+}
+
+// "enregistrer Sous..." has a key wherever the caret is: the platform's, or
+// Ctrl+Maj+S where it gives none.
+TEST_F(FenetrePrincipale, SaveAsHasAKeyWhereverThePlatformGivesNone)
+{
+    Demarrer();
+    Ouvrir(Copier(QStringLiteral("PlusieursCas.OVR")));
+    ASSERT_NE(FichPbActif, nullptr);
+    ASSERT_TRUE(FOrvane);
+    QList<QKeySequence> attendues = QKeySequence::keyBindings(QKeySequence::SaveAs);
+    if (attendues.isEmpty())
+        attendues = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)};
+    EXPECT_EQ(F->AcFichEnrSous->shortcuts(), attendues);
+    // Shown in the "Fichiers" menu beside the caption.
+    EXPECT_FALSE(F->AcFichEnrSous->shortcut().isEmpty());
+    EXPECT_TRUE(F->MIfichiers->actions().contains(F->AcFichEnrSous));
+
+    struct Lieu
+    {
+        const char *nom;
+        int onglet;
+        std::function<QWidget *()> editeur;
+    };
+    const Lieu lieux[] = {
+        {"mémo", 0, [&] { return F->MemoFich; }},
+        {"liste", 1, [&] { return FOrvane->MmJoints; }},
+        {"champ", 1, [&] { return FOrvane->Champ(QStringLiteral("GEdNivSolFini")); }},
+        {"onglets", 1, [&] { return F->TC; }},
+    };
+    int n = 0;
+    for (const Lieu &lieu : lieux) {
+        SCOPED_TRACE(lieu.nom);
+        SelectionnerOnglet(lieu.onglet);
+        lieu.editeur()->setFocus();
+        Repos();
+        const QString copie = Dir.filePath(QStringLiteral("Sous%1.OVR").arg(++n));
+        D.ReponsesFichier = {copie};
+        const QKeySequence k = attendues.first();
+        Presser(k[0].key(), k[0].keyboardModifiers());
+        Repos();
+        EXPECT_TRUE(D.ReponsesFichier.isEmpty());
+        EXPECT_TRUE(QFile::exists(copie));
+        EXPECT_EQ(FichPbActif->pathF, copie);
     }
 }

@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 using namespace orvane;
 
@@ -57,6 +58,29 @@ void SourisTabs(QWidget *w, QEvent::Type type, int x)
     QApplication::sendEvent(w, &e);
 }
 
+// An editor whose desktop selection is the clipboard's text: the offscreen
+// platform has no selection, and the middle button still pastes by its own
+// path.
+template <class Editeur>
+class SelectionEssai : public Editeur
+{
+public:
+    using Editeur::Editeur;
+
+protected:
+    std::optional<QString> SelectionACollerAuMilieu() const override { return QApplication::clipboard()->text(); }
+};
+
+// The middle button clicked at p of w (a memo's viewport, a field).
+void CliquerMilieu(QWidget *w, const QPointF &p)
+{
+    for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(t, p, w->mapToGlobal(p), Qt::MiddleButton,
+                      t == QEvent::MouseButtonPress ? Qt::MiddleButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+}
+
 void Relacher(QWidget *w, const QPoint &p)
 {
     QMouseEvent e(QEvent::MouseButtonRelease, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::LeftButton,
@@ -79,13 +103,13 @@ protected:
         dc->setFixedSize(84, 24);
         tc = new TdcTabControl(fenetre.get());
         tc->setMinimumWidth(400);
-        ed = new TdcGenEdit(fenetre.get());
+        ed = new SelectionEssai<TdcGenEdit>(fenetre.get());
         ed->setObjectName(QStringLiteral("GEdL"));
         ed->SetGE_TypeVal(_double);
         ed->SetGE_ChnFrmt(QStringLiteral("%.2f"));
         ed->SetURtext(QStringLiteral("longueur"));
         ed->SetDataControl(dc);
-        memo = new TdcMemo(fenetre.get());
+        memo = new SelectionEssai<TdcMemo>(fenetre.get());
         memo->setObjectName(QStringLiteral("MemoListe"));
         memo->SetRefuserSaisieMult(true);
         memo->SetDataControl(dc);
@@ -330,6 +354,43 @@ TEST_F(Liaison, APasteInTheMemoRecordsWithoutAFocusMove)
     EXPECT_EQ(dc->TexteListeUR(TModeleDataControl::URundo), QStringLiteral("MemoListe"));
 }
 
+// The memo keeps no undo of its own, whichever way its text was shown (a
+// case shown anew, the same case shown again after a change), and its menu
+// offers none: what is typed is one step of the panel's history.
+TEST_F(Liaison, TheMemoKeepsNoUndoOfItsOwnAndItsMenuOffersNone)
+{
+    Selectionner({1});
+    for (int fois = 0; fois < 2; ++fois) {
+        SCOPED_TRACE(fois);
+        const QString avant = a->Liste;
+        memo->setFocus();
+        memo->moveCursor(QTextCursor::End);
+        Taper(memo, QStringLiteral("x"));
+        const QString tape = memo->TexteCRLF();
+        EXPECT_FALSE(memo->document()->isUndoAvailable());
+        memo->undo();
+        EXPECT_EQ(memo->TexteCRLF(), tape);
+
+        EXPECT_EQ(DefautMenuSansAnnulation(memo).toStdString(), "");
+        Activer();
+
+        const auto etapes = dc->Historique().Libelles(TModeleDataControl::URundo).size();
+        autre->setFocus();
+        EXPECT_EQ(a->Liste, tape);
+        EXPECT_EQ(dc->Historique().Libelles(TModeleDataControl::URundo).size(), etapes + 1);
+        dc->Undo();
+        Afficher();
+        EXPECT_EQ(a->Liste, avant);
+        EXPECT_EQ(memo->TexteCRLF(), avant);
+        dc->Redo();
+        Afficher();
+        EXPECT_FALSE(memo->document()->isUndoAvailable());
+        // Another case, then this one shown anew.
+        Selectionner({2});
+        Selectionner({1});
+    }
+}
+
 // Ctrl+V, Shift+Insert, "Coller" of the field's menu, the middle button and
 // a drop are one paste: the text is coloured and taken at once, a refused one
 // said at once, naming the field pasted into even while another field still
@@ -349,20 +410,9 @@ TEST_F(Liaison, EveryWayOfPastingIsTakenAsCtrlV)
         [](TdcGenEdit *champ) { EXPECT_TRUE(ChoisirDansMenu(champ, "&Paste")); },
         [](TdcGenEdit *champ) {
             // The middle button inserts the desktop's selection where it
-            // clicks; a platform without one (offscreen) gets the text as
-            // that paste would leave it.
-            QClipboard *pp = QApplication::clipboard();
+            // clicks.
             champ->clear();
-            if (pp->supportsSelection())
-                pp->setText(pp->text(), QClipboard::Selection);
-            else
-                champ->insert(pp->text());
-            const QPointF p(4, champ->height() / 2);
-            for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-                QMouseEvent e(t, p, champ->mapToGlobal(p), Qt::MiddleButton,
-                              t == QEvent::MouseButtonPress ? Qt::MiddleButton : Qt::NoButton, Qt::NoModifier);
-                QApplication::sendEvent(champ, &e);
-            }
+            CliquerMilieu(champ, QPointF(4, champ->height() / 2));
         },
         [](TdcGenEdit *champ) {
             // A drop inserts where it falls; the field takes it once the drag
@@ -381,7 +431,7 @@ TEST_F(Liaison, EveryWayOfPastingIsTakenAsCtrlV)
     for (const auto &coller : facons) {
         SCOPED_TRACE(facon++);
         // A second number field, shown with the case.
-        auto *hauteur = new TdcGenEdit(fenetre.get());
+        auto *hauteur = new SelectionEssai<TdcGenEdit>(fenetre.get());
         std::unique_ptr<TdcGenEdit> finHauteur(hauteur);
         hauteur->setObjectName(QStringLiteral("GEdH"));
         hauteur->SetGE_TypeVal(_double);
@@ -472,27 +522,7 @@ TEST_F(Liaison, EveryWayOfPastingLeavesTheCaretAfterThePastedTextAndAnEmptyClipb
                 ChoisirDansMenu(w, "&Paste");
                 Activer();
             }},
-        {"bouton du milieu",
-            [&](QWidget *w) {
-                const QPointF p = pointCaret(w);
-                QWidget *r = recepteur(w);
-                for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-                    // Without a desktop selection (offscreen) the platform
-                    // pastes nothing there: the field gets the text as that
-                    // paste would leave it, the memo the paste its middle
-                    // click ends in.
-                    if (t == QEvent::MouseButtonRelease && !QApplication::clipboard()->supportsSelection()) {
-                        if (auto *m = qobject_cast<QPlainTextEdit *>(w))
-                            m->paste();
-                        else
-                            static_cast<QLineEdit *>(w)->insert(QApplication::clipboard()->text());
-                    }
-                    QMouseEvent e(t, p, r->mapToGlobal(p), Qt::MiddleButton,
-                                  t == QEvent::MouseButtonPress ? Qt::MiddleButton : Qt::NoButton, Qt::NoModifier);
-                    QApplication::sendEvent(r, &e);
-                }
-            },
-            true},
+        {"bouton du milieu", [&](QWidget *w) { CliquerMilieu(recepteur(w), pointCaret(w)); }, true},
         {"déposer",
             [&](QWidget *w) {
                 QMimeData donnees;

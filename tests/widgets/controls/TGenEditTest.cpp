@@ -157,8 +157,10 @@ TEST(TGenEdit, CtrlKeys)
 }
 
 // The field's own menu changes the text as the keys do, and the field is
-// coloured by it as after a key.
-TEST(TGenEdit, ItsMenuColoursTheFieldAsTheKeysDo)
+// coloured by it as after a key. It offers no undo or redo: the field keeps
+// none (Ctrl+Z does nothing), nor does any of the platform's undo keys reach
+// the edit control's.
+TEST(TGenEdit, ItsMenuColoursTheFieldAsTheKeysDoAndOffersNoUndo)
 {
     QWidget parent;
     TGenEdit *g = Champ(parent, _integer);
@@ -166,12 +168,23 @@ TEST(TGenEdit, ItsMenuColoursTheFieldAsTheKeysDo)
     const auto choisir = [g](const char *source) { EXPECT_TRUE(ChoisirDansMenu(g, source)) << source; };
     g->TypeText(QStringLiteral("12"));
     ASSERT_NE(Fond(g), Rouge);
-    g->selectAll();
-    QApplication::clipboard()->setText(QStringLiteral("abc"));
+    g->setCursorPosition(2);
+    QApplication::clipboard()->setText(QStringLiteral("a"));
     choisir("&Paste");
-    EXPECT_EQ(g->Text(), QStringLiteral("abc"));
+    EXPECT_EQ(g->Text(), QStringLiteral("12a"));
     EXPECT_EQ(Fond(g), Rouge);
-    choisir("&Undo");
+
+    EXPECT_EQ(DefautMenuSansAnnulation(g).toStdString(), "");
+    for (const QKeySequence &k : QKeySequence::keyBindings(QKeySequence::Undo)
+             + QKeySequence::keyBindings(QKeySequence::Redo)) {
+        SCOPED_TRACE(k.toString().toStdString());
+        QKeyEvent e(QEvent::KeyPress, k[0].key(), k[0].keyboardModifiers());
+        QApplication::sendEvent(g, &e);
+        EXPECT_EQ(g->Text(), QStringLiteral("12a"));
+    }
+
+    g->setSelection(2, 1);
+    choisir("Cu&t");
     EXPECT_EQ(g->Text(), QStringLiteral("12"));
     EXPECT_NE(Fond(g), Rouge);
     g->selectAll();
