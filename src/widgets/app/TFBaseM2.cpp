@@ -321,7 +321,9 @@ bool TFBaseM2::SaisieEnCours() const
 
 bool TFBaseM2::eventFilter(QObject *o, QEvent *e)
 {
-    if (e->type() == QEvent::KeyPress && FichPbActif && o->isWidgetType()
+    // A field left with its text back as it showed records nothing: the
+    // commands enabled while it was being typed are looked at again.
+    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::FocusOut) && FichPbActif && o->isWidgetType()
         && static_cast<QWidget *>(o)->window() == this && !FMajCommandes.isActive())
         FMajCommandes.start();
     // The window's undo and redo outrank an editor's own text undo, which

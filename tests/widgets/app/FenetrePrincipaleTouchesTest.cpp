@@ -306,3 +306,57 @@ TEST_F(FenetrePrincipale, SaveAsHasAKeyWhereverThePlatformGivesNone)
         EXPECT_EQ(FichPbActif->pathF, copie);
     }
 }
+
+// A text typed then taken back by hand (a value typed as it showed, a
+// character typed then erased) and left is no change: no step, and once the
+// caret has left, neither "Défaire" nor "Enregistrer" stays enabled by it.
+TEST_F(FenetrePrincipale, AnEditTakenBackByHandLeavesNoStepAndNoCommandEnabled)
+{
+    Demarrer();
+    Ouvrir(Copier(QStringLiteral("PlusieursCas.OVR")));
+    ASSERT_NE(FichPbActif, nullptr);
+    ASSERT_TRUE(FOrvane);
+    TdcGenEdit *niveau = FOrvane->Champ(QStringLiteral("GEdNivSolFini"));
+    TdcGenEdit *poids = FOrvane->Champ(QStringLiteral("GEdPoiRempl"));
+    ASSERT_NE(niveau, nullptr);
+    ASSERT_NE(poids, nullptr);
+
+    struct Lieu
+    {
+        const char *nom;
+        int onglet;
+        std::function<QWidget *()> editeur;
+        std::function<QWidget *()> ailleurs;
+    };
+    const Lieu lieux[] = {
+        {"champ", 1, [&] { return niveau; }, [&] { return poids; }},
+        {"liste", 1, [&] { return FOrvane->MmCharges; }, [&] { return poids; }},
+        {"mémo", 0, [&] { return F->MemoFich; }, [&] { return F->TC; }},
+    };
+    for (const Lieu &lieu : lieux) {
+        SCOPED_TRACE(lieu.nom);
+        SelectionnerOnglet(lieu.onglet);
+        QWidget *w = lieu.editeur();
+        w->setFocus();
+        Repos();
+        if (auto *champ = qobject_cast<QLineEdit *>(w)) {
+            // "5.550" over "5.55": the same value, another text until left.
+            const QString texte = champ->text() + QStringLiteral("0");
+            champ->selectAll();
+            Taper(w, texte);
+            Repos();
+            // Being typed: "Défaire" would take it in.
+            EXPECT_TRUE(F->AcEditUndo->isEnabled());
+        } else {
+            Taper(w, QStringLiteral("x"));
+            QTest::keyClick(w, Qt::Key_Backspace);
+        }
+
+        lieu.ailleurs()->setFocus();
+        Repos();
+        EXPECT_TRUE(F->DC->Historique().Libelles(TModeleDataControl::URundo).isEmpty());
+        EXPECT_FALSE(FichPbActif->DU.Modified());
+        EXPECT_FALSE(F->AcEditUndo->isEnabled());
+        EXPECT_FALSE(F->AcFichEnr->isEnabled());
+    }
+}
