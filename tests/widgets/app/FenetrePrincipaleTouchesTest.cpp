@@ -52,6 +52,26 @@ void Presser(const ToucheUR &t)
 
 } // namespace
 
+// The document of several cases, open, with two fields of its first case.
+class EditeursFenetre : public FenetrePrincipale
+{
+protected:
+    TdcGenEdit *Niveau = nullptr;
+    TdcGenEdit *Poids = nullptr;
+
+    void OuvrirPlusieursCas()
+    {
+        Demarrer();
+        Ouvrir(Copier(QStringLiteral("PlusieursCas.OVR")));
+        ASSERT_NE(FichPbActif, nullptr);
+        ASSERT_TRUE(FOrvane);
+        Niveau = FOrvane->Champ(QStringLiteral("GEdNivSolFini"));
+        Poids = FOrvane->Champ(QStringLiteral("GEdPoiRempl"));
+        ASSERT_NE(Niveau, nullptr);
+        ASSERT_NE(Poids, nullptr);
+    }
+};
+
 // In a field, a list, the memo and the tab strip, each key undoes or redoes
 // the last change, the text typed and not left being that change; the caret
 // stays where it was.
@@ -178,16 +198,12 @@ TEST_F(FenetrePrincipale, AnUndoKeyStopsAtATypedTextThatDoesNotConvert)
 // own beside the window's: no "Annuler" or "Rétablir" there, and the redo
 // keys with nothing to redo change nothing, the text typed included. Leaving
 // then records the text typed, one step that "Défaire" takes back.
-TEST_F(FenetrePrincipale, TheEditorsMenusOfferNoUndoOfTheirOwnAndNoEmptyStepFollows)
+TEST_F(EditeursFenetre, TheEditorsMenusOfferNoUndoOfTheirOwnAndNoEmptyStepFollows)
 {
-    Demarrer();
-    Ouvrir(Copier(QStringLiteral("PlusieursCas.OVR")));
-    ASSERT_NE(FichPbActif, nullptr);
-    ASSERT_TRUE(FOrvane);
-    TdcGenEdit *niveau = FOrvane->Champ(QStringLiteral("GEdNivSolFini"));
-    TdcGenEdit *poids = FOrvane->Champ(QStringLiteral("GEdPoiRempl"));
-    ASSERT_NE(niveau, nullptr);
-    ASSERT_NE(poids, nullptr);
+    OuvrirPlusieursCas();
+    ASSERT_FALSE(HasFatalFailure());
+    TdcGenEdit *niveau = Niveau;
+    TdcGenEdit *poids = Poids;
     const auto cas = []() -> const TData & { return FichPbActif->TabToCalcul(QStringLiteral("Base"))->DAP->Data; };
 
     struct Lieu
@@ -310,16 +326,12 @@ TEST_F(FenetrePrincipale, SaveAsHasAKeyWhereverThePlatformGivesNone)
 // A text typed then taken back by hand (a value typed as it showed, a
 // character typed then erased) and left is no change: no step, and once the
 // caret has left, neither "Défaire" nor "Enregistrer" stays enabled by it.
-TEST_F(FenetrePrincipale, AnEditTakenBackByHandLeavesNoStepAndNoCommandEnabled)
+TEST_F(EditeursFenetre, AnEditTakenBackByHandLeavesNoStepAndNoCommandEnabled)
 {
-    Demarrer();
-    Ouvrir(Copier(QStringLiteral("PlusieursCas.OVR")));
-    ASSERT_NE(FichPbActif, nullptr);
-    ASSERT_TRUE(FOrvane);
-    TdcGenEdit *niveau = FOrvane->Champ(QStringLiteral("GEdNivSolFini"));
-    TdcGenEdit *poids = FOrvane->Champ(QStringLiteral("GEdPoiRempl"));
-    ASSERT_NE(niveau, nullptr);
-    ASSERT_NE(poids, nullptr);
+    OuvrirPlusieursCas();
+    ASSERT_FALSE(HasFatalFailure());
+    TdcGenEdit *niveau = Niveau;
+    TdcGenEdit *poids = Poids;
 
     struct Lieu
     {
