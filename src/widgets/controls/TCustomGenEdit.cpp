@@ -264,9 +264,13 @@ void TCustomGenEdit::Colle()
 
 void TCustomGenEdit::CollerPressePapiers()
 {
-    const QString texte = TexteAColler();
-    // An empty clipboard pastes nothing: the selection stays (the edit
-    // control would delete it).
+    CollerTexte(TexteAColler());
+}
+
+void TCustomGenEdit::CollerTexte(const QString &texte)
+{
+    // Nothing to paste leaves the selection in place (the edit control would
+    // delete it).
     if (texte.isEmpty() || isReadOnly())
         return;
     insert(texte);
@@ -374,10 +378,7 @@ void TCustomGenEdit::mouseReleaseEvent(QMouseEvent *e)
         if (!texte)
             return;
         deselect();
-        if (texte->isEmpty())
-            return;
-        insert(*texte);
-        Colle();
+        CollerTexte(*texte);
         return;
     }
     QLineEdit::mouseReleaseEvent(e);

@@ -115,6 +115,8 @@ private:
     // Ctrl+V, Shift+Insert and the menu's paste: the clipboard's text, taken
     // once, inserted at the caret.
     void CollerPressePapiers();
+    // Inserts a pasted text at the caret and colours the field by it.
+    void CollerTexte(const QString &texte);
     void TexteChange(const QString &t);
     // The characters of t that pass the filters; "=" opens the popup.
     QString Filtrer(const QString &t);
