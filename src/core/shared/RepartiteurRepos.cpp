@@ -3,6 +3,7 @@
 #include "shared/Garde.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace orvane {
 
@@ -44,13 +45,24 @@ void TRepartiteurRepos::Demander()
 void TRepartiteurRepos::Executer()
 {
     FMinuterie.stop();
+    ExecuterJusqua(std::numeric_limits<int>::max());
+}
+
+void TRepartiteurRepos::ExecuterAvantSaisie()
+{
+    if (PassePrevue())
+        ExecuterJusqua(OrdreEtatCommandes);
+}
+
+void TRepartiteurRepos::ExecuterJusqua(int ordreMax)
+{
     // A handler may add or remove handlers (or ask for another pass): work on
     // a copy, and skip those removed meanwhile.
     const std::vector<TGestionnaire> passe = FGestionnaires;
     for (const TGestionnaire &g : passe) {
         const bool present = std::any_of(FGestionnaires.begin(), FGestionnaires.end(),
                                          [&](const TGestionnaire &h) { return h.Id == g.Id; });
-        if (present)
+        if (present && g.Ordre <= ordreMax)
             Garder(g.Fonction);
     }
 }

@@ -15,8 +15,10 @@ namespace orvane {
 class TRepartiteurRepos : public QObject
 {
 public:
-    // Orders of the program's idle work: the display pass before the autosave.
+    // Orders of the program's idle work: the display pass, then the commands'
+    // state (which depends on what is shown), then the autosave.
     static constexpr int OrdreAffichage = 10;
+    static constexpr int OrdreEtatCommandes = 15;
     static constexpr int OrdreSauvegardeAuto = 20;
 
     static TRepartiteurRepos &Instance();
@@ -31,9 +33,16 @@ public:
     // Runs one pass now (cancels the planned one). A fault in a handler is
     // shown and the next handler runs.
     void Executer();
+    // Runs now, when a pass is planned, the handlers up to the commands'
+    // state; the autosave keeps its idle moment. Called before each input
+    // event: a key typed after a command must land on the editors and the
+    // commands as that command left them, not be overwritten by a display
+    // pass that ran late, nor meet a command not yet enabled.
+    void ExecuterAvantSaisie();
 
 private:
     TRepartiteurRepos();
+    void ExecuterJusqua(int ordreMax);
 
     struct TGestionnaire
     {

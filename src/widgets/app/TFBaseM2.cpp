@@ -13,6 +13,7 @@
 #include "model/TDonneesAppli.h"
 #include "shared/Fiches.h"
 #include "shared/Garde.h"
+#include "shared/RepartiteurRepos.h"
 #include "shared/WinRegFiche.h"
 
 #include <QAbstractButton>
@@ -25,6 +26,8 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace orvane {
 
@@ -51,15 +54,18 @@ TFBaseM2::TFBaseM2(QWidget *parent)
     FMenusDF->AvantClic = [this] { return Commande([] {}, gcQuitteDocument); };
     // Enter moves to the next field: seen before the controls get it.
     qApp->installEventFilter(this);
-    FMajCommandes.setSingleShot(true);
-    FMajCommandes.setInterval(0);
-    connect(&FMajCommandes, &QTimer::timeout, this, Garde([this] { MajEtatCommandes(); }));
+    FIdMajCommandes = TRepartiteurRepos::Instance().Ajouter(TRepartiteurRepos::OrdreEtatCommandes, [this] {
+        if (!std::exchange(FMajCommandesDemandee, false))
+            return;
+        MajEtatCommandes();
+    });
     MajEtatCommandes();
 }
 
 TFBaseM2::~TFBaseM2()
 {
     qApp->removeEventFilter(this);
+    TRepartiteurRepos::Instance().Retirer(FIdMajCommandes);
     // The hooks installed at start name this window.
     NotificationEtatCalcul = nullptr;
     orvane::CalculerLesResultats = nullptr;
@@ -324,8 +330,10 @@ bool TFBaseM2::eventFilter(QObject *o, QEvent *e)
     // A field left with its text back as it showed records nothing: the
     // commands enabled while it was being typed are looked at again.
     if ((e->type() == QEvent::KeyPress || e->type() == QEvent::FocusOut) && FichPbActif && o->isWidgetType()
-        && static_cast<QWidget *>(o)->window() == this && !FMajCommandes.isActive())
-        FMajCommandes.start();
+        && static_cast<QWidget *>(o)->window() == this) {
+        FMajCommandesDemandee = true;
+        TRepartiteurRepos::Instance().Demander();
+    }
     // The window's undo and redo outrank an editor's own text undo, which
     // claims the same keys: an override left unclaimed lets the shortcut take
     // the key, and a key that still comes (nothing to undo) does nothing.

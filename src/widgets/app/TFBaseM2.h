@@ -2,7 +2,6 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -155,7 +154,9 @@ private:
 
     TMenusDocFich *FMenusDF = nullptr;
     TMinuterieSvgAuto *FMinuterie = nullptr;
-    QTimer FMajCommandes;
+    // The commands' state is looked at again at the next idle moment.
+    int FIdMajCommandes = 0;
+    bool FMajCommandesDemandee = false;
     QPointer<QWidget> FEntree;
     bool FFermetureRefusee = false;
     bool FFermetureAcceptee = false;

@@ -7,6 +7,7 @@ list(APPEND ORVANE_TESTS
   FenetrePrincipalePagesTest.cpp
   FenetrePrincipaleSaisiesTest.cpp
   FenetrePrincipaleTouchesTest.cpp
+  SaisieApresCommandeTest.cpp
   DocumentEndommageFenetreTest.cpp
   CopiesSvgFenetreTest.cpp
   CopieSvgATousMomentsTest.cpp
