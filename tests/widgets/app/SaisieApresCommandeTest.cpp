@@ -18,6 +18,8 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QTest>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <functional>
 #include <vector>
@@ -343,4 +345,37 @@ TEST_F(SaisieApresCommande, KeysTypedRightAfterACommandLandAsAfterAnIdleMoment)
             EXPECT_EQ(Differences(etat, calme), "") << (r == Rafale ? "en rafale" : "en retard");
         }
     }
+}
+
+// A key the window system queued while a command runs waits for the end of
+// the command, though the command serves events while it waits (its busy
+// cursor): it lands on the value the undo put back, not in the middle.
+TEST_F(SaisieApresCommande, AKeyQueuedDuringACommandWaitsForItsEnd)
+{
+    OuvrirCopie(QStringLiteral("file"));
+    ASSERT_FALSE(HasFatalFailure());
+    SelectionnerOnglet(1);
+    TdcGenEdit *poids = Poids();
+    poids->setFocus();
+    poids->selectAll();
+    Repos();
+    ASSERT_EQ(Focus(), poids);
+    Texte(QStringLiteral("7"))[0].faire();
+    Repos();
+    ASSERT_TRUE(F->AcEditUndo->isEnabled());
+    QWindow *fenetre = F->windowHandle();
+    ASSERT_NE(fenetre, nullptr);
+    for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease})
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            fenetre, t, Qt::Key_4, Qt::NoModifier, QStringLiteral("4"));
+    F->AcEditUndo->trigger();
+    // The undo took the text typed; the key is still queued.
+    EXPECT_EQ(poids->text().toStdString(), "7");
+    EXPECT_TRUE(F->DC->Historique().Libelles(TModeleDataControl::URundo).isEmpty());
+    Repos();
+    EXPECT_EQ(poids->text().toStdString(), "4");
+    Touche(Qt::Key_Tab)[0].faire();
+    Repos();
+    EXPECT_EQ(Base().PoiVolRempl, 4.0);
+    EXPECT_EQ(F->DC->Historique().Libelles(TModeleDataControl::URundo).size(), 1);
 }
