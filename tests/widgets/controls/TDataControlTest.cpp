@@ -637,6 +637,51 @@ TEST_F(Liaison, EveryWayOfPastingLeavesTheCaretAfterThePastedTextAndAnEmptyClipb
     }
 }
 
+// The middle button pastes where it clicks, the caret being elsewhere, and
+// leaves the caret after the pasted text. The points come from the widgets'
+// own layout, whatever the fonts.
+TEST_F(Liaison, TheMiddleButtonPastesWhereItClicksNotAtTheCaret)
+{
+    QApplication::clipboard()->setText(QStringLiteral("9"));
+    {
+        SCOPED_TRACE("memo");
+        a->Liste = QStringLiteral("1 2\r\n3 4\r\n5 6\r\n");
+        Selectionner({1});
+        memo->setFocus();
+        // The caret inside the second line, the click after the "5".
+        QTextCursor c(memo->document());
+        c.setPosition(5);
+        memo->setTextCursor(c);
+        QTextCursor cible(memo->document());
+        cible.setPosition(9);
+        selection.Texte = QStringLiteral("0");
+        CliquerMilieu(memo->viewport(), memo->cursorRect(cible).center());
+        EXPECT_EQ(a->Liste, QStringLiteral("1 2\r\n3 4\r\n50 6\r\n"));
+        Afficher();
+        EXPECT_EQ(memo->textCursor().position(), 10);
+    }
+    {
+        SCOPED_TRACE("champ");
+        a->L = 1;
+        Selectionner({1});
+        ed->setFocus();
+        ASSERT_EQ(ed->text(), QStringLiteral("1.00"));
+        ed->setCursorPosition(4);
+        // The first point of the field that places the caret after the "1".
+        int x = 0;
+        while (x < ed->width() && ed->cursorPositionAt(QPoint(x, ed->height() / 2)) != 1)
+            ++x;
+        ASSERT_LT(x, ed->width());
+        selection.Texte = QStringLiteral("5");
+        CliquerMilieu(ed, QPointF(x, ed->height() / 2));
+        EXPECT_EQ(a->L, 15.0);
+        Afficher();
+        EXPECT_EQ(ed->text(), QStringLiteral("15.00"));
+        EXPECT_EQ(ed->cursorPosition(), 2);
+    }
+    EXPECT_TRUE(dlg.Messages.isEmpty()) << dlg.Messages.join(QStringLiteral(" / ")).toStdString();
+}
+
 TEST_F(Liaison, SeveralCasesShowTheMultipleStateAndTakeTheTypedValue)
 {
     Selectionner({1, 2});
