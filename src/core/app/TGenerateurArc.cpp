@@ -21,6 +21,9 @@ const QString TGenerateurArc::MsgTropDeClaveaux = QStringLiteral(
 const QString TGenerateurArc::MsgClaveauSansSurface =
     QStringLiteral("un claveau serait sans surface au regard de ses joints écrits au millimètre : "
                    "revoir la hauteur des claveaux ou le nombre de claveaux");
+const QString TGenerateurArc::MsgJointSansLargeur =
+    QStringLiteral("un joint voisin de la clé serait sans largeur une fois écrit au millimètre : "
+                   "revoir le nombre de claveaux ou la largeur en pied");
 const QString TGenerateurArc::MsgPorteeHorsLimites = QStringLiteral("la portée est trop grande");
 const QString TGenerateurArc::MsgHauteurHorsLimites = QStringLiteral("la hauteur des claveaux est trop grande");
 const QString TGenerateurArc::MsgLargeurPiedHorsLimites = QStringLiteral("la largeur en pied est hors limites");
@@ -94,6 +97,11 @@ QString TGenerateurArc::ControleLignes() const
         case TRefusLigneJoint::SansLongueur:
             return MsgHauteurFaible;
         case TRefusLigneJoint::LargeurImpossible:
+            // The springing joints are the widest: once they pass, a width
+            // written 0 lies near the crown, where the voussoirs' count puts
+            // the joints too close to it for that foot width.
+            if (i > 0 && J.JTlarg == 0)
+                return MsgJointSansLargeur;
             return MsgLargeurPiedHorsLimites
                    + Formater(QStringLiteral(" : écrite au millimètre, la largeur d'un joint serait nulle "
                                              "ou dépasserait %.0f m"),

@@ -39,6 +39,7 @@ public:
     static const QString MsgHauteurFaible;
     static const QString MsgTropDeClaveaux;
     static const QString MsgClaveauSansSurface;
+    static const QString MsgJointSansLargeur;
     static const QString MsgPorteeHorsLimites;
     static const QString MsgHauteurHorsLimites;
     static const QString MsgLargeurPiedHorsLimites;

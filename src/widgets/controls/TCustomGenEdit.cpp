@@ -363,18 +363,13 @@ void TCustomGenEdit::focusOutEvent(QFocusEvent *e)
     emit OnExit();
 }
 
-std::optional<QString> TCustomGenEdit::SelectionACollerAuMilieu() const
-{
-    return SelectionBureau();
-}
-
 void TCustomGenEdit::mouseReleaseEvent(QMouseEvent *e)
 {
     // The middle button pastes the desktop's selection at the place clicked
     // (the press put the caret there), taken once like every other paste.
     if (e->button() == Qt::MiddleButton && !isReadOnly()) {
         e->accept();
-        const std::optional<QString> texte = SelectionACollerAuMilieu();
+        const std::optional<QString> texte = SelectionBureau();
         if (!texte)
             return;
         deselect();

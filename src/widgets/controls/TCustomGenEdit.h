@@ -6,7 +6,6 @@
 #include <QLineEdit>
 
 #include <functional>
-#include <optional>
 
 namespace orvane {
 
@@ -107,8 +106,6 @@ protected:
     // After every paste (Ctrl+V, Shift+Insert, the middle button, the field's
     // menu or a drop), once the field is coloured by the pasted text.
     virtual void ApresCollage() {}
-    // What the middle button pastes: the desktop's selection.
-    virtual std::optional<QString> SelectionACollerAuMilieu() const;
 
 private:
     void Colle();

@@ -192,11 +192,6 @@ void TdcMemo::contextMenuEvent(QContextMenuEvent *e)
     menu->popup(e->globalPos());
 }
 
-std::optional<QString> TdcMemo::SelectionACollerAuMilieu() const
-{
-    return SelectionBureau();
-}
-
 // The middle button pastes here rather than in the edit control, so that
 // its text is taken once like every other paste.
 void TdcMemo::mouseReleaseEvent(QMouseEvent *e)
@@ -206,7 +201,7 @@ void TdcMemo::mouseReleaseEvent(QMouseEvent *e)
         return;
     }
     e->accept();
-    const std::optional<QString> texte = SelectionACollerAuMilieu();
+    const std::optional<QString> texte = SelectionBureau();
     if (!texte)
         return;
     // At the place clicked, as the desktop does.

@@ -5,7 +5,6 @@
 #include <QPlainTextEdit>
 
 #include <memory>
-#include <optional>
 
 namespace orvane {
 
@@ -52,8 +51,6 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
     void contextMenuEvent(QContextMenuEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
-    // What the middle button pastes: the desktop's selection.
-    virtual std::optional<QString> SelectionACollerAuMilieu() const;
 
 private:
     void Montrer(bool multiaff, const QString &valeur);

@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include <utility>
+
 namespace orvane {
 
 QString FormatHtmlPressePapiers()
@@ -71,8 +73,25 @@ QString TexteAColler()
     return QGuiApplication::clipboard()->text();
 }
 
+namespace {
+
+std::function<std::optional<QString>()> &SourceSelectionEssai()
+{
+    static std::function<std::optional<QString>()> source;
+    return source;
+}
+
+} // namespace
+
+void RemplacerSelectionBureau(std::function<std::optional<QString>()> source)
+{
+    SourceSelectionEssai() = std::move(source);
+}
+
 std::optional<QString> SelectionBureau()
 {
+    if (const auto &essai = SourceSelectionEssai())
+        return essai();
     const QClipboard *pp = QGuiApplication::clipboard();
     if (!pp->supportsSelection())
         return std::nullopt;

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QMimeData;
@@ -48,6 +49,9 @@ QString TexteAColler();
 // The desktop's selection that the middle button pastes, taken once likewise;
 // none where the platform has no such selection.
 std::optional<QString> SelectionBureau();
+// For tests: what SelectionBureau gives instead of the desktop's selection
+// (the offscreen platform has none); an empty function gives it back.
+void RemplacerSelectionBureau(std::function<std::optional<QString>()> source);
 // The text of data handed over for a paste or a drop, taken once likewise.
 QString TexteDonnees(const QMimeData *donnees);
 

@@ -118,9 +118,15 @@ TEST(GenerateurArc, RefusedDataGiveTheirMessage)
         {Arc(1.9e9, 0.9e9, 0.3e9, 11), TGenerateurArc::MsgHauteurHorsLimites},
         // springings at 2e9 m
         {Arc(4e9, 1e9, 2, 11), TGenerateurArc::MsgPorteeHorsLimites},
-        // widths written 0.000 next to the crown, or past the bound at the feet
-        {Arc(10, 5, 0.5, 15, 0.001), TGenerateurArc::MsgLargeurPiedHorsLimites},
+        // widths written 0.000 next to the crown, the springings' fine: too
+        // many voussoirs for that foot width
+        {Arc(10, 5, 0.5, 999, 0.3), TGenerateurArc::MsgJointSansLargeur},
+        {Arc(10, 5, 0.5, 15, 0.001), TGenerateurArc::MsgJointSansLargeur},
+        // the springings' own widths written 0.000 or past the bound
+        {Arc(10, 5, 0.5, 15, 0.0004), TGenerateurArc::MsgLargeurPiedHorsLimites},
+        {Arc(10, 5, 0.5, 1, 0.0004), TGenerateurArc::MsgLargeurPiedHorsLimites},
         {Arc(10, 5, 0.5, 15, 2e9), TGenerateurArc::MsgLargeurPiedHorsLimites},
+        {Arc(10, 5, 0.5, 999, 2e9), TGenerateurArc::MsgLargeurPiedHorsLimites},
     };
     for (const Cas &c : cas)
         EXPECT_TRUE(c.g.Controle().startsWith(c.debut)) << c.g.Controle().toStdString();
@@ -130,7 +136,7 @@ TEST(GenerateurArc, OutOfBoundsMessagesSayWhere)
 {
     EXPECT_EQ(Arc(4e9, 1e9, 2, 11).Controle(),
               QStringLiteral("la portée est trop grande : des joints seraient au-delà de 1000000000 m"));
-    EXPECT_EQ(Arc(10, 5, 0.5, 15, 0.001).Controle(),
+    EXPECT_EQ(Arc(10, 5, 0.5, 15, 0.0004).Controle(),
               QStringLiteral("la largeur en pied est hors limites : écrite au millimètre, la largeur d'un "
                              "joint serait nulle ou dépasserait 1000000000 m"));
 }
@@ -176,6 +182,9 @@ TEST(GenerateurArc, TheCaseAcceptsTheWrittenLinesExactlyWhenTheGeneratorDoes)
         {Arc(0.825, 6.95e-310, 1.64e308, 17), false},
         {Arc(4e9, 1e9, 2, 11), false},
         {Arc(10, 5, 0.5, 15, 0.001), false},
+        {Arc(10, 5, 0.5, 999, 0.3), false},
+        {Arc(10, 5, 0.5, 999, 0.32), true},
+        {Arc(10, 5, 0.5, 15, 0.0004), false},
         {Arc(10, 5, 0.5, 15, 2e9), false},
     };
     for (const auto &c : cas) {

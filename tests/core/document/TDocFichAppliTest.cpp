@@ -189,33 +189,46 @@ TEST_F(DocFich, AutosaveCopyOfANewDocumentAndItsRemovalAtTheEnd)
 // A copy of this run that a document took is the engineer's from then on:
 // the end of the run keeps it as it was last saved, and a later copy goes
 // beside it, without calling it another run's. A copy that failed to open is
-// still this run's.
+// still this run's. The copy is known by the file, not by the spelling of its
+// path: through a linked folder or with ".." in it, it is the same copy.
 TEST_F(DocFich, ACopyThatBecameADocumentIsKeptAtTheEnd)
 {
+    QTemporaryDir ailleurs;
+    const QString lien = ailleurs.filePath(QStringLiteral("lien"));
+    ASSERT_TRUE(QFile::link(Dir.path(), lien));
+    ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("sous")));
+    const auto parLien = [&](const QString &svg) { return lien + u'/' + QFileInfo(svg).fileName(); };
+    const auto parParent = [this](const QString &svg) {
+        return Chemin(QStringLiteral("sous/../") + QFileInfo(svg).fileName());
+    };
+    const auto ouvrirEnregistrer = [this](const QString &chemin) {
+        Dlg.ReponsesQuestion = {IDialogues::Non};
+        ASSERT_TRUE(DF.Ouvrir(chemin));
+        Doc->Texte = QStringLiteral("enregistré");
+        ASSERT_TRUE(DF.Enregistrer());
+        ASSERT_TRUE(DF.Fermer(true));
+    };
+    const auto ouvrirFermer = [this](const QString &chemin) {
+        Dlg.ReponsesQuestion = {IDialogues::Non};
+        ASSERT_TRUE(DF.Ouvrir(chemin));
+        Doc->Texte = QStringLiteral("pas enregistré");
+        Dlg.ReponsesQuestion = {IDialogues::Non};
+        ASSERT_TRUE(DF.Fermer(true));
+    };
+    const auto ecrire = [this](const QString &chemin) {
+        Doc->Texte = QStringLiteral("écrit");
+        ASSERT_TRUE(DF.EcrireFichier(chemin, *DF.FicActif()));
+        ASSERT_TRUE(MemeFichier(DF.PathFichier(), chemin));
+        DF.Fermer(false);
+    };
     const struct
     {
         const char *quoi;
         std::function<void(const QString &svg)> prendre;
         const char *reste; // the copy's file at the end, nullptr: deleted
     } lignes[] = {
-        {"opened, saved, closed",
-         [this](const QString &svg) {
-             Dlg.ReponsesQuestion = {IDialogues::Non};
-             ASSERT_TRUE(DF.Ouvrir(svg));
-             Doc->Texte = QStringLiteral("enregistré");
-             ASSERT_TRUE(DF.Enregistrer());
-             ASSERT_TRUE(DF.Fermer(true));
-         },
-         "enregistré"},
-        {"opened and closed without a save",
-         [this](const QString &svg) {
-             Dlg.ReponsesQuestion = {IDialogues::Non};
-             ASSERT_TRUE(DF.Ouvrir(svg));
-             Doc->Texte = QStringLiteral("pas enregistré");
-             Dlg.ReponsesQuestion = {IDialogues::Non};
-             ASSERT_TRUE(DF.Fermer(true));
-         },
-         "copie"},
+        {"opened, saved, closed", ouvrirEnregistrer, "enregistré"},
+        {"opened and closed without a save", ouvrirFermer, "copie"},
         {"the document written to it",
          [this](const QString &svg) {
              Doc->Texte = QStringLiteral("écrit");
@@ -232,6 +245,14 @@ TEST_F(DocFich, ACopyThatBecameADocumentIsKeptAtTheEnd)
              EchecLecture = false;
          },
          nullptr},
+        {"opened through a linked folder, saved, closed",
+         [&](const QString &svg) { ouvrirEnregistrer(parLien(svg)); }, "enregistré"},
+        {"opened through a linked folder and closed without a save",
+         [&](const QString &svg) { ouvrirFermer(parLien(svg)); }, "copie"},
+        {"the document written to it through a linked folder",
+         [&](const QString &svg) { ecrire(parLien(svg)); }, "écrit"},
+        {"the document written to it through \"..\"",
+         [&](const QString &svg) { ecrire(parParent(svg)); }, "écrit"},
     };
     int n = 0;
     for (const auto &l : lignes) {

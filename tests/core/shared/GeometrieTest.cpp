@@ -146,3 +146,34 @@ TEST(Geometrie, DecalerPolyligne)
     aryTV2R un{{1, 1}};
     EXPECT_FALSE(DecalerPolyligne(un, {0, 0}, 1));
 }
+
+// A bend however slight, whatever the segments' lengths, moves the corner to
+// where the offset lines meet, d tan(bend / 2) along the first line, not to
+// the joint's own offset point d sin(bend) along; only directions closer than
+// a sine of 1e-7 are one line.
+TEST(Geometrie, DecalerPolyligneMeetsTheOffsetLinesAtAnySlightBend)
+{
+    const struct
+    {
+        double virage; // rad, positive towards the reference
+        double lg1;
+        double lg2;
+    } cas[] = {
+        {1e-4, 1, 1}, {1e-5, 1, 1}, {-1e-5, 1, 1}, {1e-5, 1e-3, 50}, {1e-5, 50, 1e-3},
+        {-1e-4, 20, 0.01}, {2e-7, 1, 1},
+    };
+    const double d = 2;
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.virage);
+        aryTV2R pts{{-c.lg1, 0}, {0, 0}, {c.lg2 * std::cos(c.virage), c.lg2 * std::sin(c.virage)}};
+        ASSERT_TRUE(DecalerPolyligne(pts, {-c.lg1 / 2, 5}, d));
+        // A tenth of the gap between the two points, far above the rounding.
+        const double tolerance = 0.05 * d * std::fabs(c.virage);
+        EXPECT_NEAR(pts[1].x, -d * std::tan(c.virage / 2), tolerance);
+        EXPECT_NEAR(pts[1].y, d, tolerance);
+    }
+    // Below the bound the offset lines are one: the joint's own point.
+    aryTV2R pts{{-1, 0}, {0, 0}, {std::cos(1e-8), std::sin(1e-8)}};
+    ASSERT_TRUE(DecalerPolyligne(pts, {-0.5, 5}, d));
+    EXPECT_NEAR(pts[1].x, -d * std::sin(1e-8), 1e-12);
+}

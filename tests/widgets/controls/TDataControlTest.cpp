@@ -6,6 +6,7 @@
 #include "controls/TObjTab.h"
 #include "shared/DialoguesScript.h"
 #include "shared/Erreur.h"
+#include "shared/PressePapiersSysteme.h"
 #include "shared/RepartiteurRepos.h"
 
 #include "MenuChamp.h"
@@ -58,17 +59,16 @@ void SourisTabs(QWidget *w, QEvent::Type type, int x)
     QApplication::sendEvent(w, &e);
 }
 
-// An editor whose desktop selection is the clipboard's text: the offscreen
-// platform has no selection, and the middle button still pastes by its own
-// path.
-template <class Editeur>
-class SelectionEssai : public Editeur
+// The desktop's selection that the middle button pastes, as the test sets
+// it: the offscreen platform has none. The desktop's again once it ends.
+struct TSelectionEssai
 {
-public:
-    using Editeur::Editeur;
+    std::optional<QString> Texte;
 
-protected:
-    std::optional<QString> SelectionACollerAuMilieu() const override { return QApplication::clipboard()->text(); }
+    TSelectionEssai() { RemplacerSelectionBureau([this] { return Texte; }); }
+    ~TSelectionEssai() { RemplacerSelectionBureau({}); }
+    TSelectionEssai(const TSelectionEssai &) = delete;
+    TSelectionEssai &operator=(const TSelectionEssai &) = delete;
 };
 
 // The middle button clicked at p of w (a memo's viewport, a field).
@@ -103,13 +103,13 @@ protected:
         dc->setFixedSize(84, 24);
         tc = new TdcTabControl(fenetre.get());
         tc->setMinimumWidth(400);
-        ed = new SelectionEssai<TdcGenEdit>(fenetre.get());
+        ed = new TdcGenEdit(fenetre.get());
         ed->setObjectName(QStringLiteral("GEdL"));
         ed->SetGE_TypeVal(_double);
         ed->SetGE_ChnFrmt(QStringLiteral("%.2f"));
         ed->SetURtext(QStringLiteral("longueur"));
         ed->SetDataControl(dc);
-        memo = new SelectionEssai<TdcMemo>(fenetre.get());
+        memo = new TdcMemo(fenetre.get());
         memo->setObjectName(QStringLiteral("MemoListe"));
         memo->SetRefuserSaisieMult(true);
         memo->SetDataControl(dc);
@@ -192,6 +192,7 @@ protected:
         return l.join(QLatin1Char(','));
     }
 
+    TSelectionEssai selection;
     TDialoguesScriptPortee dlg;
     std::unique_ptr<QWidget> fenetre;
     TDataControl *dc = nullptr;
@@ -408,11 +409,15 @@ TEST_F(Liaison, EveryWayOfPastingIsTakenAsCtrlV)
             QApplication::sendEvent(champ, &e);
         },
         [](TdcGenEdit *champ) { EXPECT_TRUE(ChoisirDansMenu(champ, "&Paste")); },
-        [](TdcGenEdit *champ) {
+        [this](TdcGenEdit *champ) {
             // The middle button inserts the desktop's selection where it
-            // clicks.
+            // clicks, not what the clipboard holds.
+            const QString texte = QApplication::clipboard()->text();
+            selection.Texte = texte;
+            QApplication::clipboard()->setText(QStringLiteral("9"));
             champ->clear();
             CliquerMilieu(champ, QPointF(4, champ->height() / 2));
+            QApplication::clipboard()->setText(texte);
         },
         [](TdcGenEdit *champ) {
             // A drop inserts where it falls; the field takes it once the drag
@@ -431,7 +436,7 @@ TEST_F(Liaison, EveryWayOfPastingIsTakenAsCtrlV)
     for (const auto &coller : facons) {
         SCOPED_TRACE(facon++);
         // A second number field, shown with the case.
-        auto *hauteur = new SelectionEssai<TdcGenEdit>(fenetre.get());
+        auto *hauteur = new TdcGenEdit(fenetre.get());
         std::unique_ptr<TdcGenEdit> finHauteur(hauteur);
         hauteur->setObjectName(QStringLiteral("GEdH"));
         hauteur->SetGE_TypeVal(_double);
@@ -503,6 +508,8 @@ TEST_F(Liaison, EveryWayOfPastingLeavesTheCaretAfterThePastedTextAndAnEmptyClipb
         std::function<void(QWidget *)> coller;
         // The click itself places the caret, as any click does.
         bool clic = false;
+        // Pastes the desktop's selection rather than the clipboard.
+        bool parSelection = false;
     };
     const Facon facons[] = {
         {"Ctrl+V",
@@ -522,7 +529,7 @@ TEST_F(Liaison, EveryWayOfPastingLeavesTheCaretAfterThePastedTextAndAnEmptyClipb
                 ChoisirDansMenu(w, "&Paste");
                 Activer();
             }},
-        {"bouton du milieu", [&](QWidget *w) { CliquerMilieu(recepteur(w), pointCaret(w)); }, true},
+        {"bouton du milieu", [&](QWidget *w) { CliquerMilieu(recepteur(w), pointCaret(w)); }, true, true},
         {"déposer",
             [&](QWidget *w) {
                 QMimeData donnees;
@@ -537,16 +544,17 @@ TEST_F(Liaison, EveryWayOfPastingLeavesTheCaretAfterThePastedTextAndAnEmptyClipb
                 QApplication::sendEvent(r, &depot);
             }},
     };
-    const auto remplirPressePapiers = [](const QString &texte) {
-        QClipboard *pp = QApplication::clipboard();
-        for (const QClipboard::Mode mode : {QClipboard::Clipboard, QClipboard::Selection}) {
-            if (mode == QClipboard::Selection && !pp->supportsSelection())
-                continue;
-            auto *donnees = new QMimeData;
-            if (!texte.isEmpty())
-                donnees->setText(texte);
-            pp->setMimeData(donnees, mode);
-        }
+    // The way's own source holds texte, the other one another text, which
+    // must never be pasted.
+    const auto remplirSources = [this](const Facon &f, const QString &texte) {
+        const QString autreTexte = QStringLiteral("9");
+        auto *donnees = new QMimeData;
+        if (!f.parSelection && !texte.isEmpty())
+            donnees->setText(texte);
+        else if (f.parSelection)
+            donnees->setText(autreTexte);
+        QApplication::clipboard()->setMimeData(donnees);
+        selection.Texte = f.parSelection ? texte : autreTexte;
     };
     QString lignes;
     for (int i = 0; i < 60; ++i)
@@ -563,7 +571,7 @@ TEST_F(Liaison, EveryWayOfPastingLeavesTheCaretAfterThePastedTextAndAnEmptyClipb
             const auto records = nbRecords();
             ed->setFocus();
             ed->selectAll();
-            remplirPressePapiers(QString());
+            remplirSources(f, QString());
             f.coller(ed);
             EXPECT_EQ(ed->text(), QStringLiteral("1.00"));
             if (!f.clic) {
@@ -572,7 +580,7 @@ TEST_F(Liaison, EveryWayOfPastingLeavesTheCaretAfterThePastedTextAndAnEmptyClipb
             EXPECT_EQ(nbRecords(), records);
 
             ed->clear();
-            remplirPressePapiers(QStringLiteral("4.5"));
+            remplirSources(f, QStringLiteral("4.5"));
             f.coller(ed);
             EXPECT_EQ(a->L, 4.5); // taken without leaving the field
             EXPECT_EQ(nbRecords(), records + 1);
@@ -603,7 +611,7 @@ TEST_F(Liaison, EveryWayOfPastingLeavesTheCaretAfterThePastedTextAndAnEmptyClipb
             const int defilement = memo->verticalScrollBar()->value();
             ASSERT_GT(defilement, 0);
             ASSERT_TRUE(memo->viewport()->rect().contains(memo->cursorRect()));
-            remplirPressePapiers(QString());
+            remplirSources(f, QString());
             f.coller(memo);
             EXPECT_EQ(memo->TexteCRLF(), lignes);
             if (!f.clic) {
@@ -613,7 +621,7 @@ TEST_F(Liaison, EveryWayOfPastingLeavesTheCaretAfterThePastedTextAndAnEmptyClipb
 
             c.setPosition(debut);
             memo->setTextCursor(c);
-            remplirPressePapiers(QStringLiteral("3 4 "));
+            remplirSources(f, QStringLiteral("3 4 "));
             f.coller(memo);
             QString attendu = lignes;
             attendu.insert(lignes.indexOf(QStringLiteral("ligne 25")), QStringLiteral("3 4 "));
@@ -627,6 +635,51 @@ TEST_F(Liaison, EveryWayOfPastingLeavesTheCaretAfterThePastedTextAndAnEmptyClipb
             EXPECT_TRUE(dlg.Messages.isEmpty()) << dlg.Messages.join(QStringLiteral(" / ")).toStdString();
         }
     }
+}
+
+// The middle button pastes where it clicks, the caret being elsewhere, and
+// leaves the caret after the pasted text. The points come from the widgets'
+// own layout, whatever the fonts.
+TEST_F(Liaison, TheMiddleButtonPastesWhereItClicksNotAtTheCaret)
+{
+    QApplication::clipboard()->setText(QStringLiteral("9"));
+    {
+        SCOPED_TRACE("memo");
+        a->Liste = QStringLiteral("1 2\r\n3 4\r\n5 6\r\n");
+        Selectionner({1});
+        memo->setFocus();
+        // The caret inside the second line, the click after the "5".
+        QTextCursor c(memo->document());
+        c.setPosition(5);
+        memo->setTextCursor(c);
+        QTextCursor cible(memo->document());
+        cible.setPosition(9);
+        selection.Texte = QStringLiteral("0");
+        CliquerMilieu(memo->viewport(), memo->cursorRect(cible).center());
+        EXPECT_EQ(a->Liste, QStringLiteral("1 2\r\n3 4\r\n50 6\r\n"));
+        Afficher();
+        EXPECT_EQ(memo->textCursor().position(), 10);
+    }
+    {
+        SCOPED_TRACE("champ");
+        a->L = 1;
+        Selectionner({1});
+        ed->setFocus();
+        ASSERT_EQ(ed->text(), QStringLiteral("1.00"));
+        ed->setCursorPosition(4);
+        // The first point of the field that places the caret after the "1".
+        int x = 0;
+        while (x < ed->width() && ed->cursorPositionAt(QPoint(x, ed->height() / 2)) != 1)
+            ++x;
+        ASSERT_LT(x, ed->width());
+        selection.Texte = QStringLiteral("5");
+        CliquerMilieu(ed, QPointF(x, ed->height() / 2));
+        EXPECT_EQ(a->L, 15.0);
+        Afficher();
+        EXPECT_EQ(ed->text(), QStringLiteral("15.00"));
+        EXPECT_EQ(ed->cursorPosition(), 2);
+    }
+    EXPECT_TRUE(dlg.Messages.isEmpty()) << dlg.Messages.join(QStringLiteral(" / ")).toStdString();
 }
 
 TEST_F(Liaison, SeveralCasesShowTheMultipleStateAndTakeTheTypedValue)
