@@ -272,8 +272,9 @@ TEST_F(DocFich, ACopyThatBecameADocumentIsKeptAtTheEnd)
 
 // Two runs side by side: A writes its copy, B takes it as its document. From
 // then on the name is B's: A's later copies go beside it, and A's end leaves
-// it. What A wrote is known by its bytes, so a rewrite of the same size in the
-// same second is seen; a lock B holds is seen before B saves anything.
+// it, also when it comes with no period between. What A wrote is known by its
+// bytes, so a rewrite of the same size in the same second is seen; a lock B
+// holds is seen before B saves anything.
 class DeuxExecutions : public DocFich
 {
 protected:
@@ -370,44 +371,52 @@ TEST_F(DeuxExecutions, ACopyAnotherRunTookIsNeitherWrittenOverNorDeleted)
         {"someone deletes it", [](const QString &svg) { ASSERT_TRUE(QFile::remove(svg)); }, false, false},
     };
     int n = 0;
-    for (const auto &l : lignes) {
-        SCOPED_TRACE(l.quoi);
-        const QString pont = Chemin(QStringLiteral("pont%1.OVR").arg(++n));
-        const QString svg = pont + QStringLiteral(".SVG");
-        const QString cote = pont + QStringLiteral(" (2).SVG");
-        OuvrirModifie(pont, "v0", QStringLiteral("A1"));
-        DF.TimerSvgAuto();
-        DF.PasseSauvegardeAuto();
-        ASSERT_EQ(Lire(svg), "A1");
+    // A's periods after the take, or A's end straight after it.
+    for (const bool periodes : {true, false}) {
+        for (const auto &l : lignes) {
+            if (!periodes && l.supprimee)
+                continue;
+            SCOPED_TRACE(std::string(l.quoi) + (periodes ? "" : ", then A ends"));
+            const QString pont = Chemin(QStringLiteral("pont%1.OVR").arg(++n));
+            const QString svg = pont + QStringLiteral(".SVG");
+            const QString cote = pont + QStringLiteral(" (2).SVG");
+            OuvrirModifie(pont, "v0", QStringLiteral("A1"));
+            DF.TimerSvgAuto();
+            DF.PasseSauvegardeAuto();
+            ASSERT_EQ(Lire(svg), "A1");
 
-        l.prendre(svg);
-        const QByteArray pris = Lire(svg);
-        const bool cedee = l.cedee;
-        PeriodeDeA("A2");
-        EXPECT_EQ(Lire(svg), cedee ? pris : QByteArray("A2"));
-        EXPECT_EQ(Lire(cote), cedee ? QByteArray("A2") : QByteArray("<absent>"));
-        if (l.supprimee) {
-            ASSERT_TRUE(QFile::remove(svg));
-        }
-        // The name given up stays given up, even once free.
-        PeriodeDeA("A3");
-        if (l.supprimee) {
-            EXPECT_FALSE(QFileInfo::exists(svg));
-            EXPECT_EQ(Lire(cote), "A3");
-        } else {
-            EXPECT_EQ(Lire(svg), cedee ? pris : QByteArray("A3"));
-            EXPECT_EQ(Lire(cote), cedee ? QByteArray("A3") : QByteArray("<absent>"));
-        }
-        EXPECT_FALSE(QFileInfo::exists(pont + QStringLiteral(" (3).SVG")));
+            l.prendre(svg);
+            const QByteArray pris = Lire(svg);
+            const bool cedee = l.cedee;
+            if (periodes) {
+                PeriodeDeA("A2");
+                EXPECT_EQ(Lire(svg), cedee ? pris : QByteArray("A2"));
+                EXPECT_EQ(Lire(cote), cedee ? QByteArray("A2") : QByteArray("<absent>"));
+                if (l.supprimee) {
+                    ASSERT_TRUE(QFile::remove(svg));
+                }
+                // The name given up stays given up, even once free.
+                PeriodeDeA("A3");
+                if (l.supprimee) {
+                    EXPECT_FALSE(QFileInfo::exists(svg));
+                    EXPECT_EQ(Lire(cote), "A3");
+                } else {
+                    EXPECT_EQ(Lire(svg), cedee ? pris : QByteArray("A3"));
+                    EXPECT_EQ(Lire(cote), cedee ? QByteArray("A3") : QByteArray("<absent>"));
+                }
+                EXPECT_FALSE(QFileInfo::exists(pont + QStringLiteral(" (3).SVG")));
+            }
 
-        DF.Fermer(false);
-        DF.FinAppli();
-        // B's words, as B left them
-        EXPECT_EQ(Lire(svg), cedee && !l.supprimee ? pris : QByteArray("<absent>"));
-        EXPECT_FALSE(QFileInfo::exists(cote));
-        EXPECT_TRUE(Dlg.Messages.filter(QStringLiteral("erreur")).isEmpty()) << Dlg.Messages.join(u'|').toStdString();
-        VerrouB.reset();
-        B.Fermer(false);
+            DF.Fermer(false);
+            DF.FinAppli();
+            // B's words, as B left them
+            EXPECT_EQ(Lire(svg), cedee && !l.supprimee ? pris : QByteArray("<absent>"));
+            EXPECT_FALSE(QFileInfo::exists(cote));
+            EXPECT_TRUE(Dlg.Messages.filter(QStringLiteral("erreur")).isEmpty())
+                << Dlg.Messages.join(u'|').toStdString();
+            VerrouB.reset();
+            B.Fermer(false);
+        }
     }
 }
 
