@@ -4,6 +4,8 @@
 #include "document/RapportLecture.h"
 #include "document/TCtrlFic.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -179,8 +181,12 @@ private:
     int FConfigActive = 0;
     QString FFichierAide;
     QStringList FSLSVG;
+    // What this run last wrote at each name of FSLSVG: its bytes' SHA-256.
+    QHash<QString, QByteArray> FSvgEcrites;
     // This run's copies that became a document's path: the engineer's now.
     QStringList FSvgPrises;
+    // This run's copies another run rewrote or holds: never written again.
+    QStringList FSvgCedees;
     QStringList FBaksAutres; // backups this run put beside a damaged one
 
     void Maj();
@@ -200,6 +206,11 @@ private:
     void AnnoncerCopiesAnciennes(const QString &path);
     // path is now a document's: no copy of this run to delete at the end.
     void CopieDevenueDocument(const QString &path);
+    // Whether nom still holds only what this run last wrote there (or nothing),
+    // no other run holding it open for writing.
+    bool CopieEncoreNotre(const QString &nom) const;
+    // The names of FSLSVG that another run took leave it for good.
+    void CederCopiesPrises();
     // A period elapsed: whether rec changed since its last copy.
     static bool CopieSvgDue(TCtrlFic &rec);
     int ModeVerrou() const { return VerrouillerAcces == vfNomPC ? 1 : 2; }

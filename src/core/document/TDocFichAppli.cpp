@@ -6,9 +6,12 @@
 #include "shared/Chemins.h"
 #include "shared/Dialogues.h"
 #include "shared/Nombres.h"
+#include "shared/Verrous.h"
 #include "shared/WinReg.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 
 namespace orvane {
 
@@ -20,6 +23,17 @@ void SignalerEchecCopie()
 {
     TSujetMessages sujet{QString()};
     MessageAppli(QStringLiteral("erreur à la sauvegarde automatique"));
+}
+
+// Another run may rewrite a copy within the same second and to the same size:
+// only the bytes tell. Empty when the file cannot be read.
+QByteArray EmpreinteFichier(const QString &nom)
+{
+    QFile f(nom);
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    if (!f.open(QIODevice::ReadOnly) || !h.addData(&f))
+        return QByteArray();
+    return h.result();
 }
 
 } // namespace
@@ -62,10 +76,12 @@ void TDocFich::FinAppli()
 {
     if (CompWinReg)
         CompWinReg->RangeReg(FConfigActive);
+    CederCopiesPrises();
     for (const QString &f : std::as_const(FSLSVG))
         if (!FFicActif || !FichierEndommage(f, *FFicActif, false))
             QFile::remove(f);
     FSLSVG.clear();
+    FSvgEcrites.clear();
 }
 
 void TDocFich::AutoOuvrir(const QString &PF)
@@ -90,9 +106,35 @@ void TDocFich::PasseSauvegardeAuto()
 
 void TDocFich::CopieDevenueDocument(const QString &path)
 {
-    for (qsizetype i = FSLSVG.size() - 1; i >= 0; --i)
-        if (MemeChemin(FSLSVG.at(i), path))
+    for (qsizetype i = FSLSVG.size() - 1; i >= 0; --i) {
+        if (MemeChemin(FSLSVG.at(i), path)) {
+            FSvgEcrites.remove(FSLSVG.at(i));
             FSvgPrises.append(FSLSVG.takeAt(i));
+        }
+    }
+}
+
+bool TDocFich::CopieEncoreNotre(const QString &nom) const
+{
+    // Open for writing in another run: its document now, saved or not yet.
+    if (AccesTenuAilleurs(nom))
+        return false;
+    // Deleted since: it held no one's work, and the name may serve again.
+    const QFileInfo fi(nom);
+    if (!fi.exists() && !fi.isSymLink())
+        return true;
+    const QByteArray ecrit = FSvgEcrites.value(nom);
+    return !ecrit.isEmpty() && EmpreinteFichier(nom) == ecrit;
+}
+
+void TDocFich::CederCopiesPrises()
+{
+    for (qsizetype i = FSLSVG.size() - 1; i >= 0; --i) {
+        if (!CopieEncoreNotre(FSLSVG.at(i))) {
+            FSvgEcrites.remove(FSLSVG.at(i));
+            FSvgCedees.append(FSLSVG.takeAt(i));
+        }
+    }
 }
 
 bool TDocFich::CopieSvgDue(TCtrlFic &rec)
@@ -117,9 +159,15 @@ void TDocFich::SauvegarderAuto(TCtrlFic *rec)
 {
     if (!rec || !OnEcrire || !rec->FCompDoUndo || !CopieSvgDue(*rec))
         return;
-    // A copy this run did not write may hold the work a crash lost: it is
-    // left as it is, and this run's copy goes beside it.
-    const QString nom = NomCopieLibre(NomCopieSvgAuto(rec->FPathF, ExtensionFichiers), ChoixCopie(*rec, FSLSVG));
+    // A copy this run did not write may hold the work a crash lost, and one
+    // it wrote may have been taken by another run since: they are left as
+    // they are, and this run's copy goes beside them.
+    CederCopiesPrises();
+    const TChoixNom notre = ChoixCopie(*rec, FSLSVG);
+    const QString nom = NomCopieLibre(NomCopieSvgAuto(rec->FPathF, ExtensionFichiers),
+                                      [this, &notre](const QString &n, bool pris) {
+                                          return !FSvgCedees.contains(n) && notre(n, pris);
+                                      });
     if (nom.isEmpty()) {
         SignalerEchecCopie();
         return;
@@ -133,6 +181,7 @@ void TDocFich::SauvegarderAuto(TCtrlFic *rec)
         bool modif = false;
         OnEcrire(nom, rec, ModeCopieSvgAuto, rec->FCompDoUndo, ok, modif);
         if (ok) {
+            FSvgEcrites.insert(nom, EmpreinteFichier(nom));
             if (rec->FCompDoUndo) {
                 rec->NbModifsFichierSvg = std::int32_t(std::uint32_t(
                     std::uint64_t(rec->FCompDoUndo->NbModifsFichierCumulees()) & 0xFFFFFFFFu));

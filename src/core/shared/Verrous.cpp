@@ -235,4 +235,22 @@ bool DetientAccesAuFichier(const QString &nom)
     return Table().contains(NomFichierVerrou(nom));
 }
 
+bool AccesTenuAilleurs(const QString &nom)
+{
+    if (nom.trimmed().isEmpty())
+        return false;
+    const QString fichier = NomFichierVerrou(nom);
+    if (Table().contains(fichier))
+        return false;
+    const int fd = ::open(QFile::encodeName(fichier).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        // A lock file we may not read may be held: better leave its file alone.
+        return errno != ENOENT && errno != ENOTDIR;
+    }
+    // A shared lock only looks: it conflicts with an owner's, and goes with the close.
+    const bool tenu = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return tenu;
+}
+
 } // namespace orvane

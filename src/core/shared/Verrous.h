@@ -35,5 +35,8 @@ void LibererAccesAuFichier(const QString &nom);
 void LibererTousAccesFichiers();
 // True when this process holds the lock of nom.
 bool DetientAccesAuFichier(const QString &nom);
+// True when another process holds the lock of nom; a lock of this process
+// does not count, and nothing is taken or waited for.
+bool AccesTenuAilleurs(const QString &nom);
 
 } // namespace orvane

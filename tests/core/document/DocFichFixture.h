@@ -6,6 +6,7 @@
 #include "shared/DialoguesScript.h"
 #include "shared/Erreur.h"
 #include "shared/FichiersTexte.h"
+#include "shared/Verrous.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace orvane::test {
 
@@ -34,6 +39,31 @@ struct TDocTexte
         DU.OnClearModified = [this](TDoUndo *) { TexteDisque = Texte; };
         DU.OnDemandeEmpreinte = [this] { return CRCChaine(Texte); };
     }
+};
+
+// Holds the lock file of a document as another program would: its own open
+// file with an advisory lock on it.
+class TVerrouEtranger
+{
+public:
+    explicit TVerrouEtranger(const QString &doc)
+    {
+        const QByteArray nom = QFile::encodeName(NomFichierVerrou(doc));
+        FD = ::open(nom.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (FD >= 0 && ::flock(FD, LOCK_EX | LOCK_NB) != 0) {
+            ::close(FD);
+            FD = -1;
+        }
+    }
+    ~TVerrouEtranger()
+    {
+        if (FD >= 0)
+            ::close(FD);
+    }
+    bool Tenu() const { return FD >= 0; }
+
+private:
+    int FD = -1;
 };
 
 // A text that begins so reads damaged.
@@ -58,44 +88,50 @@ protected:
     {
         AncienDossier = QDir::currentPath();
         QDir::setCurrent(Dir.path());
-        DF.Arguments.clear();
-        AppliquerReglagesOrvane(DF);
-        DF.SetDirDossDefaut(Dir.path());
-        DF.OnNouveau = [this](const QString &modele, QString &, TCtrlFic *, TDoUndo *&DU, bool &ok) {
+        Brancher(DF, Doc);
+    }
+
+    // Sets df as this program does, its owner's document being doc.
+    void Brancher(TDocFich &df, std::unique_ptr<TDocTexte> &doc)
+    {
+        df.Arguments.clear();
+        AppliquerReglagesOrvane(df);
+        df.SetDirDossDefaut(Dir.path());
+        df.OnNouveau = [this, &doc](const QString &modele, QString &, TCtrlFic *, TDoUndo *&DU, bool &ok) {
             Journal << QStringLiteral("nouveau ") + modele;
-            Doc = std::make_unique<TDocTexte>();
-            DU = &Doc->DU;
+            doc = std::make_unique<TDocTexte>();
+            DU = &doc->DU;
             ok = true;
         };
-        DF.OnLire = [this](const QString &PF, TCtrlFic *, int mode, TDoUndo *&DU, bool &ok, bool &) {
+        df.OnLire = [this, &doc](const QString &PF, TCtrlFic *, int mode, TDoUndo *&DU, bool &ok, bool &) {
             Journal << QStringLiteral("lire %1").arg(mode);
             if (EchecLecture)
                 throw EErreur(QStringLiteral("fichier illisible"));
             QFile f(PF);
             ok = f.open(QIODevice::ReadOnly);
-            Doc = std::make_unique<TDocTexte>();
-            Doc->Texte = Doc->TexteDisque = QString::fromUtf8(f.readAll());
-            DU = &Doc->DU;
+            doc = std::make_unique<TDocTexte>();
+            doc->Texte = doc->TexteDisque = QString::fromUtf8(f.readAll());
+            DU = &doc->DU;
             Rapport = TRapportLecture();
-            if (Doc->Texte.startsWith(QString::fromUtf8(DebutEndommage))) {
+            if (doc->Texte.startsWith(QString::fromUtf8(DebutEndommage))) {
                 Rapport.Etat = TEtatLecture::Endommage;
                 Rapport.NbCasLus = 1;
             }
         };
-        DF.OnRapportLecture = [this] { return Rapport; };
-        DF.OnEcrire = [this](const QString &PF, TCtrlFic *, int mode, TDoUndo *&, bool &ok, bool &) {
+        df.OnRapportLecture = [this] { return Rapport; };
+        df.OnEcrire = [this, &doc](const QString &PF, TCtrlFic *, int mode, TDoUndo *&, bool &ok, bool &) {
             Journal << QStringLiteral("ecrire %1").arg(mode);
             if (EchecEcriture)
                 throw EErreur(QStringLiteral("disque plein"));
-            EcrireOctetsFichier(Doc->Texte.toUtf8(), PF);
+            EcrireOctetsFichier(doc->Texte.toUtf8(), PF);
             // As the real write takes its CRC, but for a copy.
             if (mode != TDocFich::ModeCopieSvgAuto)
-                Doc->TexteDisque = Doc->Texte;
+                doc->TexteDisque = doc->Texte;
             ok = true;
         };
-        DF.OnInit = [this] {
+        df.OnInit = [this, &doc] {
             Journal << QStringLiteral("init");
-            Doc.reset();
+            doc.reset();
         };
     }
 

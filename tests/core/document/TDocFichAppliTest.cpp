@@ -9,6 +9,9 @@
 
 #include <functional>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 using namespace orvane;
 using namespace orvane::test;
 
@@ -285,6 +288,156 @@ TEST_F(DocFich, ACopyThatBecameADocumentIsKeptAtTheEnd)
         DF.FinAppli();
         EXPECT_EQ(Lire(svg), l.reste ? QByteArray(l.reste) : QByteArray("<absent>"));
         EXPECT_FALSE(QFileInfo::exists(cote));
+    }
+}
+
+// Two runs side by side: A writes its copy, B takes it as its document. From
+// then on the name is B's: A's later copies go beside it, and A's end leaves
+// it, also when it comes with no period between. What A wrote is known by its
+// bytes, so a rewrite of the same size in the same second is seen; a lock B
+// holds is seen before B saves anything.
+class DeuxExecutions : public DocFich
+{
+protected:
+    std::unique_ptr<TDocTexte> DocB;
+    TDocFich B;
+    // B's lock, as B's own process holds it: a lock of this process would
+    // count as A's.
+    std::unique_ptr<TVerrouEtranger> VerrouB;
+
+    void SetUp() override
+    {
+        DocFich::SetUp();
+        Brancher(B, DocB);
+        B.VerrouillerAcces = vfAucun;
+    }
+    void TearDown() override
+    {
+        VerrouB.reset();
+        B.Fermer(false);
+        DocFich::TearDown();
+    }
+
+    void OuvrirDansB(const QString &svg, const QString &texte)
+    {
+        ASSERT_TRUE(B.Ouvrir(svg));
+        DocB->Texte = texte;
+    }
+    void EnregistrerDansB()
+    {
+        ASSERT_TRUE(B.Enregistrer());
+    }
+    void PeriodeDeA(const char *texte)
+    {
+        Doc->Texte = QString::fromUtf8(texte);
+        DF.TimerSvgAuto();
+        DF.PasseSauvegardeAuto();
+    }
+};
+
+TEST_F(DeuxExecutions, ACopyAnotherRunTookIsNeitherWrittenOverNorDeleted)
+{
+    const struct
+    {
+        const char *quoi;
+        std::function<void(const QString &svg)> prendre;
+        bool cedee;      // the name is no longer A's
+        bool supprimee;  // deleted by someone after A's first copy beside it
+    } lignes[] = {
+        {"B saves it and keeps it open",
+         [this](const QString &svg) {
+             OuvrirDansB(svg, QStringLiteral("mots de B"));
+             VerrouB = std::make_unique<TVerrouEtranger>(svg);
+             ASSERT_TRUE(VerrouB->Tenu());
+             EnregistrerDansB();
+         },
+         true, false},
+        {"B saves it and closes it",
+         [this](const QString &svg) {
+             OuvrirDansB(svg, QStringLiteral("mots de B"));
+             EnregistrerDansB();
+             ASSERT_TRUE(B.Fermer(true));
+         },
+         true, false},
+        {"B saves it and closes it, then it is deleted",
+         [this](const QString &svg) {
+             OuvrirDansB(svg, QStringLiteral("mots de B"));
+             EnregistrerDansB();
+             ASSERT_TRUE(B.Fermer(true));
+         },
+         true, true},
+        {"B opens it and keeps it open, nothing saved yet",
+         [this](const QString &svg) {
+             OuvrirDansB(svg, QStringLiteral("en cours"));
+             VerrouB = std::make_unique<TVerrouEtranger>(svg);
+             ASSERT_TRUE(VerrouB->Tenu());
+         },
+         true, false},
+        {"B rewrites it to the same size, its time put back",
+         [this](const QString &svg) {
+             struct stat avant {};
+             ASSERT_EQ(::stat(QFile::encodeName(svg).constData(), &avant), 0);
+             OuvrirDansB(svg, QStringLiteral("B1"));
+             EnregistrerDansB();
+             ASSERT_TRUE(B.Fermer(true));
+             const struct timespec temps[2] = {avant.st_atim, avant.st_mtim};
+             ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(svg).constData(), temps, 0), 0);
+             const QFileInfo apres(svg);
+             ASSERT_EQ(apres.size(), qint64(avant.st_size));
+         },
+         true, false},
+        // The usual run: A's copy is A's to the end.
+        {"nobody touches it", [](const QString &) {}, false, false},
+        // A deleted file holds no one's work: the name is still A's.
+        {"someone deletes it", [](const QString &svg) { ASSERT_TRUE(QFile::remove(svg)); }, false, false},
+    };
+    int n = 0;
+    // A's periods after the take, or A's end straight after it.
+    for (const bool periodes : {true, false}) {
+        for (const auto &l : lignes) {
+            if (!periodes && l.supprimee)
+                continue;
+            SCOPED_TRACE(std::string(l.quoi) + (periodes ? "" : ", then A ends"));
+            const QString pont = Chemin(QStringLiteral("pont%1.OVR").arg(++n));
+            const QString svg = pont + QStringLiteral(".SVG");
+            const QString cote = pont + QStringLiteral(" (2).SVG");
+            OuvrirModifie(pont, "v0", QStringLiteral("A1"));
+            DF.TimerSvgAuto();
+            DF.PasseSauvegardeAuto();
+            ASSERT_EQ(Lire(svg), "A1");
+
+            l.prendre(svg);
+            const QByteArray pris = Lire(svg);
+            const bool cedee = l.cedee;
+            if (periodes) {
+                PeriodeDeA("A2");
+                EXPECT_EQ(Lire(svg), cedee ? pris : QByteArray("A2"));
+                EXPECT_EQ(Lire(cote), cedee ? QByteArray("A2") : QByteArray("<absent>"));
+                if (l.supprimee) {
+                    ASSERT_TRUE(QFile::remove(svg));
+                }
+                // The name given up stays given up, even once free.
+                PeriodeDeA("A3");
+                if (l.supprimee) {
+                    EXPECT_FALSE(QFileInfo::exists(svg));
+                    EXPECT_EQ(Lire(cote), "A3");
+                } else {
+                    EXPECT_EQ(Lire(svg), cedee ? pris : QByteArray("A3"));
+                    EXPECT_EQ(Lire(cote), cedee ? QByteArray("A3") : QByteArray("<absent>"));
+                }
+                EXPECT_FALSE(QFileInfo::exists(pont + QStringLiteral(" (3).SVG")));
+            }
+
+            DF.Fermer(false);
+            DF.FinAppli();
+            // B's words, as B left them
+            EXPECT_EQ(Lire(svg), cedee && !l.supprimee ? pris : QByteArray("<absent>"));
+            EXPECT_FALSE(QFileInfo::exists(cote));
+            EXPECT_TRUE(Dlg.Messages.filter(QStringLiteral("erreur")).isEmpty())
+                << Dlg.Messages.join(u'|').toStdString();
+            VerrouB.reset();
+            B.Fermer(false);
+        }
     }
 }
 

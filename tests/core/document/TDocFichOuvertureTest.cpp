@@ -5,39 +5,10 @@
 
 #include <QFileInfo>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 using namespace orvane;
 using namespace orvane::test;
 
 namespace {
-
-// Holds the lock file of a document as another program would: its own open
-// file with an advisory lock on it.
-class TVerrouEtranger
-{
-public:
-    explicit TVerrouEtranger(const QString &doc)
-    {
-        const QByteArray nom = QFile::encodeName(NomFichierVerrou(doc));
-        FD = ::open(nom.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (FD >= 0 && ::flock(FD, LOCK_EX | LOCK_NB) != 0) {
-            ::close(FD);
-            FD = -1;
-        }
-    }
-    ~TVerrouEtranger()
-    {
-        if (FD >= 0)
-            ::close(FD);
-    }
-    bool Tenu() const { return FD >= 0; }
-
-private:
-    int FD = -1;
-};
 
 TEST_F(DocFich, NewDocumentsTakeTheFirstFreeNumber)
 {

@@ -200,3 +200,44 @@ TEST_F(VerrousFichiers, LockFileOfAnotherUserIsRefusedWhileHeldAndReplacedWhenSt
     EXPECT_EQ(nouveau.size(), 65);
     EXPECT_TRUE(nouveau.permissions() & QFile::WriteOwner);
 }
+
+// Looking whether another process holds a lock takes nothing: neither the
+// holder's lock, nor a stale file's, which the next comer still takes over.
+TEST_F(VerrousFichiers, ALockHeldElsewhereIsSeenWithoutTakingIt)
+{
+    EXPECT_FALSE(AccesTenuAilleurs(Doc));  // no lock file
+    EXPECT_FALSE(QFile::exists(Verrou));
+
+    int tube[2];
+    ASSERT_EQ(::pipe(tube), 0);
+    const pid_t enfant = ::fork();
+    ASSERT_GE(enfant, 0);
+    if (enfant == 0) {
+        ::close(tube[0]);
+        const char ok = VerrouillerAccesAuFichier(Doc, 2) ? '1' : '0';
+        (void)::write(tube[1], &ok, 1);
+        ::alarm(30);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(tube[1]);
+    char ok = 0;
+    ASSERT_EQ(::read(tube[0], &ok, 1), 1);
+    ::close(tube[0]);
+    ASSERT_EQ(ok, '1');
+    EXPECT_TRUE(AccesTenuAilleurs(Doc));
+    EXPECT_TRUE(AccesTenuAilleurs(Dir.filePath(QStringLiteral("PONT.ovr"))));  // the same lock file
+    EXPECT_FALSE(DetientAccesAuFichier(Doc));
+    EXPECT_TRUE(AccesTenuAilleurs(Doc));  // still the holder's after a look
+
+    ::kill(enfant, SIGKILL);
+    ::waitpid(enfant, nullptr, 0);
+    ASSERT_TRUE(QFile::exists(Verrou));
+    EXPECT_FALSE(AccesTenuAilleurs(Doc));  // stale
+    EXPECT_FALSE(DetientAccesAuFichier(Doc));
+
+    // A lock of this process is ours, not another's.
+    ASSERT_TRUE(VerrouillerAccesAuFichier(Doc, 2));
+    EXPECT_FALSE(AccesTenuAilleurs(Doc));
+    EXPECT_FALSE(AccesTenuAilleurs(QString()));
+}
