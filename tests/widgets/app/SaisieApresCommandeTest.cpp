@@ -1,9 +1,10 @@
 // Keys and clicks that follow a command at once, before the program has had
 // an idle moment: each lands on the editors as the step before left them.
-// Every sequence runs twice on a fresh copy of the document, once in a burst
-// (nothing processed between the steps, the display pass asked for by a
-// step still waiting) and once with an idle moment after each step; both
-// must end the same, with what the person typed captured and saved.
+// Every sequence runs on fresh copies of the document with an idle moment
+// after each step, in a burst (nothing processed between the steps, the
+// display pass asked for by a step still waiting), and with the idle moment
+// one key late; all must end the same, with what the person typed captured
+// and saved.
 #include "app/TFOrvane.h"
 #include "controls/TDataControl.h"
 #include "controls/TdcGenEdit.h"
@@ -13,7 +14,6 @@
 #include "shared/Ansi.h"
 
 #include <QClipboard>
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
@@ -49,11 +49,11 @@ QWidget *Focus()
 // step first.
 TEtapes Touche(Qt::Key touche, Qt::KeyboardModifiers modificateurs = Qt::NoModifier)
 {
-    return {{[=] {
+    return { { [=] {
         QWidget *w = Focus();
         ASSERT_NE(w, nullptr);
         QTest::keyClick(w, touche, modificateurs);
-    }}};
+    } } };
 }
 
 // Characters typed, one step each.
@@ -61,12 +61,12 @@ TEtapes Texte(const QString &texte)
 {
     TEtapes etapes;
     for (QChar c : texte)
-        etapes.push_back({[=] {
+        etapes.push_back({ [=] {
                               QWidget *w = Focus();
                               ASSERT_NE(w, nullptr);
                               QTest::keyClick(w, c.toLatin1());
                           },
-            false});
+            false });
     return etapes;
 }
 
@@ -78,23 +78,17 @@ TEtapes Suite(std::initializer_list<TEtapes> l)
     return etapes;
 }
 
-// A click of the left button where the caret would go at position pos of
-// the editor's text (the end when pos is -1).
+// A click of the left button at the end of a field, or where the caret
+// would go at position pos of a list (its end when pos is -1).
 TEtapes Clic(std::function<QWidget *()> editeur, int pos = -1)
 {
-    return {{[=] {
+    return { { [=] {
         QWidget *w = editeur();
         ASSERT_NE(w, nullptr);
         QPoint point;
         QWidget *cible = w;
-        if (auto *champ = qobject_cast<QLineEdit *>(w)) {
-            point = QPoint(champ->width() - 3, champ->height() / 2);
-            if (pos >= 0) {
-                const int ancien = champ->cursorPosition();
-                champ->setCursorPosition(pos);
-                point = champ->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
-                champ->setCursorPosition(ancien);
-            }
+        if (qobject_cast<QLineEdit *>(w)) {
+            point = QPoint(w->width() - 3, w->height() / 2);
         } else if (auto *memo = qobject_cast<QPlainTextEdit *>(w)) {
             QTextCursor c(memo->document());
             c.setPosition(pos < 0 ? memo->document()->characterCount() - 1 : pos);
@@ -102,7 +96,7 @@ TEtapes Clic(std::function<QWidget *()> editeur, int pos = -1)
             cible = memo->viewport();
         }
         QTest::mouseClick(cible, Qt::LeftButton, Qt::NoModifier, point);
-    }}};
+    } } };
 }
 
 // The lines where a differs from b.
@@ -128,6 +122,9 @@ struct TSequence
     TEtapes etapes;
     // What the person expects once the sequence is over: "" when it holds.
     std::function<std::string()> attendu;
+    // The undo steps it leaves before its last save: one for each editor
+    // left changed since the save before, and one for a paste.
+    qsizetype pas;
 };
 
 } // namespace
@@ -140,7 +137,10 @@ protected:
     TdcGenEdit *Champ(const char *nom) const { return FOrvane->Champ(QString::fromLatin1(nom)); }
     TdcGenEdit *Niveau() const { return Champ("GEdNivSolFini"); }
     TdcGenEdit *Poids() const { return Champ("GEdPoiRempl"); }
-    static const TData &Base() { return FichPbActif->TabToCalcul(QStringLiteral("Base"))->DAP->Data; }
+    static const TData &Base()
+    {
+        return FichPbActif->TabToCalcul(QStringLiteral("Base"))->DAP->Data;
+    }
 
     // A fresh copy of the document of several cases, open.
     void OuvrirCopie(const QString &nom)
@@ -151,7 +151,7 @@ protected:
         ASSERT_TRUE(QFile::copy(QStringLiteral(ORVANE_EXAMPLES "/PlusieursCas.OVR"), Chemin));
         QFile(Chemin).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         if (F->AcFichEnr->isEnabled())
-            D.ReponsesQuestion = {IDialogues::Non};
+            D.ReponsesQuestion = { IDialogues::Non };
         Ouvrir(Chemin);
         ASSERT_TRUE(D.ReponsesQuestion.isEmpty());
         ASSERT_NE(FichPbActif, nullptr);
@@ -169,42 +169,46 @@ protected:
     }
 
     // All a person sees and keeps: the editors, the caret, the cases, the
-    // undo steps, the file on disk. Dates are left out: a run may cross
+    // file on disk. Dates are left out: a run may cross
     // midnight.
     std::string Etat() const
     {
         QStringList l;
-        for (const char *nom : {"GEdNivSolFini", "GEdPoiRempl", "GEdPoiArc"})
+        for (const char *nom : { "GEdNivSolFini", "GEdPoiRempl", "GEdPoiArc" })
             l << QString::fromLatin1(nom) + u'=' + Champ(nom)->text();
-        l << QStringLiteral("joints=") + FOrvane->MmJoints->TexteCRLF() << QStringLiteral("charges=") + FOrvane->MmCharges->TexteCRLF()
+        l << QStringLiteral("joints=") + FOrvane->MmJoints->TexteCRLF()
+          << QStringLiteral("charges=") + FOrvane->MmCharges->TexteCRLF()
           << QStringLiteral("mémo=") + F->MemoFich->TexteCRLF();
         QWidget *w = Focus();
         l << QStringLiteral("focus=") + (w ? w->objectName() : QString());
         if (auto *champ = qobject_cast<QLineEdit *>(w))
-            l << QStringLiteral("caret=%1 sélection=%2").arg(champ->cursorPosition()).arg(champ->selectedText());
+            l << QStringLiteral("caret=%1 sélection=%2")
+                     .arg(champ->cursorPosition())
+                     .arg(champ->selectedText());
         else if (auto *memo = qobject_cast<QPlainTextEdit *>(w))
             l << QStringLiteral("caret=%1 sélection=%2")
                      .arg(memo->textCursor().position())
                      .arg(memo->textCursor().selectedText());
         l << Images();
-        l << F->DC->Historique().Libelles(TModeleDataControl::URundo).join(u'|');
         l << QStringLiteral("modifié=%1").arg(F->AcFichEnr->isEnabled());
         l << QStringLiteral("fichier=") + Fichier();
-        return l.join(u'\n').replace(QRegularExpression(QStringLiteral("\\d\\d/\\d\\d/\\d{4}")), QStringLiteral("jj/mm/aaaa")).toStdString();
+        return l.join(u'\n')
+            .replace(QRegularExpression(QStringLiteral("\\d\\d/\\d\\d/\\d{4}")),
+                QStringLiteral("jj/mm/aaaa"))
+            .toStdString();
     }
 
     // How the idle moments fall between the steps.
-    enum TRythme
-    {
-        Calme,   // after every step
-        Rafale,  // none until the end
-        Tardif,  // after each character typed, never right after a command:
-                 // the pass a command asked for comes one key too late
+    enum TRythme {
+        Calme, // after every step
+        Rafale, // none until the end
+        Tardif, // after each character typed, never right after a command:
+                // the pass a command asked for comes one key too late
     };
 
     std::string Jouer(const TSequence &s, TRythme rythme)
     {
-        static const char *const noms[] = {"au calme", "en rafale", "en retard"};
+        static const char *const noms[] = { "au calme", "en rafale", "en retard" };
         SCOPED_TRACE(noms[rythme]);
         OuvrirCopie(QStringLiteral("%1-%2").arg(&s - Sequences().data()).arg(int(rythme)));
         if (HasFatalFailure())
@@ -212,7 +216,12 @@ protected:
         SelectionnerOnglet(s.onglet);
         s.preparer();
         Repos();
+        // Every sequence ends with a save, which starts a new undo list: the
+        // steps are counted as it starts.
+        QStringList pas;
         for (const TEtape &e : s.etapes) {
+            if (&e == &s.etapes.back())
+                pas = F->DC->Historique().Libelles(TModeleDataControl::URundo);
             e.faire();
             if (rythme == Calme)
                 Repos();
@@ -221,8 +230,9 @@ protected:
         }
         Repos();
         EXPECT_EQ(s.attendu(), "");
+        EXPECT_EQ(pas.size(), s.pas) << pas.join(u'|').toStdString();
         EXPECT_TRUE(D.Messages.isEmpty()) << D.Messages.join(u'/').toStdString();
-        return Etat();
+        return Etat() + "\n" + pas.join(u'|').toStdString();
     }
 
     std::vector<TSequence> FSequences;
@@ -250,84 +260,99 @@ protected:
             return s;
         };
         sequences = {
-            {"Tab puis des chiffres dans le champ suivant", 1, saisirNiveau,
-                Suite({Texte(QStringLiteral("6.5")), Touche(Qt::Key_Tab), Texte(QStringLiteral("1003")), Touche(Qt::Key_Tab),
-                    enregistrer}),
+            { "Tab puis des chiffres dans le champ suivant", 1, saisirNiveau,
+                Suite({ Texte(QStringLiteral("6.5")), Touche(Qt::Key_Tab),
+                    Texte(QStringLiteral("1003")), Touche(Qt::Key_Tab), enregistrer }),
                 [=, this] {
-                    return verifier({{"niveau 6.5", Base().NivSolFini == 6.5},
-                        {"poids 1003", Base().PoiVolRempl == 1003.0},
-                        {"fichier", Fichier().contains(QStringLiteral("6.50 1003.00 2300.00"))},
-                        {"enregistré", !F->AcFichEnr->isEnabled()}});
-                }},
-            {"Maj+Tab puis des chiffres dans le champ précédent", 1,
+                    return verifier({ { "niveau 6.5", Base().NivSolFini == 6.5 },
+                        { "poids 1003", Base().PoiVolRempl == 1003.0 },
+                        { "fichier", Fichier().contains(QStringLiteral("6.50 1003.00 2300.00")) },
+                        { "enregistré", !F->AcFichEnr->isEnabled() } });
+                },
+                2 },
+            { "Maj+Tab puis des chiffres dans le champ précédent", 1,
                 [this] {
                     Poids()->setFocus();
                     Poids()->selectAll();
                 },
-                Suite({Texte(QStringLiteral("1005")), Touche(Qt::Key_Backtab, Qt::ShiftModifier), Texte(QStringLiteral("7")),
-                    Touche(Qt::Key_Tab), enregistrer}),
+                Suite({ Texte(QStringLiteral("1005")), Touche(Qt::Key_Backtab, Qt::ShiftModifier),
+                    Texte(QStringLiteral("7")), Touche(Qt::Key_Tab), enregistrer }),
                 [=, this] {
-                    return verifier({{"niveau 7", Base().NivSolFini == 7.0},
-                        {"poids 1005", Base().PoiVolRempl == 1005.0},
-                        {"fichier", Fichier().contains(QStringLiteral("7.00 1005.00 2300.00"))}});
-                }},
+                    return verifier({ { "niveau 7", Base().NivSolFini == 7.0 },
+                        { "poids 1005", Base().PoiVolRempl == 1005.0 },
+                        { "fichier",
+                            Fichier().contains(QStringLiteral("7.00 1005.00 2300.00")) } });
+                },
+                2 },
             // The click selects the field's whole text, as its focus does.
-            {"un clic dans un autre champ puis des chiffres", 1, saisirNiveau,
-                Suite({Texte(QStringLiteral("6.5")), Clic(poids), Touche(Qt::Key_Backspace), Texte(QStringLiteral("1")),
-                    Clic(niveau), enregistrer}),
+            { "un clic dans un autre champ puis des chiffres", 1, saisirNiveau,
+                Suite({ Texte(QStringLiteral("6.5")), Clic(poids), Touche(Qt::Key_Backspace),
+                    Texte(QStringLiteral("1")), Clic(niveau), enregistrer }),
                 [=, this] {
-                    return verifier({{"niveau 6.5", Base().NivSolFini == 6.5},
-                        {"poids 1", Base().PoiVolRempl == 1.0},
-                        {"fichier", Fichier().contains(QStringLiteral("6.50 1.00 2300.00"))}});
-                }},
-            {"Ctrl+S puis des mots dans le mémo", 0, [this] { F->MemoFich->setFocus(); },
-                Suite({Touche(Qt::Key_End, Qt::ControlModifier), Texte(QStringLiteral(" abc")), enregistrer,
-                    Texte(QStringLiteral(" de")), enregistrer}),
+                    return verifier({ { "niveau 6.5", Base().NivSolFini == 6.5 },
+                        { "poids 1", Base().PoiVolRempl == 1.0 },
+                        { "fichier", Fichier().contains(QStringLiteral("6.50 1.00 2300.00")) } });
+                },
+                2 },
+            { "Ctrl+S puis des mots dans le mémo", 0, [this] { F->MemoFich->setFocus(); },
+                Suite({ Touche(Qt::Key_End, Qt::ControlModifier), Texte(QStringLiteral(" abc")),
+                    enregistrer, Texte(QStringLiteral(" de")), enregistrer }),
                 [=] {
-                    return verifier({{"mémo", FichPbActif->MemoFich.endsWith(QStringLiteral(" abc de"))},
-                        {"fichier", Fichier().contains(QStringLiteral(" abc de<"))},
-                        {"enregistré", !F->AcFichEnr->isEnabled()}});
-                }},
-            {"un collage puis des touches dans un champ", 1,
+                    return verifier(
+                        { { "mémo", FichPbActif->MemoFich.endsWith(QStringLiteral(" abc de")) },
+                            { "fichier", Fichier().contains(QStringLiteral(" abc de<")) },
+                            { "enregistré", !F->AcFichEnr->isEnabled() } });
+                },
+                0 },
+            { "un collage puis des touches dans un champ", 1,
                 [=] {
                     saisirNiveau();
                     QGuiApplication::clipboard()->setText(QStringLiteral("2"));
                 },
-                Suite({coller, Texte(QStringLiteral(".5")), Touche(Qt::Key_Tab), enregistrer}),
+                Suite({ coller, Texte(QStringLiteral(".5")), Touche(Qt::Key_Tab), enregistrer }),
                 [=, this] {
-                    return verifier({{"niveau 2.5", Base().NivSolFini == 2.5},
-                        {"fichier", Fichier().contains(QStringLiteral("2.50 1800.00"))}});
-                }},
-            {"un collage puis des touches dans une liste", 1,
+                    return verifier({ { "niveau 2.5", Base().NivSolFini == 2.5 },
+                        { "fichier", Fichier().contains(QStringLiteral("2.50 1800.00")) } });
+                },
+                2 },
+            { "un collage puis des touches dans une liste", 1,
                 [this] {
                     FOrvane->MmCharges->setFocus();
                     FOrvane->MmCharges->moveCursor(QTextCursor::End);
                     QGuiApplication::clipboard()->setText(QStringLiteral("\n; coll"));
                 },
-                Suite({coller, Texte(QStringLiteral("age")), Clic(poids), enregistrer}),
+                Suite({ coller, Texte(QStringLiteral("age")), Clic(poids), enregistrer }),
                 [=] {
-                    return verifier({{"charges", Base().ChargesTxt.endsWith(QStringLiteral("\r\n; collage"))},
-                        {"fichier", Fichier().contains(QStringLiteral("\r\n; collage"))}});
-                }},
-            {"une liste quittée puis des touches dans l'autre", 1,
+                    return verifier(
+                        { { "charges",
+                              Base().ChargesTxt.endsWith(QStringLiteral("\r\n; collage")) },
+                            { "fichier", Fichier().contains(QStringLiteral("\r\n; collage")) } });
+                },
+                2 },
+            { "une liste quittée puis des touches dans l'autre", 1,
                 [this] {
                     FOrvane->MmCharges->setFocus();
                     FOrvane->MmCharges->moveCursor(QTextCursor::End);
                 },
-                Suite({Touche(Qt::Key_Return), Texte(QStringLiteral("; a")), Clic(joints, 0), Texte(QStringLiteral("; b")),
-                    Touche(Qt::Key_Return), Clic(charges), enregistrer}),
+                Suite({ Touche(Qt::Key_Return), Texte(QStringLiteral("; a")), Clic(joints, 0),
+                    Texte(QStringLiteral("; b")), Touche(Qt::Key_Return), Clic(charges),
+                    enregistrer }),
                 [=] {
-                    return verifier({{"charges", Base().ChargesTxt.endsWith(QStringLiteral("\r\n; a"))},
-                        {"joints", Base().JointsTxt.startsWith(QStringLiteral("; b\r\n; intrados"))},
-                        {"fichier", Fichier().contains(QStringLiteral("; b\r\n; intrados"))}});
-                }},
-            {"Ctrl+Z puis des chiffres sur la valeur défaite", 1, saisirNiveau,
-                Suite({Texte(QStringLiteral("6.5")), Touche(Qt::Key_Z, Qt::ControlModifier), Texte(QStringLiteral("4")),
-                    Touche(Qt::Key_Tab), enregistrer}),
+                    return verifier({ { "charges",
+                                          Base().ChargesTxt.endsWith(QStringLiteral("\r\n; a")) },
+                        { "joints",
+                            Base().JointsTxt.startsWith(QStringLiteral("; b\r\n; intrados")) },
+                        { "fichier", Fichier().contains(QStringLiteral("; b\r\n; intrados")) } });
+                },
+                2 },
+            { "Ctrl+Z puis des chiffres sur la valeur défaite", 1, saisirNiveau,
+                Suite({ Texte(QStringLiteral("6.5")), Touche(Qt::Key_Z, Qt::ControlModifier),
+                    Texte(QStringLiteral("4")), Touche(Qt::Key_Tab), enregistrer }),
                 [=, this] {
-                    return verifier({{"niveau 4", Base().NivSolFini == 4.0},
-                        {"fichier", Fichier().contains(QStringLiteral("\r\n4.00 1800.00"))}});
-                }},
+                    return verifier({ { "niveau 4", Base().NivSolFini == 4.0 },
+                        { "fichier", Fichier().contains(QStringLiteral("\r\n4.00 1800.00")) } });
+                },
+                1 },
         };
         return sequences;
     }
@@ -339,7 +364,7 @@ TEST_F(SaisieApresCommande, KeysTypedRightAfterACommandLandAsAfterAnIdleMoment)
         SCOPED_TRACE(s.nom);
         const std::string calme = Jouer(s, Calme);
         ASSERT_FALSE(HasFatalFailure());
-        for (TRythme r : {Rafale, Tardif}) {
+        for (TRythme r : { Rafale, Tardif }) {
             const std::string etat = Jouer(s, r);
             ASSERT_FALSE(HasFatalFailure());
             EXPECT_EQ(Differences(etat, calme), "") << (r == Rafale ? "en rafale" : "en retard");
@@ -365,7 +390,7 @@ TEST_F(SaisieApresCommande, AKeyQueuedDuringACommandWaitsForItsEnd)
     ASSERT_TRUE(F->AcEditUndo->isEnabled());
     QWindow *fenetre = F->windowHandle();
     ASSERT_NE(fenetre, nullptr);
-    for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease})
+    for (QEvent::Type t : { QEvent::KeyPress, QEvent::KeyRelease })
         QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
             fenetre, t, Qt::Key_4, Qt::NoModifier, QStringLiteral("4"));
     F->AcEditUndo->trigger();
