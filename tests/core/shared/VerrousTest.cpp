@@ -109,15 +109,19 @@ TEST_F(VerrousFichiers, MissingFolderFailsAtOnce)
     EXPECT_LT(t.elapsed(), 1000);
 }
 
-TEST_F(VerrousFichiers, LockOfAnotherProcessIsRefusedThenTakenOverWhenItDies)
+namespace {
+
+// A child process that takes the lock of doc and holds it until killed;
+// its pid once it holds it, else -1.
+pid_t DetenteurDuVerrou(const QString &doc)
 {
     int tube[2];
-    ASSERT_EQ(::pipe(tube), 0);
+    if (::pipe(tube) != 0)
+        return -1;
     const pid_t enfant = ::fork();
-    ASSERT_GE(enfant, 0);
     if (enfant == 0) {
         ::close(tube[0]);
-        const char ok = VerrouillerAccesAuFichier(Doc, 2) ? '1' : '0';
+        const char ok = VerrouillerAccesAuFichier(doc, 2) ? '1' : '0';
         (void)::write(tube[1], &ok, 1);
         ::alarm(30);  // never outlives a failed test
         ::pause();   // holds the lock until killed; never runs the parent's clean-up
@@ -125,9 +129,23 @@ TEST_F(VerrousFichiers, LockOfAnotherProcessIsRefusedThenTakenOverWhenItDies)
     }
     ::close(tube[1]);
     char ok = 0;
-    ASSERT_EQ(::read(tube[0], &ok, 1), 1);
+    const bool lu = enfant > 0 && ::read(tube[0], &ok, 1) == 1;
     ::close(tube[0]);
-    ASSERT_EQ(ok, '1');
+    if (lu && ok == '1')
+        return enfant;
+    if (enfant > 0) {
+        ::kill(enfant, SIGKILL);
+        ::waitpid(enfant, nullptr, 0);
+    }
+    return -1;
+}
+
+} // namespace
+
+TEST_F(VerrousFichiers, LockOfAnotherProcessIsRefusedThenTakenOverWhenItDies)
+{
+    const pid_t enfant = DetenteurDuVerrou(Doc);
+    ASSERT_GT(enfant, 0);
 
     QElapsedTimer t;
     t.start();
@@ -173,22 +191,8 @@ bool VerrouillerDansUnAutreProcessus(const QString &doc)
 TEST_F(VerrousFichiers, LockFileOfAnotherUserIsRefusedWhileHeldAndReplacedWhenStale)
 {
     QFile::setPermissions(Dir.path(), QFileDevice::Permissions(0x7777));
-    int tube[2];
-    ASSERT_EQ(::pipe(tube), 0);
-    const pid_t detenteur = ::fork();
-    ASSERT_GE(detenteur, 0);
-    if (detenteur == 0) {
-        ::close(tube[0]);
-        const char ok = VerrouillerAccesAuFichier(Doc, 2) ? '1' : '0';
-        (void)::write(tube[1], &ok, 1);
-        ::alarm(30);
-        ::pause();
-        ::_exit(0);
-    }
-    ::close(tube[1]);
-    char ok = 0;
-    ASSERT_EQ(::read(tube[0], &ok, 1), 1);
-    ::close(tube[0]);
+    const pid_t detenteur = DetenteurDuVerrou(Doc);
+    ASSERT_GT(detenteur, 0);
     EXPECT_FALSE(VerrouillerDansUnAutreProcessus(Doc));
     ::kill(detenteur, SIGKILL);
     ::waitpid(detenteur, nullptr, 0);
@@ -208,23 +212,8 @@ TEST_F(VerrousFichiers, ALockHeldElsewhereIsSeenWithoutTakingIt)
     EXPECT_FALSE(AccesTenuAilleurs(Doc));  // no lock file
     EXPECT_FALSE(QFile::exists(Verrou));
 
-    int tube[2];
-    ASSERT_EQ(::pipe(tube), 0);
-    const pid_t enfant = ::fork();
-    ASSERT_GE(enfant, 0);
-    if (enfant == 0) {
-        ::close(tube[0]);
-        const char ok = VerrouillerAccesAuFichier(Doc, 2) ? '1' : '0';
-        (void)::write(tube[1], &ok, 1);
-        ::alarm(30);
-        ::pause();
-        ::_exit(0);
-    }
-    ::close(tube[1]);
-    char ok = 0;
-    ASSERT_EQ(::read(tube[0], &ok, 1), 1);
-    ::close(tube[0]);
-    ASSERT_EQ(ok, '1');
+    const pid_t enfant = DetenteurDuVerrou(Doc);
+    ASSERT_GT(enfant, 0);
     EXPECT_TRUE(AccesTenuAilleurs(Doc));
     EXPECT_TRUE(AccesTenuAilleurs(Dir.filePath(QStringLiteral("PONT.ovr"))));  // the same lock file
     EXPECT_FALSE(DetientAccesAuFichier(Doc));
