@@ -6,6 +6,10 @@ set -euo pipefail
 paquets=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools
          qt6-image-formats-plugins
          libgl-dev libgtest-dev libgmock-dev libbenchmark-dev locales
+         # Qt's private GUI headers (and the libraries their CMake target
+         # names, libxkbcommon-dev among them): one test queues keys through
+         # the window system's own queue, which has no public interface
+         qt6-base-private-dev
          # a fixed-pitch font, so that the summary's columns line up
          fonts-dejavu-core
          # the fonts of a usual desktop, under which "Courier New" resolves

@@ -5,26 +5,19 @@
 // display pass asked for by a step still waiting), and with the idle moment
 // one key late; all must end the same, with what the person typed captured
 // and saved.
-#include "app/TFOrvane.h"
 #include "controls/TDataControl.h"
-#include "controls/TdcGenEdit.h"
 #include "controls/TdcMemo.h"
 #include "controls/TdcTabControl.h"
-#include "model/TDonneesAppli.h"
-#include "shared/Ansi.h"
 
 #include <QClipboard>
-#include <QFile>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QTest>
-#include <QWindow>
-#include <qpa/qwindowsysteminterface.h>
 
 #include <functional>
 #include <vector>
 
-#include "FenetrePrincipaleEssai.h"
+#include "SaisieCopieEssai.h"
 
 #include <gtest/gtest.h>
 
@@ -129,45 +122,9 @@ struct TSequence
 
 } // namespace
 
-class SaisieApresCommande : public FenetrePrincipale
+class SaisieApresCommande : public SaisieCopie
 {
 protected:
-    QString Chemin;
-
-    TdcGenEdit *Champ(const char *nom) const { return FOrvane->Champ(QString::fromLatin1(nom)); }
-    TdcGenEdit *Niveau() const { return Champ("GEdNivSolFini"); }
-    TdcGenEdit *Poids() const { return Champ("GEdPoiRempl"); }
-    static const TData &Base()
-    {
-        return FichPbActif->TabToCalcul(QStringLiteral("Base"))->DAP->Data;
-    }
-
-    // A fresh copy of the document of several cases, open.
-    void OuvrirCopie(const QString &nom)
-    {
-        if (!F)
-            Demarrer();
-        Chemin = Dir.filePath(nom + QStringLiteral(".OVR"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(ORVANE_EXAMPLES "/PlusieursCas.OVR"), Chemin));
-        QFile(Chemin).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        if (F->AcFichEnr->isEnabled())
-            D.ReponsesQuestion = { IDialogues::Non };
-        Ouvrir(Chemin);
-        ASSERT_TRUE(D.ReponsesQuestion.isEmpty());
-        ASSERT_NE(FichPbActif, nullptr);
-        ASSERT_EQ(FichPbActif->pathF, Chemin);
-        ASSERT_NE(Niveau(), nullptr);
-        ASSERT_NE(Poids(), nullptr);
-    }
-
-    QString Fichier() const
-    {
-        QFile f(Chemin);
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        return DepuisAnsi(f.readAll());
-    }
-
     // All a person sees and keeps: the editors, the caret, the cases, the
     // file on disk. Dates are left out: a run may cross
     // midnight.
@@ -370,37 +327,4 @@ TEST_F(SaisieApresCommande, KeysTypedRightAfterACommandLandAsAfterAnIdleMoment)
             EXPECT_EQ(Differences(etat, calme), "") << (r == Rafale ? "en rafale" : "en retard");
         }
     }
-}
-
-// A key the window system queued while a command runs waits for the end of
-// the command, though the command serves events while it waits (its busy
-// cursor): it lands on the value the undo put back, not in the middle.
-TEST_F(SaisieApresCommande, AKeyQueuedDuringACommandWaitsForItsEnd)
-{
-    OuvrirCopie(QStringLiteral("file"));
-    ASSERT_FALSE(HasFatalFailure());
-    SelectionnerOnglet(1);
-    TdcGenEdit *poids = Poids();
-    poids->setFocus();
-    poids->selectAll();
-    Repos();
-    ASSERT_EQ(Focus(), poids);
-    Texte(QStringLiteral("7"))[0].faire();
-    Repos();
-    ASSERT_TRUE(F->AcEditUndo->isEnabled());
-    QWindow *fenetre = F->windowHandle();
-    ASSERT_NE(fenetre, nullptr);
-    for (QEvent::Type t : { QEvent::KeyPress, QEvent::KeyRelease })
-        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-            fenetre, t, Qt::Key_4, Qt::NoModifier, QStringLiteral("4"));
-    F->AcEditUndo->trigger();
-    // The undo took the text typed; the key is still queued.
-    EXPECT_EQ(poids->text().toStdString(), "7");
-    EXPECT_TRUE(F->DC->Historique().Libelles(TModeleDataControl::URundo).isEmpty());
-    Repos();
-    EXPECT_EQ(poids->text().toStdString(), "4");
-    Touche(Qt::Key_Tab)[0].faire();
-    Repos();
-    EXPECT_EQ(Base().PoiVolRempl, 4.0);
-    EXPECT_EQ(F->DC->Historique().Libelles(TModeleDataControl::URundo).size(), 1);
 }

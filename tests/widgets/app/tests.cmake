@@ -7,6 +7,7 @@ list(APPEND ORVANE_TESTS
   FenetrePrincipalePagesTest.cpp
   FenetrePrincipaleSaisiesTest.cpp
   FenetrePrincipaleTouchesTest.cpp
+  SaisieCopieEssai.h
   SaisieApresCommandeTest.cpp
   DocumentEndommageFenetreTest.cpp
   CopiesSvgFenetreTest.cpp
