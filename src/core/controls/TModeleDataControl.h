@@ -47,6 +47,10 @@ public:
     TNotifyEvent OnFinAffichage;
     TNotifyEvent OnDebutLecture;
     TNotifyEvent OnFinLecture;
+    // A bound control's text changed outside a display pass, by whatever
+    // way (keys, input method, paste, drop, the control's menu): what the
+    // owner's commands may do has changed.
+    TNotifyEvent OnSaisie;
 
     // Label of the next undo record; empty: the first changed field's.
     QString URtext;

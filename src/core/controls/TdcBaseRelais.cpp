@@ -195,6 +195,12 @@ void TdcBaseRelais::TexteReformate(const QString &avant, const QString &apres)
         FTexteEnregistre = apres;
 }
 
+void TdcBaseRelais::SignalerSaisie()
+{
+    if (FDataControl && !FDataControl->AffichageEnCours() && FDataControl->OnSaisie)
+        FDataControl->OnSaisie();
+}
+
 bool TdcBaseRelais::Verifier(QString &raison) const
 {
     return !VerifierCdS || VerifierCdS(raison);

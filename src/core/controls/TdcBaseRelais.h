@@ -104,6 +104,9 @@ public:
     // The control rewrote a text already recorded in its own format (a field
     // being left): still no change.
     void TexteReformate(const QString &avant, const QString &apres);
+    // The control's text has just changed: tells the panel unless the panel
+    // itself is showing values.
+    void SignalerSaisie();
     // The control's text converts (true without a checker).
     bool Verifier(QString &raison) const;
     // The user gave up the text typed: it no longer counts as a change and

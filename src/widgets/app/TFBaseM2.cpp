@@ -325,14 +325,19 @@ bool TFBaseM2::SaisieEnCours() const
     return false;
 }
 
+void TFBaseM2::DemanderEtatCommandes()
+{
+    FMajCommandesDemandee = true;
+    TRepartiteurRepos::Instance().Demander();
+}
+
 bool TFBaseM2::eventFilter(QObject *o, QEvent *e)
 {
     // A field left with its text back as it showed records nothing: the
     // commands enabled while it was being typed are looked at again.
     if ((e->type() == QEvent::KeyPress || e->type() == QEvent::FocusOut) && FichPbActif && o->isWidgetType()
         && static_cast<QWidget *>(o)->window() == this) {
-        FMajCommandesDemandee = true;
-        TRepartiteurRepos::Instance().Demander();
+        DemanderEtatCommandes();
     }
     // The window's undo and redo outrank an editor's own text undo, which
     // claims the same keys: an override left unclaimed lets the shortcut take

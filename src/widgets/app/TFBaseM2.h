@@ -86,6 +86,8 @@ public:
     bool DebutAppli(bool dll);
     void AfficherTitre();
     void MajEtatCommandes();
+    // At the next idle moment, or before the next input event.
+    void DemanderEtatCommandes();
     // 'F' the data panel, 'T' the memo page, ' ' neither.
     void AfficherPanneau(QChar mode);
     void MajObjetsOnglets();

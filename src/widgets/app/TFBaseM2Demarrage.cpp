@@ -16,6 +16,7 @@
 #include "document/TFPropEdit.h"
 #include "document/TFichPb.h"
 #include "model/TDonneesAppli.h"
+#include "shared/Curseurs.h"
 #include "shared/Garde.h"
 #include "shared/StringUtils.h"
 #include "shared/WinRegFiche.h"
@@ -56,6 +57,7 @@ void TFBaseM2::ConnecterComposants()
         RafraichirOnglets();
     };
     connect(DC, &TDataControl::EtatURChange, this, Garde([this] { MajEtatCommandes(); }));
+    DC->OnSaisie = [this] { DemanderEtatCommandes(); };
 
     TC->OndcGetNouvelObjet = [](TObjTab *&ot) { ot = new TCalcul; };
     TC->OnSelectTab = [this](int ix, bool &ok) { TCSelectTab(ix, ok); };
@@ -89,6 +91,8 @@ void TFBaseM2::ConnecterComposants()
         Commande([this] {
             if (!FichPbActif)
                 return;
+            // A case of many voussoirs and passage points takes seconds.
+            TCurseurSablier sablier;
             MajObjetsOnglets();
             FichPbActif->CalculerTout();
             RafraichirOnglets();

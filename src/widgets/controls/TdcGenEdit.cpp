@@ -37,9 +37,15 @@ TdcGenEdit::TdcGenEdit(QWidget *parent)
         if (FBRel->URtext.isEmpty())
             FBRel->URtext = nom;
     });
+    // Composed text and the menu's cut come with no key press.
+    connect(this, &QLineEdit::textChanged, this, [this] { FBRel->SignalerSaisie(); });
 }
 
-TdcGenEdit::~TdcGenEdit() = default;
+TdcGenEdit::~TdcGenEdit()
+{
+    // The base's destruction may still change the text: the relay is gone.
+    disconnect(this, nullptr, this, nullptr);
+}
 
 TModeleDataControl *TdcGenEdit::DataControl() const
 {

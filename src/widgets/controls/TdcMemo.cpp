@@ -45,9 +45,15 @@ TdcMemo::TdcMemo(QWidget *parent)
         if (FBRel->URtext.isEmpty())
             FBRel->URtext = nom;
     });
+    // Composed text and the menu's cut come with no key press.
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { FBRel->SignalerSaisie(); });
 }
 
-TdcMemo::~TdcMemo() = default;
+TdcMemo::~TdcMemo()
+{
+    // The base's destruction may still change the text: the relay is gone.
+    disconnect(this, nullptr, this, nullptr);
+}
 
 TModeleDataControl *TdcMemo::DataControl() const
 {

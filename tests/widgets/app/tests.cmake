@@ -9,6 +9,7 @@ list(APPEND ORVANE_TESTS
   FenetrePrincipaleTouchesTest.cpp
   SaisieCopieEssai.h
   SaisieApresCommandeTest.cpp
+  SaisieSansToucheTest.cpp
   DocumentEndommageFenetreTest.cpp
   CopiesSvgFenetreTest.cpp
   CopieSvgATousMomentsTest.cpp
