@@ -519,6 +519,64 @@ TEST_F(DocFich, ACopyThatCannotBeReadBackIsStillThisRuns)
     }
 }
 
+// A link at the copy's name that leads nowhere is no copy of this run's, even
+// where this run's copy was: it is left as it is, nothing is made where it
+// leads (a write would go through it), and the copy goes beside it.
+TEST_F(DocFich, ADanglingLinkAtTheCopysNameIsLeftAlone)
+{
+    const struct
+    {
+        const char *quoi;
+        bool avant;       // there before the first copy, else put in its place
+        bool illisible;   // the copies cannot be read back
+    } lignes[] = {
+        {"there before the first copy", true, false},
+        {"put in place of this run's copy", false, false},
+        {"put in place of this run's copy, which could not be read back", false, true},
+    };
+    int n = 0;
+    for (const auto &l : lignes) {
+        SCOPED_TRACE(l.quoi);
+        const QString pont = Chemin(QStringLiteral("pont%1.OVR").arg(++n));
+        const QString svg = pont + QStringLiteral(".SVG");
+        const QString cote = pont + QStringLiteral(" (2).SVG");
+        const QString cible = Chemin(QStringLiteral("cible%1").arg(n));
+        const auto lier = [&] {
+            QFile::remove(svg);
+            ASSERT_TRUE(QFile::link(cible, svg));
+        };
+        OuvrirModifie(pont, "v0", QStringLiteral("A1"));
+        if (l.avant)
+            lier();
+        {
+            const TSansPrivileges utilisateur(Dir.path());
+            ASSERT_TRUE(utilisateur.Ok());
+            const TMasqueCreation masque(l.illisible ? EcritureSeule : 022);
+            for (const char *texte : {"A1", "A2", "A3"}) {
+                Doc->Texte = QString::fromUtf8(texte);
+                DF.TimerSvgAuto();
+                DF.PasseSauvegardeAuto();
+                if (!l.avant && Doc->Texte == QStringLiteral("A1")) {
+                    ASSERT_TRUE(QFileInfo(svg).isFile());
+                    lier();
+                }
+            }
+            EXPECT_EQ(QFile(cote).open(QIODevice::ReadOnly), !l.illisible);
+        }
+        EXPECT_EQ(QFileInfo(svg).symLinkTarget(), cible);
+        EXPECT_FALSE(QFileInfo::exists(cible));
+        EXPECT_EQ(Lire(cote), "A3");
+        EXPECT_FALSE(QFileInfo::exists(pont + QStringLiteral(" (3).SVG")));
+
+        DF.Fermer(false);
+        DF.FinAppli();
+        EXPECT_EQ(QFileInfo(svg).symLinkTarget(), cible);
+        EXPECT_FALSE(QFileInfo::exists(cible));
+        EXPECT_FALSE(QFileInfo::exists(cote));
+        EXPECT_TRUE(Dlg.Messages.isEmpty()) << Dlg.Messages.join(u'|').toStdString();
+    }
+}
+
 // A copy this run did not write may be all that is left of an earlier run's
 // work: kept through this run's copies and its end, said whenever its
 // document opens, and opened as any document.
