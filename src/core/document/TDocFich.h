@@ -181,7 +181,8 @@ private:
     int FConfigActive = 0;
     QString FFichierAide;
     QStringList FSLSVG;
-    // What this run last wrote at each name of FSLSVG: its bytes' SHA-256.
+    // What this run last wrote at each name of FSLSVG: its bytes' SHA-256, or
+    // a mark when they could not be read back.
     QHash<QString, QByteArray> FSvgEcrites;
     // This run's copies that became a document's path: the engineer's now.
     QStringList FSvgPrises;

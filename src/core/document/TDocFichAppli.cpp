@@ -36,6 +36,9 @@ QByteArray EmpreinteFichier(const QString &nom)
     return h.result();
 }
 
+// Noted for a copy written but not read back: no SHA-256 is one byte long.
+const QByteArray NonRelue = QByteArrayLiteral("?");
+
 } // namespace
 
 void TDocFich::DebutAppli(QChar modeInstance)
@@ -123,8 +126,14 @@ bool TDocFich::CopieEncoreNotre(const QString &nom) const
     const QFileInfo fi(nom);
     if (!fi.exists() && !fi.isSymLink())
         return true;
-    const QByteArray ecrit = FSvgEcrites.value(nom);
-    return !ecrit.isEmpty() && EmpreinteFichier(nom) == ecrit;
+    const auto ecrit = FSvgEcrites.constFind(nom);
+    if (ecrit == FSvgEcrites.cend())
+        return false;
+    // Its bytes unknown, and maybe unreadable at every look (a folder whose
+    // files cannot be read): only a file that is not a link can be ours.
+    if (*ecrit == NonRelue)
+        return fi.isFile() && !fi.isSymLink();
+    return EmpreinteFichier(nom) == *ecrit;
 }
 
 void TDocFich::CederCopiesPrises()
@@ -181,7 +190,8 @@ void TDocFich::SauvegarderAuto(TCtrlFic *rec)
         bool modif = false;
         OnEcrire(nom, rec, ModeCopieSvgAuto, rec->FCompDoUndo, ok, modif);
         if (ok) {
-            FSvgEcrites.insert(nom, EmpreinteFichier(nom));
+            const QByteArray empreinte = EmpreinteFichier(nom);
+            FSvgEcrites.insert(nom, empreinte.isEmpty() ? NonRelue : empreinte);
             if (rec->FCompDoUndo) {
                 rec->NbModifsFichierSvg = std::int32_t(std::uint32_t(
                     std::uint64_t(rec->FCompDoUndo->NbModifsFichierCumulees()) & 0xFFFFFFFFu));

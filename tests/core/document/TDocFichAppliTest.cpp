@@ -1,4 +1,5 @@
 #include "DocFichFixture.h"
+#include "SansPrivileges.h"
 
 #include "shared/Chemins.h"
 #include "shared/WinReg.h"
@@ -16,6 +17,22 @@ using namespace orvane;
 using namespace orvane::test;
 
 namespace {
+
+// The permission bits new files do not get, for a scope.
+class TMasqueCreation
+{
+public:
+    explicit TMasqueCreation(mode_t masque) : FAncien(::umask(masque)) {}
+    ~TMasqueCreation() { ::umask(FAncien); }
+    TMasqueCreation(const TMasqueCreation &) = delete;
+    TMasqueCreation &operator=(const TMasqueCreation &) = delete;
+
+private:
+    mode_t FAncien;
+};
+
+// Files its owner may write but not read.
+constexpr mode_t EcritureSeule = 0577;
 
 class TFichePrincipale : public IFicheReg
 {
@@ -438,6 +455,125 @@ TEST_F(DeuxExecutions, ACopyAnotherRunTookIsNeitherWrittenOverNorDeleted)
             VerrouB.reset();
             B.Fermer(false);
         }
+    }
+}
+
+// Where a copy can be written but not read back (new files get no read
+// permission, and a rewrite keeps the file's), its bytes are not known, yet it
+// is this run's: the same name period after period, deleted at the end, unless
+// another program holds it open.
+TEST_F(DocFich, ACopyThatCannotBeReadBackIsStillThisRuns)
+{
+    std::unique_ptr<TVerrouEtranger> verrou;
+    const struct
+    {
+        const char *quoi;
+        std::function<void(const QString &svg)> prendre;  // after the first copy
+        bool cedee;
+    } lignes[] = {
+        {"nobody touches it", [](const QString &) {}, false},
+        {"another program holds it open",
+         [&](const QString &svg) {
+             // its lock file readable, as that program's own mask makes it
+             const TMasqueCreation masque(022);
+             verrou = std::make_unique<TVerrouEtranger>(svg);
+             ASSERT_TRUE(verrou->Tenu());
+         },
+         true},
+    };
+    int n = 0;
+    for (const auto &l : lignes) {
+        SCOPED_TRACE(l.quoi);
+        const QString pont = Chemin(QStringLiteral("pont%1.OVR").arg(++n));
+        const QString svg = pont + QStringLiteral(".SVG");
+        const QString cote = pont + QStringLiteral(" (2).SVG");
+        OuvrirModifie(pont, "v0", QStringLiteral("A1"));
+        {
+            const TSansPrivileges utilisateur(Dir.path());
+            ASSERT_TRUE(utilisateur.Ok());
+            const TMasqueCreation masque(EcritureSeule);
+            for (const char *texte : {"A1", "A2", "A3"}) {
+                Doc->Texte = QString::fromUtf8(texte);
+                DF.TimerSvgAuto();
+                DF.PasseSauvegardeAuto();
+                QFile f(svg);
+                ASSERT_TRUE(f.exists());
+                ASSERT_FALSE(f.open(QIODevice::ReadOnly));  // the read-back fails for real
+                if (Doc->Texte == QStringLiteral("A1"))
+                    l.prendre(svg);
+            }
+        }
+        EXPECT_EQ(Lire(svg), l.cedee ? "A1" : "A3");
+        EXPECT_EQ(Lire(cote), l.cedee ? "A3" : "<absent>");
+        EXPECT_FALSE(QFileInfo::exists(pont + QStringLiteral(" (3).SVG")));
+        {
+            const TSansPrivileges utilisateur(Dir.path());
+            const TMasqueCreation masque(EcritureSeule);
+            DF.Fermer(false);
+            DF.FinAppli();
+        }
+        EXPECT_EQ(Lire(svg), l.cedee ? "A1" : "<absent>");
+        EXPECT_FALSE(QFileInfo::exists(cote));
+        EXPECT_TRUE(Dlg.Messages.isEmpty()) << Dlg.Messages.join(u'|').toStdString();
+        verrou.reset();
+    }
+}
+
+// A link at the copy's name that leads nowhere is no copy of this run's, even
+// where this run's copy was: it is left as it is, nothing is made where it
+// leads (a write would go through it), and the copy goes beside it.
+TEST_F(DocFich, ADanglingLinkAtTheCopysNameIsLeftAlone)
+{
+    const struct
+    {
+        const char *quoi;
+        bool avant;       // there before the first copy, else put in its place
+        bool illisible;   // the copies cannot be read back
+    } lignes[] = {
+        {"there before the first copy", true, false},
+        {"put in place of this run's copy", false, false},
+        {"put in place of this run's copy, which could not be read back", false, true},
+    };
+    int n = 0;
+    for (const auto &l : lignes) {
+        SCOPED_TRACE(l.quoi);
+        const QString pont = Chemin(QStringLiteral("pont%1.OVR").arg(++n));
+        const QString svg = pont + QStringLiteral(".SVG");
+        const QString cote = pont + QStringLiteral(" (2).SVG");
+        const QString cible = Chemin(QStringLiteral("cible%1").arg(n));
+        const auto lier = [&] {
+            QFile::remove(svg);
+            ASSERT_TRUE(QFile::link(cible, svg));
+        };
+        OuvrirModifie(pont, "v0", QStringLiteral("A1"));
+        if (l.avant)
+            lier();
+        {
+            const TSansPrivileges utilisateur(Dir.path());
+            ASSERT_TRUE(utilisateur.Ok());
+            const TMasqueCreation masque(l.illisible ? EcritureSeule : 022);
+            for (const char *texte : {"A1", "A2", "A3"}) {
+                Doc->Texte = QString::fromUtf8(texte);
+                DF.TimerSvgAuto();
+                DF.PasseSauvegardeAuto();
+                if (!l.avant && Doc->Texte == QStringLiteral("A1")) {
+                    ASSERT_TRUE(QFileInfo(svg).isFile());
+                    lier();
+                }
+            }
+            EXPECT_EQ(QFile(cote).open(QIODevice::ReadOnly), !l.illisible);
+        }
+        EXPECT_EQ(QFileInfo(svg).symLinkTarget(), cible);
+        EXPECT_FALSE(QFileInfo::exists(cible));
+        EXPECT_EQ(Lire(cote), "A3");
+        EXPECT_FALSE(QFileInfo::exists(pont + QStringLiteral(" (3).SVG")));
+
+        DF.Fermer(false);
+        DF.FinAppli();
+        EXPECT_EQ(QFileInfo(svg).symLinkTarget(), cible);
+        EXPECT_FALSE(QFileInfo::exists(cible));
+        EXPECT_FALSE(QFileInfo::exists(cote));
+        EXPECT_TRUE(Dlg.Messages.isEmpty()) << Dlg.Messages.join(u'|').toStdString();
     }
 }
 

@@ -1,3 +1,4 @@
+#include "SansPrivileges.h"
 #include "shared/Ansi.h"
 #include "shared/DialoguesScript.h"
 #include "shared/Systeme.h"
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -111,9 +114,16 @@ TEST_F(VerrousFichiers, MissingFolderFailsAtOnce)
 
 namespace {
 
-// A child process that takes the lock of doc and holds it until killed;
-// its pid once it holds it, else -1.
-pid_t DetenteurDuVerrou(const QString &doc)
+// Only a look at the lock file, as another process's AccesTenuAilleurs takes.
+bool RegarderVerrou(const QString &doc)
+{
+    const int fd = ::open(QFile::encodeName(NomFichierVerrou(doc)).constData(), O_RDONLY | O_CLOEXEC);
+    return fd >= 0 && ::flock(fd, LOCK_SH | LOCK_NB) == 0;  // fd stays open: the look lasts
+}
+
+// A child process that takes the lock of doc (or, with regard, only looks at
+// its lock file) and holds it until killed; its pid once it holds it, else -1.
+pid_t DetenteurDuVerrou(const QString &doc, bool regard = false)
 {
     int tube[2];
     if (::pipe(tube) != 0)
@@ -121,7 +131,7 @@ pid_t DetenteurDuVerrou(const QString &doc)
     const pid_t enfant = ::fork();
     if (enfant == 0) {
         ::close(tube[0]);
-        const char ok = VerrouillerAccesAuFichier(doc, 2) ? '1' : '0';
+        const char ok = (regard ? RegarderVerrou(doc) : VerrouillerAccesAuFichier(doc, 2)) ? '1' : '0';
         (void)::write(tube[1], &ok, 1);
         ::alarm(30);  // never outlives a failed test
         ::pause();   // holds the lock until killed; never runs the parent's clean-up
@@ -229,4 +239,32 @@ TEST_F(VerrousFichiers, ALockHeldElsewhereIsSeenWithoutTakingIt)
     ASSERT_TRUE(VerrouillerAccesAuFichier(Doc, 2));
     EXPECT_FALSE(AccesTenuAilleurs(Doc));
     EXPECT_FALSE(AccesTenuAilleurs(QString()));
+}
+
+// Another process's look is no hold: the lock file is seen free while the
+// other process looks at it.
+TEST_F(VerrousFichiers, ALookFromAnotherProcessIsNoHold)
+{
+    QFile f(Verrou);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));  // left by an owner that ended
+    f.close();
+    const pid_t enfant = DetenteurDuVerrou(Doc, true);
+    ASSERT_GT(enfant, 0);
+    EXPECT_FALSE(AccesTenuAilleurs(Doc));
+    ::kill(enfant, SIGKILL);
+    ::waitpid(enfant, nullptr, 0);
+}
+
+// A lock file this process may not read may be held: its document is left
+// alone rather than taken for free.
+TEST_F(VerrousFichiers, ALockFileThatCannotBeReadCountsAsHeld)
+{
+    QFile f(Verrou);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    ASSERT_TRUE(f.setPermissions(QFileDevice::Permissions()));
+    const test::TSansPrivileges utilisateur(Dir.path());
+    ASSERT_TRUE(utilisateur.Ok());
+    ASSERT_FALSE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(AccesTenuAilleurs(Doc));
 }
