@@ -38,20 +38,36 @@ void TRepartiteurRepos::Retirer(int id)
 
 void TRepartiteurRepos::Demander()
 {
-    if (!FMinuterie.isActive())
+    if (FAvantSaisie)
+        FReportee = true;
+    else if (!FMinuterie.isActive())
         FMinuterie.start();
 }
 
 void TRepartiteurRepos::Executer()
 {
     FMinuterie.stop();
+    FReportee = false;
     ExecuterJusqua(std::numeric_limits<int>::max());
 }
 
 void TRepartiteurRepos::ExecuterAvantSaisie()
 {
-    if (PassePrevue())
-        ExecuterJusqua(OrdreEtatCommandes);
+    // Idle work never runs halfway through other idle work: a handler that
+    // waits or shows a message turns the event loop, where the timer would
+    // start the whole pass, autosave included, and input would flush again.
+    if (FAvantSaisie || !PassePrevue())
+        return;
+    FMinuterie.stop();
+    FReportee = true;
+    FAvantSaisie = true;
+    ExecuterJusqua(OrdreEtatCommandes);
+    FAvantSaisie = false;
+    // The autosave keeps its idle moment (unless a pass ran by hand meanwhile).
+    if (FReportee) {
+        FReportee = false;
+        FMinuterie.start();
+    }
 }
 
 void TRepartiteurRepos::ExecuterJusqua(int ordreMax)

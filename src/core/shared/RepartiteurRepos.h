@@ -29,7 +29,7 @@ public:
 
     // Asks for an idle pass (coalesced).
     void Demander();
-    bool PassePrevue() const { return FMinuterie.isActive(); }
+    bool PassePrevue() const { return FMinuterie.isActive() || FReportee; }
     // Runs one pass now (cancels the planned one). A fault in a handler is
     // shown and the next handler runs.
     void Executer();
@@ -37,7 +37,8 @@ public:
     // state; the autosave keeps its idle moment. Called before each input
     // event: a key typed after a command must land on the editors and the
     // commands as that command left them, not be overwritten by a display
-    // pass that ran late, nor meet a command not yet enabled.
+    // pass that ran late, nor meet a command not yet enabled. The planned
+    // pass waits until it is over, even if a handler turns the event loop.
     void ExecuterAvantSaisie();
 
 private:
@@ -53,6 +54,10 @@ private:
     std::vector<TGestionnaire> FGestionnaires;
     QTimer FMinuterie;
     int FDernierId = 0;
+    // Inside ExecuterAvantSaisie: the planned pass is held back, its timer
+    // stopped, and started again afterwards.
+    bool FAvantSaisie = false;
+    bool FReportee = false;
 };
 
 } // namespace orvane

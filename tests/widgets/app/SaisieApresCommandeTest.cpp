@@ -8,6 +8,8 @@
 #include "controls/TDataControl.h"
 #include "controls/TdcMemo.h"
 #include "controls/TdcTabControl.h"
+#include "document/NomsDocument.h"
+#include "document/TDocFich.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -17,6 +19,7 @@
 #include <functional>
 #include <vector>
 
+#include "GestionnairesRepos.h"
 #include "SaisieCopieEssai.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +50,33 @@ TEtapes Touche(Qt::Key touche, Qt::KeyboardModifiers modificateurs = Qt::NoModif
         ASSERT_NE(w, nullptr);
         QTest::keyClick(w, touche, modificateurs);
     } } };
+}
+
+// Ctrl held down over several presses of a key, as a person undoes step
+// after step: one press of Ctrl, then each key pressed and released with it
+// held (the shortcut step first), then Ctrl released.
+TEtapes ControleTenu(Qt::Key touche, int fois)
+{
+    auto controle = [](bool presse) {
+        return TEtape{ [=] {
+                          QWidget *w = Focus();
+                          ASSERT_NE(w, nullptr);
+                          QTest::simulateEvent(w, presse, Qt::Key_Control,
+                              presse ? Qt::NoModifier : Qt::ControlModifier, QString(), false);
+                      },
+            false };
+    };
+    TEtapes etapes{ controle(true) };
+    for (int i = 0; i < fois; ++i)
+        etapes.push_back({ [=] {
+            QWidget *w = Focus();
+            ASSERT_NE(w, nullptr);
+            const QString texte(QChar::fromLatin1(QTest::keyToAscii(touche)));
+            QTest::simulateEvent(w, true, touche, Qt::ControlModifier, texte, false);
+            QTest::simulateEvent(w, false, touche, Qt::ControlModifier, texte, false);
+        } });
+    etapes.push_back(controle(false));
+    return etapes;
 }
 
 // Characters typed, one step each.
@@ -310,6 +340,20 @@ protected:
                         { "fichier", Fichier().contains(QStringLiteral("\r\n4.00 1800.00")) } });
                 },
                 1 },
+            // Each step taken back meets the fields as the one before left
+            // them, the second with no new press of Ctrl.
+            { "Ctrl tenu sur deux Z après deux champs laissés", 1, saisirNiveau,
+                Suite({ Texte(QStringLiteral("6.5")), Touche(Qt::Key_Tab), Texte(QStringLiteral("1003")),
+                    Touche(Qt::Key_Tab), ControleTenu(Qt::Key_Z, 2), enregistrer }),
+                [=, this] {
+                    return verifier({ { "niveau 5.55", Base().NivSolFini == 5.55 },
+                        { "poids 1800", Base().PoiVolRempl == 1800.0 },
+                        { "champs", Niveau()->text() == QStringLiteral("5.55")
+                                && Poids()->text() == QStringLiteral("1800") },
+                        { "fichier",
+                            Fichier().contains(QStringLiteral("\r\n5.55 1800.00 2300.00")) } });
+                },
+                0 },
         };
         return sequences;
     }
@@ -327,4 +371,49 @@ TEST_F(SaisieApresCommande, KeysTypedRightAfterACommandLandAsAfterAnIdleMoment)
             EXPECT_EQ(Differences(etat, calme), "") << (r == Rafale ? "en rafale" : "en retard");
         }
     }
+}
+
+// A copy falls due while the display pass a command asked for still waits,
+// and the person types before any idle moment: the keys run that pass, not
+// the copy, which waits for the idle moment and holds them.
+TEST_F(SaisieApresCommande, ACopyDueWaitsForTheIdleMomentAndHoldsTheKeysTypedBefore)
+{
+    OuvrirCopie(QStringLiteral("copie-due"));
+    ASSERT_FALSE(HasFatalFailure());
+    SelectionnerOnglet(1);
+    Niveau()->setFocus();
+    Niveau()->selectAll();
+    Repos();
+    const QString copie = NomCopieSvgAuto(F->DF->PathFichier(), QStringLiteral("OVR"));
+    ASSERT_FALSE(QFile::exists(copie));
+    // A Ctrl left down by an earlier test of this program reads, at start,
+    // as the key that resets the windows' places: not this test's concern.
+    D.Messages.clear();
+    const QString fichier = Fichier();
+    auto jouer = [](const TEtapes &etapes) {
+        for (const TEtape &e : etapes)
+            e.faire();
+    };
+
+    jouer(Suite({ Texte(QStringLiteral("6.5")), Touche(Qt::Key_Tab) }));
+    // The period ends, as the autosave timer ends it.
+    F->DF->TimerSvgAuto();
+    TRepartiteurRepos::Instance().Demander();
+    jouer(Texte(QStringLiteral("12")));
+    EXPECT_FALSE(QFile::exists(copie));
+    ASSERT_EQ(Focus(), Poids());
+    EXPECT_EQ(Poids()->text().toStdString(), "12");
+
+    TournerBoucle();
+    EXPECT_FALSE(TRepartiteurRepos::Instance().PassePrevue());
+    QFile f(copie);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString copiee = DepuisAnsi(f.readAll());
+    EXPECT_TRUE(copiee.contains(QStringLiteral("\r\n6.50 12.00 2300.00")))
+        << copiee.mid(copiee.indexOf(QStringLiteral("Pont plein cintre")), 60).toStdString();
+    // Still being typed, and the document itself untouched.
+    EXPECT_EQ(Focus(), Poids());
+    EXPECT_EQ(Poids()->text().toStdString(), "12");
+    EXPECT_EQ(Fichier(), fichier);
+    EXPECT_TRUE(D.Messages.isEmpty()) << D.Messages.join(u'/').toStdString();
 }

@@ -31,6 +31,8 @@
 
 #include <functional>
 
+#include "GestionnairesRepos.h"
+
 using namespace orvane;
 
 namespace {
@@ -79,6 +81,40 @@ TEST(RepartiteurReposQt, RequestsMakeOneCoalescedPassFromTheEventLoop)
     EXPECT_EQ(passes, 1);
     EXPECT_FALSE(r.PassePrevue());
     r.Retirer(id);
+}
+
+// The display pass run before input turns the event loop (a wait, a message)
+// and meets input there: the pass planned waits for the flush to end, then
+// runs whole, the autosave at last.
+TEST(RepartiteurReposQt, FlushBeforeInputIsNeverInterruptedByThePlannedPass)
+{
+    auto &r = TRepartiteurRepos::Instance();
+    GestionnairesRepos g;
+    int profondeur = 0;
+    bool prevueDedans = false;
+    g.Ajouter(TRepartiteurRepos::OrdreAffichage, [&] {
+        g.Journal << (profondeur ? QStringLiteral("affichage dans l'affichage") : QStringLiteral("affichage"));
+        if (profondeur++ == 0) {
+            r.ExecuterAvantSaisie();
+            TournerBoucle();
+        }
+        --profondeur;
+    });
+    g.Ajouter(TRepartiteurRepos::OrdreEtatCommandes, [&] {
+        g.Journal << (profondeur ? QStringLiteral("commandes dans l'affichage") : QStringLiteral("commandes"));
+        prevueDedans = r.PassePrevue();
+    });
+    g.Ajouter(TRepartiteurRepos::OrdreSauvegardeAuto,
+              [&] { g.Journal << (profondeur ? QStringLiteral("copie dans l'affichage") : QStringLiteral("copie")); });
+    r.Demander();
+    r.ExecuterAvantSaisie();
+    EXPECT_EQ(g.Lu(), "affichage | commandes");
+    EXPECT_TRUE(prevueDedans);
+    EXPECT_TRUE(r.PassePrevue());
+    g.Journal.clear();
+    TournerBoucle();
+    EXPECT_EQ(g.Lu(), "affichage | commandes | copie");
+    EXPECT_FALSE(r.PassePrevue());
 }
 
 TEST(Attente, WaitsServeTheEventLoop)
