@@ -25,9 +25,7 @@ TEST_F(FileSystemeFenetres, AKeyQueuedDuringACommandWaitsForItsEnd)
     ASSERT_FALSE(HasFatalFailure());
     SelectionnerOnglet(1);
     TdcGenEdit *poids = Poids();
-    poids->setFocus();
-    poids->selectAll();
-    Repos();
+    EntrerDans(poids);
     ASSERT_EQ(QApplication::focusWidget(), poids);
     QTest::keyClick(poids, '7');
     Repos();

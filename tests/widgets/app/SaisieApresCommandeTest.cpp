@@ -381,9 +381,7 @@ TEST_F(SaisieApresCommande, ACopyDueWaitsForTheIdleMomentAndHoldsTheKeysTypedBef
     OuvrirCopie(QStringLiteral("copie-due"));
     ASSERT_FALSE(HasFatalFailure());
     SelectionnerOnglet(1);
-    Niveau()->setFocus();
-    Niveau()->selectAll();
-    Repos();
+    EntrerDans(Niveau());
     const QString copie = NomCopieSvgAuto(F->DF->PathFichier(), QStringLiteral("OVR"));
     ASSERT_FALSE(QFile::exists(copie));
     // A Ctrl left down by an earlier test of this program reads, at start,

@@ -45,6 +45,14 @@ protected:
         ASSERT_NE(Poids(), nullptr);
     }
 
+    // The caret put in a field, its whole text selected, the display settled.
+    void EntrerDans(QLineEdit *champ)
+    {
+        champ->setFocus();
+        champ->selectAll();
+        Repos();
+    }
+
     QString Fichier() const
     {
         QFile f(Chemin);

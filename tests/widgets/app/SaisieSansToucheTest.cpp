@@ -109,9 +109,7 @@ TEST_F(SaisieSansTouche, TheEditorsMenuCutEnablesTheCommands)
     ASSERT_FALSE(HasFatalFailure());
     SelectionnerOnglet(1);
     QLineEdit *champ = Niveau();
-    champ->setFocus();
-    champ->selectAll();
-    Repos();
+    EntrerDans(champ);
     ASSERT_FALSE(F->AcFichEnr->isEnabled());
     std::unique_ptr<QMenu> menu(champ->createStandardContextMenu());
     QAction *couper = nullptr;
