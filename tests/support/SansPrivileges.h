@@ -10,7 +10,10 @@
 #include <QFile>
 #include <QString>
 
+#include <gtest/gtest.h>
+
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace orvane::test {
@@ -66,4 +69,29 @@ private:
     }
 };
 
+// Whether this process, being root, may become another user (a container may
+// give root no such power); tried in a child, which changes nothing here.
+inline bool RootPeutDevenirUnAutre()
+{
+    if (::geteuid() != 0)
+        return false;
+    const pid_t enfant = ::fork();
+    if (enfant == 0)
+        ::_exit(::setresgid(TSansPrivileges::Personne, TSansPrivileges::Personne, TSansPrivileges::Personne) == 0
+                        && ::setresuid(TSansPrivileges::Personne, TSansPrivileges::Personne,
+                                       TSansPrivileges::Personne) == 0
+                    ? 0
+                    : 1);
+    int etat = 0;
+    return enfant > 0 && ::waitpid(enfant, &etat, 0) == enfant && WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
+}
+
 } // namespace orvane::test
+
+// Root that cannot act as another user cannot meet the failures the test is
+// about (permission bits do not bind it): the test is skipped and says why. An
+// ordinary account meets them itself and goes on.
+#define ORVANE_PASSER_SANS_AUTRE_UTILISATEUR(utilisateur)                                               \
+    if ((utilisateur).Ok()) {                                                                         \
+    } else                                                                                            \
+        GTEST_SKIP() << "root cannot act as another user here: permission bits would not bind it"

@@ -3,6 +3,7 @@
 #include "document/NomsDocument.h"
 #include "document/RapportLecture.h"
 #include "document/TCtrlFic.h"
+#include "shared/Chemins.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -181,9 +182,14 @@ private:
     int FConfigActive = 0;
     QString FFichierAide;
     QStringList FSLSVG;
-    // What this run last wrote at each name of FSLSVG: its bytes' SHA-256, or
-    // a mark when they could not be read back.
-    QHash<QString, QByteArray> FSvgEcrites;
+    // What this run last wrote at a name of FSLSVG: its bytes' SHA-256 or,
+    // when they could not be read back, the file written, known without a read.
+    struct TCopieEcrite
+    {
+        QByteArray Empreinte;  // empty when not read back
+        TIdentiteFichier Identite;
+    };
+    QHash<QString, TCopieEcrite> FSvgEcrites;
     // This run's copies that became a document's path: the engineer's now.
     QStringList FSvgPrises;
     // This run's copies another run rewrote or holds: never written again.

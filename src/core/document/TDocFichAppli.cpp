@@ -36,9 +36,6 @@ QByteArray EmpreinteFichier(const QString &nom)
     return h.result();
 }
 
-// Noted for a copy written but not read back: no SHA-256 is one byte long.
-const QByteArray NonRelue = QByteArrayLiteral("?");
-
 } // namespace
 
 void TDocFich::DebutAppli(QChar modeInstance)
@@ -126,14 +123,16 @@ bool TDocFich::CopieEncoreNotre(const QString &nom) const
     const QFileInfo fi(nom);
     if (!fi.exists() && !fi.isSymLink())
         return true;
+    // Nothing written there (the write failed): whatever came since is not ours.
     const auto ecrit = FSvgEcrites.constFind(nom);
     if (ecrit == FSvgEcrites.cend())
         return false;
     // Its bytes unknown, and maybe unreadable at every look (a folder whose
-    // files cannot be read): only a file that is not a link can be ours.
-    if (*ecrit == NonRelue)
-        return fi.isFile() && !fi.isSymLink();
-    return EmpreinteFichier(nom) == *ecrit;
+    // files cannot be read): only the very file written can be ours, not
+    // another put in its place, nor a link.
+    if (ecrit->Empreinte.isEmpty())
+        return ecrit->Identite.Fichier && IdentiteFichier(nom) == ecrit->Identite;
+    return EmpreinteFichier(nom) == ecrit->Empreinte;
 }
 
 void TDocFich::CederCopiesPrises()
@@ -190,8 +189,10 @@ void TDocFich::SauvegarderAuto(TCtrlFic *rec)
         bool modif = false;
         OnEcrire(nom, rec, ModeCopieSvgAuto, rec->FCompDoUndo, ok, modif);
         if (ok) {
-            const QByteArray empreinte = EmpreinteFichier(nom);
-            FSvgEcrites.insert(nom, empreinte.isEmpty() ? NonRelue : empreinte);
+            TCopieEcrite ecrite{EmpreinteFichier(nom), {}};
+            if (ecrite.Empreinte.isEmpty())
+                ecrite.Identite = IdentiteFichier(nom);
+            FSvgEcrites.insert(nom, ecrite);
             if (rec->FCompDoUndo) {
                 rec->NbModifsFichierSvg = std::int32_t(std::uint32_t(
                     std::uint64_t(rec->FCompDoUndo->NbModifsFichierCumulees()) & 0xFFFFFFFFu));

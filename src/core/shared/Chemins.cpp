@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <sys/stat.h>
+
 namespace orvane {
 
 namespace {
@@ -146,6 +148,22 @@ bool MemeFichier(const QString &a, const QString &b)
     };
     std::error_code erreur;
     return std::filesystem::equivalent(chemin(a), chemin(b), erreur) && !erreur;
+}
+
+TIdentiteFichier IdentiteFichier(const QString &nom)
+{
+    TIdentiteFichier id;
+    struct stat st {};
+    // lstat: a link put at the name is not the file it leads to.
+    if (nom.isEmpty() || ::lstat(QFile::encodeName(nom).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return id;
+    id.Fichier = true;
+    id.Peripherique = static_cast<unsigned long long>(st.st_dev);
+    id.Inode = static_cast<unsigned long long>(st.st_ino);
+    id.Taille = static_cast<long long>(st.st_size);
+    id.EcritureS = static_cast<long long>(st.st_mtim.tv_sec);
+    id.EcritureNs = static_cast<long long>(st.st_mtim.tv_nsec);
+    return id;
 }
 
 int ListerFichiers(const QString &masque, int attributs, QString &liste)

@@ -29,6 +29,22 @@ bool EstEnLectureSeule(const QString &nom);
 // letter case on a file system that ignores it, hard links.
 bool MemeFichier(const QString &a, const QString &b);
 
+// Which file a name holds, known without reading it: device, inode, size and
+// last write. The change time is left out: a chmod moves it. A name that holds
+// no plain file (nothing, a link, a folder) has no identity (Fichier false).
+struct TIdentiteFichier
+{
+    bool Fichier = false;
+    unsigned long long Peripherique = 0;
+    unsigned long long Inode = 0;
+    long long Taille = 0;
+    long long EcritureS = 0;
+    long long EcritureNs = 0;
+
+    bool operator==(const TIdentiteFichier &) const = default;
+};
+TIdentiteFichier IdentiteFichier(const QString &nom);
+
 // Attributes of ListerFichiers (the platform's values).
 constexpr int faLectureSeule = 0x01;
 constexpr int faCache = 0x02;

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -149,10 +150,17 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(contenu);
     }
+    // Read as the file's owner may: one written under a mask that takes the
+    // read bit away is given it first (root would not need it).
     static QByteArray Lire(const QString &chemin)
     {
         QFile f(chemin);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+        if (!f.open(QIODevice::ReadOnly)) {
+            if (!QFileInfo(chemin).isFile() || !f.setPermissions(f.permissions() | QFileDevice::ReadOwner)
+                || !f.open(QIODevice::ReadOnly))
+                return QByteArray("<absent>");
+        }
+        return f.readAll();
     }
 
     // Opens chemin holding contenu; the document is then edited to modifie.

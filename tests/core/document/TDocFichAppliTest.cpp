@@ -5,11 +5,13 @@
 #include "shared/WinReg.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 
 #include <functional>
 
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -460,18 +462,26 @@ TEST_F(DeuxExecutions, ACopyAnotherRunTookIsNeitherWrittenOverNorDeleted)
 
 // Where a copy can be written but not read back (new files get no read
 // permission, and a rewrite keeps the file's), its bytes are not known, yet it
-// is this run's: the same name period after period, deleted at the end, unless
-// another program holds it open.
-TEST_F(DocFich, ACopyThatCannotBeReadBackIsStillThisRuns)
+// is this run's: the same name period after period, deleted at the end. Only
+// the very file written is, though: another put at its name, a link or a
+// folder there, or a file come where the write failed, is someone else's,
+// kept as it is, and the copy goes beside it.
+TEST_F(DeuxExecutions, ACopyThatCannotBeReadBackIsThisRunsWhileItIsTheFileWritten)
 {
     std::unique_ptr<TVerrouEtranger> verrou;
+    const auto ecrireAutre = [this](const QString &nom) { Ecrire(nom, "fichier d'un autre"); };
     const struct
     {
         const char *quoi;
-        std::function<void(const QString &svg)> prendre;  // after the first copy
+        std::function<void(const QString &svg)> prendre;  // after the first period
         bool cedee;
+        bool echec = false;  // the first write fails (disk full)
     } lignes[] = {
         {"nobody touches it", [](const QString &) {}, false},
+        // The change time moves, not the file.
+        {"its owner gives it read permission",
+         [](const QString &svg) { ASSERT_TRUE(QFile::setPermissions(svg, QFile::ReadOwner | QFile::WriteOwner)); },
+         false},
         {"another program holds it open",
          [&](const QString &svg) {
              // its lock file readable, as that program's own mask makes it
@@ -480,6 +490,41 @@ TEST_F(DocFich, ACopyThatCannotBeReadBackIsStillThisRuns)
              ASSERT_TRUE(verrou->Tenu());
          },
          true},
+        {"the read fault passes, and another run opens it, saves it and closes it",
+         [this](const QString &svg) {
+             ASSERT_TRUE(QFile::setPermissions(svg, QFile::ReadOwner | QFile::WriteOwner));
+             OuvrirDansB(svg, QStringLiteral("mots de B"));
+             EnregistrerDansB();
+             ASSERT_TRUE(B.Fermer(true));
+         },
+         true},
+        {"another program renames its own file onto it",
+         [&](const QString &svg) {
+             const QString autre = svg + QStringLiteral(".tmp");
+             ecrireAutre(autre);
+             ASSERT_EQ(::rename(QFile::encodeName(autre).constData(), QFile::encodeName(svg).constData()), 0);
+         },
+         true},
+        {"a link to another file is put in its place",
+         [&](const QString &svg) {
+             const QString cible = svg + QStringLiteral(".cible");
+             ecrireAutre(cible);
+             ASSERT_TRUE(QFile::remove(svg));
+             ASSERT_TRUE(QFile::link(cible, svg));
+         },
+         true},
+        {"a folder is put in its place",
+         [](const QString &svg) {
+             ASSERT_TRUE(QFile::remove(svg));
+             ASSERT_TRUE(QDir().mkdir(svg));
+         },
+         true},
+        {"its write failed, then another program's file comes there",
+         [&](const QString &svg) {
+             ASSERT_FALSE(QFileInfo::exists(svg));
+             ecrireAutre(svg);
+         },
+         true, true},
     };
     int n = 0;
     for (const auto &l : lignes) {
@@ -488,22 +533,44 @@ TEST_F(DocFich, ACopyThatCannotBeReadBackIsStillThisRuns)
         const QString svg = pont + QStringLiteral(".SVG");
         const QString cote = pont + QStringLiteral(" (2).SVG");
         OuvrirModifie(pont, "v0", QStringLiteral("A1"));
+        Dlg.Messages.clear();
+        QByteArray pris;
+        QString lien;
+        bool dossier = false;
         {
             const TSansPrivileges utilisateur(Dir.path());
-            ASSERT_TRUE(utilisateur.Ok());
+            ORVANE_PASSER_SANS_AUTRE_UTILISATEUR(utilisateur);
             const TMasqueCreation masque(EcritureSeule);
             for (const char *texte : {"A1", "A2", "A3"}) {
-                Doc->Texte = QString::fromUtf8(texte);
-                DF.TimerSvgAuto();
-                DF.PasseSauvegardeAuto();
-                QFile f(svg);
-                ASSERT_TRUE(f.exists());
-                ASSERT_FALSE(f.open(QIODevice::ReadOnly));  // the read-back fails for real
-                if (Doc->Texte == QStringLiteral("A1"))
-                    l.prendre(svg);
+                const bool premiere = qstrcmp(texte, "A1") == 0;
+                EchecEcriture = premiere && l.echec;
+                PeriodeDeA(texte);
+                EchecEcriture = false;
+                if (!premiere)
+                    continue;
+                if (!l.echec) {
+                    QFile f(svg);
+                    ASSERT_TRUE(f.exists());
+                    ASSERT_FALSE(f.open(QIODevice::ReadOnly));  // the read-back fails for real
+                }
+                l.prendre(svg);
+                lien = QFileInfo(svg).symLinkTarget();
+                dossier = QFileInfo(svg).isDir();
+                if (l.cedee)
+                    pris = Lire(svg);
             }
         }
-        EXPECT_EQ(Lire(svg), l.cedee ? "A1" : "A3");
+        const auto laisse = [&] {
+            if (l.cedee) {
+                EXPECT_EQ(Lire(svg), pris);
+                EXPECT_EQ(QFileInfo(svg).symLinkTarget(), lien);
+                EXPECT_EQ(QFileInfo(svg).isDir(), dossier);
+            }
+        };
+        laisse();
+        if (!l.cedee) {
+            EXPECT_EQ(Lire(svg), "A3");
+        }
         EXPECT_EQ(Lire(cote), l.cedee ? "A3" : "<absent>");
         EXPECT_FALSE(QFileInfo::exists(pont + QStringLiteral(" (3).SVG")));
         {
@@ -512,9 +579,13 @@ TEST_F(DocFich, ACopyThatCannotBeReadBackIsStillThisRuns)
             DF.Fermer(false);
             DF.FinAppli();
         }
-        EXPECT_EQ(Lire(svg), l.cedee ? "A1" : "<absent>");
+        laisse();
+        if (!l.cedee) {
+            EXPECT_FALSE(QFileInfo::exists(svg) || QFileInfo(svg).isSymLink());
+        }
         EXPECT_FALSE(QFileInfo::exists(cote));
-        EXPECT_TRUE(Dlg.Messages.isEmpty()) << Dlg.Messages.join(u'|').toStdString();
+        EXPECT_EQ(Dlg.Messages, l.echec ? QStringList{"erreur à la sauvegarde automatique"} : QStringList())
+            << Dlg.Messages.join(u'|').toStdString();
         verrou.reset();
     }
 }
@@ -550,7 +621,7 @@ TEST_F(DocFich, ADanglingLinkAtTheCopysNameIsLeftAlone)
             lier();
         {
             const TSansPrivileges utilisateur(Dir.path());
-            ASSERT_TRUE(utilisateur.Ok());
+            ORVANE_PASSER_SANS_AUTRE_UTILISATEUR(utilisateur);
             const TMasqueCreation masque(l.illisible ? EcritureSeule : 022);
             for (const char *texte : {"A1", "A2", "A3"}) {
                 Doc->Texte = QString::fromUtf8(texte);

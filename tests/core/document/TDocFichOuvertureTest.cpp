@@ -125,7 +125,7 @@ TEST_F(DocFich, AReadOnlyFileOpensOnlyWhenTheUserAgrees)
     Ecrire(Chemin("ro.OVR"), "r");
     QFile::setPermissions(Chemin("ro.OVR"), QFile::ReadOwner);
     const TSansPrivileges utilisateur(Dir.path());
-    ASSERT_TRUE(utilisateur.Ok());
+    ORVANE_PASSER_SANS_AUTRE_UTILISATEUR(utilisateur);
     ASSERT_FALSE(QFileInfo(Chemin("ro.OVR")).isWritable());
 
     Dlg.ReponsesConfirmer = {false};
@@ -161,7 +161,7 @@ TEST_F(DocFich, ADocumentWhoseLockCannotBeMadeSaysWhyWhenOfferedReadOnly)
     QFile::setPermissions(Chemin("ro"), QFile::ReadOwner | QFile::ExeOwner);
     {
         const TSansPrivileges utilisateur(Dir.path());
-        ASSERT_TRUE(utilisateur.Ok());
+        ORVANE_PASSER_SANS_AUTRE_UTILISATEUR(utilisateur);
         Dlg.ReponsesConfirmer = {true};
         EXPECT_TRUE(DF.Ouvrir(Chemin("ro/pont.OVR")));
     }

@@ -121,7 +121,7 @@ TEST_F(DocFich, ASaveIntoAReadOnlyFolderFailsAndLeavesTheOldFile)
     OuvrirModifie(doc, "v1", QStringLiteral("v2"));
     QFile::setPermissions(Chemin("ro"), QFile::ReadOwner | QFile::ExeOwner);
     const TSansPrivileges utilisateur(Dir.path());
-    ASSERT_TRUE(utilisateur.Ok());
+    ORVANE_PASSER_SANS_AUTRE_UTILISATEUR(utilisateur);
     ASSERT_FALSE(QFile(Chemin("ro/essai")).open(QIODevice::WriteOnly));
     EXPECT_FALSE(DF.Enregistrer());
     QFile::setPermissions(Chemin("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -223,7 +223,7 @@ TEST_F(DocFich, ASaveAsWhoseLockCannotBeCreatedReportsWhy)
         {
             QFile::setPermissions(Chemin("ro"), QFile::ReadOwner | QFile::ExeOwner);
             const TSansPrivileges utilisateur(Dir.path());
-            ASSERT_TRUE(utilisateur.Ok());
+            ORVANE_PASSER_SANS_AUTRE_UTILISATEUR(utilisateur);
             EXPECT_FALSE(DF.EnregistrerSous());
         }
         QFile::setPermissions(Chemin("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

@@ -110,7 +110,7 @@ TEST(FichiersTexte, FichierIllisibleEchoueAussitot)
     Ecrire(chemin, "abc");
     QFile::setPermissions(chemin, QFileDevice::Permissions());
     const test::TSansPrivileges utilisateur(dossier.path());
-    ASSERT_TRUE(utilisateur.Ok());
+    ORVANE_PASSER_SANS_AUTRE_UTILISATEUR(utilisateur);
     ASSERT_FALSE(QFile(chemin).open(QIODevice::ReadOnly));
     QElapsedTimer chrono;
     chrono.start();

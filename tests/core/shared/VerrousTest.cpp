@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -200,6 +201,8 @@ bool VerrouillerDansUnAutreProcessus(const QString &doc)
 
 TEST_F(VerrousFichiers, LockFileOfAnotherUserIsRefusedWhileHeldAndReplacedWhenStale)
 {
+    if (::geteuid() == 0 && !test::RootPeutDevenirUnAutre())
+        GTEST_SKIP() << "root cannot act as another user here: the other user's process cannot be made";
     QFile::setPermissions(Dir.path(), QFileDevice::Permissions(0x7777));
     const pid_t detenteur = DetenteurDuVerrou(Doc);
     ASSERT_GT(detenteur, 0);
@@ -255,16 +258,29 @@ TEST_F(VerrousFichiers, ALookFromAnotherProcessIsNoHold)
     ::waitpid(enfant, nullptr, 0);
 }
 
-// A lock file this process may not read may be held: its document is left
-// alone rather than taken for free.
-TEST_F(VerrousFichiers, ALockFileThatCannotBeReadCountsAsHeld)
+// A lock file this process cannot open may be held: its document is left
+// alone rather than taken for free, whatever stops the open (no read
+// permission, a link that leads back to itself).
+TEST_F(VerrousFichiers, ALockFileThatCannotBeOpenedCountsAsHeld)
 {
-    QFile f(Verrou);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.close();
-    ASSERT_TRUE(f.setPermissions(QFileDevice::Permissions()));
-    const test::TSansPrivileges utilisateur(Dir.path());
-    ASSERT_TRUE(utilisateur.Ok());
-    ASSERT_FALSE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(AccesTenuAilleurs(Doc));
+    {
+        SCOPED_TRACE("a link to itself");
+        ASSERT_EQ(::symlink(QFile::encodeName(Verrou).constData(), QFile::encodeName(Verrou).constData()), 0);
+        const int fd = ::open(QFile::encodeName(Verrou).constData(), O_RDONLY | O_CLOEXEC);
+        ASSERT_LT(fd, 0);
+        ASSERT_EQ(errno, ELOOP);
+        EXPECT_TRUE(AccesTenuAilleurs(Doc));
+        ASSERT_TRUE(QFile::remove(Verrou));
+    }
+    {
+        SCOPED_TRACE("no read permission");
+        QFile f(Verrou);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        ASSERT_TRUE(f.setPermissions(QFileDevice::Permissions()));
+        const test::TSansPrivileges utilisateur(Dir.path());
+        ORVANE_PASSER_SANS_AUTRE_UTILISATEUR(utilisateur);
+        ASSERT_FALSE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(AccesTenuAilleurs(Doc));
+    }
 }
