@@ -36,9 +36,35 @@ void TRepartiteurRepos::Retirer(int id)
     std::erase_if(FGestionnaires, [id](const TGestionnaire &g) { return g.Id == id; });
 }
 
+// Marks a pass as running for its lifetime, and on its way out, however it
+// ends (a fault leaving it included), starts the timer for what was asked
+// meanwhile: otherwise no pass would ever run again.
+class TRepartiteurRepos::TPasseEnCours
+{
+public:
+    explicit TPasseEnCours(TRepartiteurRepos &r)
+        : FR(r)
+    {
+        FR.FEnCours = true;
+    }
+    ~TPasseEnCours()
+    {
+        FR.FEnCours = false;
+        if (FR.FReportee) {
+            FR.FReportee = false;
+            FR.FMinuterie.start();
+        }
+    }
+    TPasseEnCours(const TPasseEnCours &) = delete;
+    TPasseEnCours &operator=(const TPasseEnCours &) = delete;
+
+private:
+    TRepartiteurRepos &FR;
+};
+
 void TRepartiteurRepos::Demander()
 {
-    if (FAvantSaisie)
+    if (FEnCours)
         FReportee = true;
     else if (!FMinuterie.isActive())
         FMinuterie.start();
@@ -46,28 +72,25 @@ void TRepartiteurRepos::Demander()
 
 void TRepartiteurRepos::Executer()
 {
+    if (FEnCours) {
+        FReportee = true;
+        return;
+    }
     FMinuterie.stop();
     FReportee = false;
+    const TPasseEnCours passe(*this);
     ExecuterJusqua(std::numeric_limits<int>::max());
 }
 
 void TRepartiteurRepos::ExecuterAvantSaisie()
 {
-    // Idle work never runs halfway through other idle work: a handler that
-    // waits or shows a message turns the event loop, where the timer would
-    // start the whole pass, autosave included, and input would flush again.
-    if (FAvantSaisie || !PassePrevue())
+    if (FEnCours || !PassePrevue())
         return;
     FMinuterie.stop();
+    // The autosave keeps its idle moment: the whole pass follows the flush.
     FReportee = true;
-    FAvantSaisie = true;
+    const TPasseEnCours passe(*this);
     ExecuterJusqua(OrdreEtatCommandes);
-    FAvantSaisie = false;
-    // The autosave keeps its idle moment (unless a pass ran by hand meanwhile).
-    if (FReportee) {
-        FReportee = false;
-        FMinuterie.start();
-    }
 }
 
 void TRepartiteurRepos::ExecuterJusqua(int ordreMax)

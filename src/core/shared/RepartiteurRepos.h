@@ -27,11 +27,13 @@ public:
     int Ajouter(int ordre, std::function<void()> gestionnaire);
     void Retirer(int id);
 
-    // Asks for an idle pass (coalesced).
+    // Asks for an idle pass (coalesced). Asked while a pass runs, it is only
+    // noted: the timer starts when that pass is over.
     void Demander();
     bool PassePrevue() const { return FMinuterie.isActive() || FReportee; }
     // Runs one pass now (cancels the planned one). A fault in a handler is
-    // shown and the next handler runs.
+    // shown and the next handler runs. Called while a pass runs, it runs
+    // nothing and a whole pass follows that one.
     void Executer();
     // Runs now, when a pass is planned, the handlers up to the commands'
     // state; the autosave keeps its idle moment. Called before each input
@@ -44,6 +46,7 @@ public:
 private:
     TRepartiteurRepos();
     void ExecuterJusqua(int ordreMax);
+    class TPasseEnCours;
 
     struct TGestionnaire
     {
@@ -54,9 +57,12 @@ private:
     std::vector<TGestionnaire> FGestionnaires;
     QTimer FMinuterie;
     int FDernierId = 0;
-    // Inside ExecuterAvantSaisie: the planned pass is held back, its timer
-    // stopped, and started again afterwards.
-    bool FAvantSaisie = false;
+    // A pass (the timer's, by hand or before input) is running: idle work
+    // never runs halfway through other idle work, which a handler that shows
+    // a message or waits would otherwise let the timer or input start.
+    bool FEnCours = false;
+    // A pass asked for while one runs (the planned pass held back by the
+    // flush before input among them): the timer starts when it is over.
     bool FReportee = false;
 };
 

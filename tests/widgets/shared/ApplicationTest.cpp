@@ -22,8 +22,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <new>
+#include <utility>
 
 #include "GestionnairesRepos.h"
 
@@ -164,4 +167,92 @@ TEST(Application, InputRunsThePlannedDisplayPassFirstButNotTheAutosave)
         EXPECT_EQ(g.Lu(), "affichage | commandes | copie");
         EXPECT_FALSE(r.PassePrevue());
     }
+}
+
+// A fault leaves the pass: a handler's fault whose message cannot be shown
+// (no memory left for the box). It is shown where the event arrived, and the
+// idle work goes on after it, the autosave included: the pass held back by
+// the flush before input, then any pass asked for.
+TEST(Application, AFaultLeavingAnIdlePassLeavesTheIdleWorkGoingOn)
+{
+    auto &r = TRepartiteurRepos::Instance();
+    const struct
+    {
+        const char *Nom;
+        std::function<void(QStringList &)> Lancer;
+        bool PrevueApres;
+    } lignes[] = {
+        {"avant une saisie",
+         [&r](QStringList &journal) {
+             Destinataire d(QEvent::KeyPress, journal);
+             QKeyEvent e(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+             r.Demander();
+             QApplication::sendEvent(&d, &e);
+         },
+         true},
+        {"passe de la minuterie",
+         [&r](QStringList &) {
+             r.Demander();
+             TournerBoucle();
+         },
+         false},
+    };
+    for (const auto &l : lignes) {
+        SCOPED_TRACE(l.Nom);
+        TDialoguesScriptPortee dialogues;
+        GestionnairesRepos g;
+        bool panneAffichage = true;
+        bool panneMessage = true;
+        dialogues.PendantMessage = [&](const QString &) {
+            if (std::exchange(panneMessage, false))
+                throw std::bad_alloc();
+        };
+        g.Ajouter(TRepartiteurRepos::OrdreAffichage, [&] {
+            g.Journal << QStringLiteral("affichage");
+            if (std::exchange(panneAffichage, false))
+                throw EErreur(QStringLiteral("Affichage impossible"));
+        });
+        g.Ajouter(TRepartiteurRepos::OrdreEtatCommandes, QStringLiteral("commandes"));
+        g.Ajouter(TRepartiteurRepos::OrdreSauvegardeAuto, QStringLiteral("copie"));
+        l.Lancer(g.Journal);
+        EXPECT_EQ(g.Lu(), "affichage");
+        EXPECT_EQ(dialogues.Messages,
+                  (QStringList{QStringLiteral("Affichage impossible"), QStringLiteral("Mémoire insuffisante")}));
+        EXPECT_EQ(r.PassePrevue(), l.PrevueApres);
+        for (int i = 0; i < 2; ++i) {
+            g.Journal.clear();
+            r.Demander();
+            TournerBoucle();
+            EXPECT_EQ(g.Lu(), "affichage | commandes | copie");
+            EXPECT_FALSE(r.PassePrevue());
+        }
+    }
+}
+
+// The display pass run before input deletes the input's receiver, and
+// another object is built in its storage, at its very address: the input is
+// dropped, not delivered to the newcomer.
+TEST(Application, InputWhoseReceiverThePassDeletedGoesToNoObjectBuiltInItsPlace)
+{
+    auto &r = TRepartiteurRepos::Instance();
+    GestionnairesRepos g;
+    alignas(Destinataire) std::byte zone[sizeof(Destinataire)];
+    Destinataire *d = new (zone) Destinataire(QEvent::KeyPress, g.Journal);
+    QObject *const cible = d;
+    bool remplace = false;
+    g.Ajouter(TRepartiteurRepos::OrdreAffichage, [&] {
+        g.Journal << QStringLiteral("affichage");
+        if (std::exchange(remplace, true))
+            return;
+        d->~Destinataire();
+        d = new (zone) Destinataire(QEvent::KeyPress, g.Journal);
+    });
+    g.Ajouter(TRepartiteurRepos::OrdreEtatCommandes, QStringLiteral("commandes"));
+    r.Demander();
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+    QApplication::sendEvent(cible, &e);
+    ASSERT_TRUE(remplace);
+    ASSERT_EQ(static_cast<QObject *>(d), cible);
+    EXPECT_EQ(g.Lu(), "affichage | commandes");
+    d->~Destinataire();
 }

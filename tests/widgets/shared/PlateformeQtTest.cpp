@@ -30,6 +30,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "GestionnairesRepos.h"
 
@@ -115,6 +117,66 @@ TEST(RepartiteurReposQt, FlushBeforeInputIsNeverInterruptedByThePlannedPass)
     TournerBoucle();
     EXPECT_EQ(g.Lu(), "affichage | commandes | copie");
     EXPECT_FALSE(r.PassePrevue());
+}
+
+// A handler's fault is shown in a message box, whose event loop serves the
+// timer and input: no idle work runs inside the pass that showed it, however
+// that pass started and whatever comes in meanwhile; what was asked runs
+// once, whole, after it.
+TEST(RepartiteurReposQt, IdleWorkNeverRunsHalfwayThroughAnother)
+{
+    auto &r = TRepartiteurRepos::Instance();
+    const struct
+    {
+        const char *Nom;
+        std::function<void()> Lancer;
+        const char *Lancee;
+    } passes[] = {
+        {"passe de la minuterie", [&r] { r.Demander(); TournerBoucle(); }, "affichage | commandes | copie"},
+        {"avant une saisie", [&r] { r.Demander(); r.ExecuterAvantSaisie(); }, "affichage | commandes"},
+        {"passe à la main", [&r] { r.Executer(); }, "affichage | commandes | copie"},
+    };
+    const struct
+    {
+        const char *Nom;
+        std::function<void()> Faire;
+    } dedans[] = {
+        {"demande, puis la boucle", [&r] { r.Demander(); TournerBoucle(); }},
+        {"demande, puis une saisie", [&r] { r.Demander(); r.ExecuterAvantSaisie(); }},
+        {"passe à la main", [&r] { r.Executer(); }},
+    };
+    for (const auto &p : passes) {
+        for (const auto &d : dedans) {
+            SCOPED_TRACE(std::string(p.Nom) + " / " + d.Nom);
+            TDialoguesScriptPortee dialogues;
+            GestionnairesRepos g;
+            bool dansMessage = false;
+            bool panne = true;
+            const auto noter = [&](const QString &nom) {
+                g.Journal << (dansMessage ? nom + QStringLiteral(" dans le message") : nom);
+            };
+            dialogues.PendantMessage = [&](const QString &) {
+                dansMessage = true;
+                d.Faire();
+                dansMessage = false;
+            };
+            g.Ajouter(TRepartiteurRepos::OrdreAffichage, [&] {
+                noter(QStringLiteral("affichage"));
+                if (std::exchange(panne, false))
+                    throw EErreur(QStringLiteral("Affichage impossible"));
+            });
+            g.Ajouter(TRepartiteurRepos::OrdreEtatCommandes, [&] { noter(QStringLiteral("commandes")); });
+            g.Ajouter(TRepartiteurRepos::OrdreSauvegardeAuto, [&] { noter(QStringLiteral("copie")); });
+            p.Lancer();
+            EXPECT_EQ(g.Lu(), p.Lancee);
+            EXPECT_EQ(dialogues.Messages, QStringList{QStringLiteral("Affichage impossible")});
+            EXPECT_TRUE(r.PassePrevue());
+            g.Journal.clear();
+            TournerBoucle();
+            EXPECT_EQ(g.Lu(), "affichage | commandes | copie");
+            EXPECT_FALSE(r.PassePrevue());
+        }
+    }
 }
 
 TEST(Attente, WaitsServeTheEventLoop)
