@@ -26,6 +26,23 @@ QDate DateDe(double dt)
     return QDate::fromJulianDay(JourZero + qint64(std::floor(dt)));
 }
 
+// Why a text read only in part is refused: where the reading stopped (in
+// characters as the user counts them) and the rest left unread.
+QString RaisonLectureArretee(const QString &expr, int fin)
+{
+    const qsizetype position = expr.left(fin - 1).toUcs4().size() + 1;
+    QString reste = RognerDroite(expr.mid(fin - 1));
+    if (reste.size() > 20)
+        reste = reste.left(20) + QStringLiteral("…");
+    QString raison = QStringLiteral("Lecture arrêtée au caractère %1 : « %2 » n'est pas lu.")
+                         .arg(QString::number(position), reste);
+    // A French hand writes 1,5: the field itself turns the comma into a point,
+    // the expression cannot.
+    if (reste.startsWith(QLatin1Char(',')))
+        raison += QStringLiteral(" Le séparateur décimal est le point.");
+    return raison;
+}
+
 } // namespace
 
 bool TexteVersDate(const QString &s, double &dt)
@@ -376,13 +393,18 @@ QString TModeleGenEdit::HintLimites(const QString &hintActuel)
 
 TModeleGenEdit::TResultatExpression TModeleGenEdit::CalculerExpression(const QString &expr,
                                                                        std::int32_t &valeurI,
-                                                                       double &valeurD) const
+                                                                       double &valeurD, int &fin) const
 {
     if (FTypeVal != _integer && FTypeVal != _double)
         return reEchec;
     Tvaleur resultat;
-    if (!EvaluerExpression(resultat, expr))
+    fin = 1;
+    if (!EvaluerDepuis(resultat, expr, fin))
         return reEchec;
+    // The evaluator stops silently at what it cannot read ("1,5" gives 1):
+    // a value taken from part of the text would be saved unnoticed.
+    if (!expr.mid(fin - 1).trimmed().isEmpty())
+        return reIncomplet;
     // An infinite or undefined result (=1/0, =0/0) would store a meaningless
     // value: it is refused.
     if (FTypeVal == _integer) {
@@ -404,7 +426,8 @@ TModeleGenEdit::TResultatExpression TModeleGenEdit::AppliquerExpression(const QS
     FCalculPrec = expr;
     std::int32_t i = 0;
     double d = 0.0;
-    const TResultatExpression r = CalculerExpression(expr, i, d);
+    int fin = 1;
+    const TResultatExpression r = CalculerExpression(expr, i, d, fin);
     if (r == reApplique) {
         if (FTypeVal == _integer)
             FValeurI = i;
@@ -418,9 +441,10 @@ bool TModeleGenEdit::VerifierExpression(const QString &expr, QString &raison) co
 {
     std::int32_t i = 0;
     double d = 0.0;
+    int fin = 1;
     TResultatExpression r = reEchec;
     try {
-        r = CalculerExpression(expr, i, d);
+        r = CalculerExpression(expr, i, d, fin);
     } catch (const EErreur &e) {
         raison = e.Message();
         return false;
@@ -430,6 +454,9 @@ bool TModeleGenEdit::VerifierExpression(const QString &expr, QString &raison) co
         return true;
     case reRefuse:
         raison = QStringLiteral("« %1 » ne donne pas un nombre fini.").arg(expr.trimmed());
+        return false;
+    case reIncomplet:
+        raison = RaisonLectureArretee(expr, fin);
         return false;
     case reEchec:
         break;

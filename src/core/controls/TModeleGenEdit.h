@@ -24,8 +24,9 @@ public:
     enum TEtatCouleur { ecOk, ecErr, ecChanging };
     // What becomes of one typed character.
     enum TActionCar { acPasse, acRejete, acExpression };
-    // Outcome of an expression typed in the popup.
-    enum TResultatExpression { reEchec, reApplique, reRefuse };
+    // Outcome of an expression typed in the popup; reIncomplet: the text goes
+    // on after the expression (as "1,5" after the 1).
+    enum TResultatExpression { reEchec, reApplique, reRefuse, reIncomplet };
 
     // Extra validity test of the owner.
     using TGetValOK = std::function<bool()>;
@@ -106,16 +107,19 @@ public:
 
     // Takes the expression confirmed in the popup: evaluates it and stores
     // the result in an integer or decimal field. A result that is not a
-    // finite number is refused and the value kept; reading a text result
-    // raises the evaluator's assignment error.
+    // finite number, or a text that goes on after the expression, is refused
+    // and the value kept; reading a text result raises the evaluator's
+    // assignment error.
     TResultatExpression AppliquerExpression(const QString &expr);
     // Whether AppliquerExpression would take expr; when not, raison says why
     // in French (the evaluator's own message when it raised one).
     bool VerifierExpression(const QString &expr, QString &raison) const;
 
 private:
-    // The value expr gives the field, in the field's units; may raise.
-    TResultatExpression CalculerExpression(const QString &expr, std::int32_t &valeurI, double &valeurD) const;
+    // The value expr gives the field, in the field's units; may raise. fin:
+    // the 1-based position where the reading stopped, when it succeeded.
+    TResultatExpression CalculerExpression(const QString &expr, std::int32_t &valeurI, double &valeurD,
+                                           int &fin) const;
     void VerifierType(TTypeVal t) const;
     bool ValiderLimites();
 

@@ -252,6 +252,7 @@ void TCustomGenEdit::CalculerExpressionGenEdit()
         Colorer(FColorErr);
         break;
     case TModeleGenEdit::reEchec:
+    case TModeleGenEdit::reIncomplet:
         break;
     }
 }

@@ -341,10 +341,19 @@ TEST(TModeleGenEdit, ExpressionResults)
         {_double, "-1/0", M::reRefuse, 7},
         {_double, "0/0", M::reRefuse, 7},
         {_double, "", M::reEchec, 7},
+        // Only a text read to its end is taken, trailing blanks aside.
+        {_integer, "2 3", M::reIncomplet, 7},
+        {_integer, "2)", M::reIncomplet, 7},
+        {_double, "1,5", M::reIncomplet, 7},
+        {_double, "2\u2075", M::reIncomplet, 7},
+        {_double, "1/0 x", M::reIncomplet, 7},
+        {_integer, " 4 ", M::reApplique, 4},
+        {_double, "1.5", M::reApplique, 0.15},
+        {_double, "(2+3)*2", M::reApplique, 1},
     };
     for (const Cas &c : cas) {
         TModeleGenEdit m = Champ(c.type);
-        const QString expr = QString::fromLatin1(c.expr);
+        const QString expr = QString::fromUtf8(c.expr);
         if (c.type == _integer) {
             m.SetValeurI(7);
         } else {
@@ -359,6 +368,33 @@ TEST(TModeleGenEdit, ExpressionResults)
         else
             EXPECT_DOUBLE_EQ(m.ValeurD(), c.valeur) << c.expr;
     }
+}
+
+// The popup says where the reading of a text stopped, and that the decimal
+// separator is the point when a comma stopped it.
+TEST(TModeleGenEdit, ATextReadInPartIsRefusedWithWhereItStopped)
+{
+    const struct {
+        const char *expr;
+        const char *raison;
+    } cas[] = {
+        {"1,5", "Lecture arrêtée au caractère 2 : « ,5 » n'est pas lu. Le séparateur décimal est le point."},
+        {"(1+2)*1,25 ", "Lecture arrêtée au caractère 8 : « ,25 » n'est pas lu. Le séparateur décimal est le point."},
+        {"2 3", "Lecture arrêtée au caractère 3 : « 3 » n'est pas lu."},
+        {"2\u2075", "Lecture arrêtée au caractère 2 : « \u2075 » n'est pas lu."},
+        {" 2 =< 3  ", "Lecture arrêtée au caractère 4 : « =< 3 » n'est pas lu."},
+        {"1 abcdefghijklmnopqrstuvwxyz", "Lecture arrêtée au caractère 3 : « abcdefghijklmnopqrst… » n'est pas lu."},
+        // Counted in characters, not in UTF-16 units.
+        {"'\U0001D11E' 2", "Lecture arrêtée au caractère 5 : « 2 » n'est pas lu."},
+    };
+    for (const auto &c : cas) {
+        QString raison;
+        EXPECT_FALSE(Champ(_double).VerifierExpression(QString::fromUtf8(c.expr), raison)) << c.expr;
+        EXPECT_EQ(raison, QString::fromUtf8(c.raison)) << c.expr;
+    }
+    QString raison;
+    EXPECT_TRUE(Champ(_double).VerifierExpression(QStringLiteral(" 4 "), raison));
+    EXPECT_TRUE(raison.isEmpty());
 }
 
 TEST(TModeleGenEdit, TextResultRaisesTheAssignmentError)

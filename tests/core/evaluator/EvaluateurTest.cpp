@@ -103,6 +103,7 @@ TEST(Evaluateur, SyntaxAndLiteralEdges)
         echec(u"1E400"),
         reel(u"1E-400", 0.0),
         entier(u"2 3", 2),
+        entier(u"2\u2075", 2), // a superscript 5 is no operator either
         entier(u"2)", 2),
         entier(u"2 =< 3", 2),
         entier(u"  2  ", 2),
@@ -231,6 +232,34 @@ TEST(Evaluateur, PositionsOfEvaluerDepuis)
     pos = 3;
     EXPECT_FALSE(EvaluerDepuis(v, QStringLiteral("12"), pos));
     EXPECT_EQ(pos, 3);
+}
+
+// The expression popup refuses a text read only in part by where the reading
+// stopped: past the end when the whole text (trailing blanks too) was read.
+TEST(Evaluateur, WhereTheReadingOfATextStops)
+{
+    const struct {
+        const char16_t *texte;
+        double valeur;
+        int fin;
+    } cas[] = {
+        {u"1,5", 1, 2},       {u"2 3", 2, 3},      {u"2\u2075", 2, 2}, {u"2)", 2, 2},
+        {u"1.5", 1.5, 4},     {u"(2+3)*2", 10, 8}, {u" 4 ", 4, 4},      {u"2 =< 3", 2, 3},
+        {u"1 + 2  ", 3, 8},
+    };
+    for (const auto &c : cas) {
+        const QString texte = QString::fromUtf16(c.texte);
+        SCOPED_TRACE(texte.toStdString());
+        Tvaleur v;
+        int pos = 1;
+        ASSERT_TRUE(EvaluerDepuis(v, texte, pos));
+        EXPECT_EQ(v.val_D(), c.valeur);
+        EXPECT_EQ(pos, c.fin);
+        // The whole-text entry point reads the same value and ignores the rest.
+        Tvaleur w;
+        ASSERT_TRUE(EvaluerExpression(w, texte));
+        EXPECT_EQ(w.val_D(), c.valeur);
+    }
 }
 
 namespace {

@@ -253,6 +253,78 @@ TEST(TGenEdit, ExpressionPopupSetsTheValue)
     EXPECT_TRUE(d.Messages.isEmpty());
 }
 
+// A text the evaluator reads only in part ("1,5" gives 1) is refused, with
+// where the reading stopped, and the field keeps its value; a text read to
+// its end, trailing blanks aside, is taken.
+TEST(TGenEdit, ExpressionPopupTakesOnlyATextReadToItsEnd)
+{
+    const struct {
+        const char *expr;
+        const char *texte;  // the field's text afterwards
+        const char *raison; // empty when taken
+    } cas[] = {
+        {"1,5", "9.00", "Lecture arrêtée au caractère 2 : « ,5 » n'est pas lu. Le séparateur décimal est le point."},
+        {"2 3", "9.00", "Lecture arrêtée au caractère 3 : « 3 » n'est pas lu."},
+        {"2\u2075", "9.00", "Lecture arrêtée au caractère 2 : « \u2075 » n'est pas lu."},
+        {"1.5", "1.50", ""},
+        {"(2+3)*2", "10.00", ""},
+        {" 4 ", "4.00", ""},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.expr);
+        TDialoguesScriptPortee d;
+        SaisieScriptee saisie;
+        QWidget parent;
+        TGenEdit *g = Champ(parent, _double);
+        g->SetGE_ChnFrmt(QStringLiteral("%.2f"));
+        g->SetValeurD(9);
+        // A refused text is asked again, which the empty script cancels.
+        d.ReponsesSaisie = {QString::fromUtf8(c.expr)};
+        Taper(g, QStringLiteral("="));
+        EXPECT_EQ(g->text(), QString::fromUtf8(c.texte));
+        EXPECT_EQ(Fond(g), g->GE_ColorOK());
+        const QString raison = QString::fromUtf8(c.raison);
+        EXPECT_EQ(saisie.raisons, raison.isEmpty() ? QStringList() : QStringList{raison});
+        EXPECT_TRUE(d.Messages.isEmpty());
+    }
+}
+
+// The real popup: "1,5" then Enter leaves it open with the text and the
+// reason above it; Esc then leaves the field as it was.
+TEST(TGenEdit, RealPopupKeepsARefusedTextAndSaysWhy)
+{
+    QWidget parent;
+    TGenEdit *g = Champ(parent, _integer);
+    g->resize(120, 22);
+    g->SetValeurI(9);
+    bool ouvertApresEntree = false;
+    QString etiquette;
+    QString texteGarde;
+    QTimer::singleShot(0, [&] {
+        auto *f = qobject_cast<TFMiniInput *>(QApplication::activeModalWidget());
+        if (!f)
+            return;
+        f->Ed->setText(QStringLiteral("1,5"));
+        Touche(f->Ed, Qt::Key_Return, QStringLiteral("\r"));
+        ouvertApresEntree = f->isVisible();
+        etiquette = f->Label1->text();
+        texteGarde = f->Ed->text();
+        Touche(f->Ed, Qt::Key_Escape, QString());
+    });
+    // Never leave a test hanging on the modal popup.
+    QTimer::singleShot(3000, [] {
+        if (QWidget *w = QApplication::activeModalWidget())
+            w->close();
+    });
+    Taper(g, QStringLiteral("="));
+    EXPECT_TRUE(ouvertApresEntree);
+    EXPECT_EQ(etiquette,
+              QStringLiteral("Lecture arrêtée au caractère 2 : « ,5 » n'est pas lu. Le séparateur décimal est le point."));
+    EXPECT_EQ(texteGarde, QStringLiteral("1,5"));
+    EXPECT_EQ(g->text(), QStringLiteral("9"));
+    EXPECT_EQ(g->ValeurI(), 9);
+}
+
 TEST(TGenEdit, LeavingShowsTheValueOrKeepsABadText)
 {
     QWidget parent;
