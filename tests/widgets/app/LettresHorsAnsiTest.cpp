@@ -129,21 +129,36 @@ TEST_F(LettresHorsAnsi, TheSaveNamesTheLostLettersAndTheWindowHoldsWhatTheFileHo
     }
 }
 
-// Saved from the question of a close, the same: named, written as '?'.
-TEST_F(LettresHorsAnsi, TheSaveOfTheCloseQuestionNamesThemToo)
+// Saved under a new name, or from the question of a close: the same.
+TEST_F(LettresHorsAnsi, TheSaveAsAndTheCloseQuestionNameThemToo)
 {
-    OuvrirCopie(QStringLiteral("fermer"));
-    ASSERT_FALSE(HasFatalFailure());
-    D.Messages.clear();
-    CollerMemo(QStringLiteral("γ = 20 kN/m³"));
-    D.ReponsesQuestion = { IDialogues::Oui };
-    F->AcFichFerm->trigger();
-    Repos();
-    EXPECT_EQ(FichPbActif, nullptr);
-    EXPECT_EQ(D.Messages,
-              QStringList{ QStringLiteral(
-                  "Le document ne peut pas garder ce caractère, enregistré comme « ? » : γ") });
-    EXPECT_TRUE(Octets().contains(VersAnsi(QStringLiteral("? = 20 kN/m³<"))));
+    for (bool fermer : { false, true }) {
+        SCOPED_TRACE(fermer ? "question de la fermeture" : "enregistrer sous");
+        OuvrirCopie(fermer ? QStringLiteral("fermer") : QStringLiteral("sous"));
+        ASSERT_FALSE(HasFatalFailure());
+        D.Messages.clear();
+        CollerMemo(QStringLiteral("γ = 20 kN/m³"));
+        if (fermer) {
+            D.ReponsesQuestion = { IDialogues::Oui };
+            F->AcFichFerm->trigger();
+        } else {
+            Chemin = Dir.filePath(QStringLiteral("autre.ovr"));
+            D.ReponsesFichier = { Chemin };
+            F->AcFichEnrSous->trigger();
+        }
+        Repos();
+        EXPECT_EQ(D.Messages,
+                  QStringList{ QStringLiteral(
+                      "Le document ne peut pas garder ce caractère, enregistré comme « ? » : γ") });
+        EXPECT_TRUE(Octets().contains(VersAnsi(QStringLiteral("? = 20 kN/m³<"))));
+        if (fermer) {
+            EXPECT_EQ(FichPbActif, nullptr);
+        } else {
+            EXPECT_EQ(FichPbActif->pathF, Chemin);
+            EXPECT_TRUE(Memo().endsWith(QStringLiteral("? = 20 kN/m³")));
+            EXPECT_FALSE(F->AcFichEnr->isEnabled());
+        }
+    }
 }
 
 // The autosave copy says nothing and leaves the document as typed.
