@@ -1,6 +1,7 @@
 #include "document/TCalcul.h"
 
 #include "model/TDonneesAppli.h"
+#include "shared/Ansi.h"
 #include "shared/Dialogues.h"
 #include "shared/Erreur.h"
 #include "shared/Garde.h"
@@ -80,6 +81,19 @@ QString TCalcul::SaveToStr(const TDonneesAppli &DA, bool dll) const
 QString TCalcul::CalcToStr(bool dll) const
 {
     return DAP->DAToStr(dll);
+}
+
+void TCalcul::RamenerEnAnsi()
+{
+    nomtab = EnAnsi(nomtab);
+    const QString image = DAP->DAToStr();
+    if (EnAnsi(image) == image)
+        return; // its results stay those of its inputs
+    DAP->ModifierEntrees([](TEntreesCas &e) {
+        for (QString *t : { &e.Indice, &e.DateIndice, &e.Repere, &e.Data.JointsTxt, &e.Data.ChargesTxt,
+                 &e.Data.DataCalq.PathImage, &e.Data.DataCalq.jointspix })
+            *t = EnAnsi(*t);
+    });
 }
 
 QString TCalcul::TitreCalcul() const

@@ -41,6 +41,9 @@ public:
     // The case's image alone, kept for the document interface; nothing here calls them.
     QString CalcToStr(bool dll = false) const;
     QString WriteToStr(bool dll = false) const { return CalcToStr(dll); }
+    // The tab name and the case's texts as the file's code page keeps them
+    // (its letters lacking there become '?'); its CRC follows.
+    void RamenerEnAnsi();
     // The identifier, kept for the document interface; nothing here calls it.
     QString TitreCalcul() const;
     // The state for the present inputs (TDonneesAppli::ResultatPresent).

@@ -295,6 +295,40 @@ void TFichPb::EcrireCopie(const QString &PF) const
     EcrireCopie(PF, Corps(MemoFich, Calculs));
 }
 
+QStringList TFichPb::HorsAnsi() const
+{
+    return orvane::HorsAnsi(FH.TexteEntete() + Corps(MemoFich, Calculs));
+}
+
+void TFichPb::RamenerEnAnsi()
+{
+    MemoFich = EnAnsi(MemoFich);
+    FGlobData = EnAnsi(FGlobData);
+    for (QString &ligne : FH.Strings)
+        ligne = EnAnsi(ligne);
+    for (TCalcul *c : std::as_const(Calculs))
+        if (c)
+            c->RamenerEnAnsi();
+    CalCRC();
+}
+
+QString TFichPb::MessageHorsAnsi(const QStringList &lettres)
+{
+    QStringList noms;
+    for (const QString &l : lettres) {
+        // A mark or an invisible character shows nothing by itself.
+        const char32_t u = l.size() == 2 ? QChar::surrogateToUcs4(l[0], l[1]) : l[0].unicode();
+        const bool visible = QChar::isPrint(u) && !QChar::isMark(u) && !QChar::isSpace(u);
+        noms << (visible ? l : QStringLiteral("U+%1").arg(quint32(u), 4, 16, QLatin1Char('0')).toUpper());
+    }
+    const QString liste = noms.join(u' ');
+    return lettres.size() == 1
+        ? QStringLiteral("Le document ne peut pas garder ce caractère, enregistré comme « ? » : %1")
+              .arg(liste)
+        : QStringLiteral("Le document ne peut pas garder ces caractères, enregistrés comme « ? » : %1")
+              .arg(liste);
+}
+
 void TFichPb::AddCalcul(TCalcul *C)
 {
     Calculs.append(C);

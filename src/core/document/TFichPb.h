@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -72,6 +73,18 @@ public:
     // each case's image as image gives it (its own image without image).
     QString Corps(const QString &memo, const QList<TCalcul *> &cas,
                   const std::function<QString(const TCalcul &)> &image = {}) const;
+
+    // The letters of what Ecrire would write (header and body) that the
+    // file's code page lacks and writes as '?', each once.
+    QStringList HorsAnsi() const;
+    // Makes the document hold what its file will: those letters become '?'
+    // in the memo, the global data, the header's properties, the tab names
+    // and the cases' texts, and the CRCs follow (the strip's captions and
+    // CRCtabs are the caller's). A document the code page holds whole is
+    // left as it is.
+    void RamenerEnAnsi();
+    // The message that names them.
+    static QString MessageHorsAnsi(const QStringList &lettres);
 
     static QString VersionFormatPb();
     QString TexteTetePb() const;

@@ -56,4 +56,26 @@ QString DepuisAnsi(const QByteArray &octets)
     return r;
 }
 
+QString EnAnsi(const QString &texte)
+{
+    return DepuisAnsi(VersAnsi(texte));
+}
+
+QStringList HorsAnsi(const QString &texte)
+{
+    QStringList r;
+    const qsizetype n = texte.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = texte[i];
+        QString car(c);
+        if (c.isHighSurrogate() && i + 1 < n && texte[i + 1].isLowSurrogate())
+            car += texte[++i];
+        else if (!c.isSurrogate() && (c == u'?' || VersOctet(c.unicode()) != '?'))
+            continue;
+        if (!r.contains(car))
+            r << car;
+    }
+    return r;
+}
+
 } // namespace orvane

@@ -13,6 +13,7 @@
 #include "document/TFichPb.h"
 #include "model/TDonneesAppli.h"
 #include "shared/Crc32.h"
+#include "shared/Dialogues.h"
 #include "shared/Erreur.h"
 #include "shared/Garde.h"
 
@@ -159,6 +160,18 @@ void TFBaseM2::DFEcrire(const QString &S, TCtrlFic *, int mode, TDoUndo *&, bool
     AvantEcritureAppli();
     // The cases listed are those of the strip, whatever changed it last.
     MajObjetsOnglets();
+    // The file keeps no letter its code page lacks: the document takes the
+    // '?' it writes for them, shows it, and says which letters went, so
+    // that what was saved and reopens is what the screen shows.
+    const QStringList perdues = pb.HorsAnsi();
+    if (!perdues.isEmpty()) {
+        pb.RamenerEnAnsi();
+        TC->LibellesDepuisObjets();
+        DC->PasseAffichage();
+        MessageAppli(TFichPb::MessageHorsAnsi(perdues));
+        // The message let the idle passes run.
+        MajObjetsOnglets();
+    }
     pb.CalCRCTabs();
     // The component shows the reason of a failed write.
     pb.Ecrire(S);

@@ -369,3 +369,65 @@ TEST(TFichPb, ACopyIsNoSaveAndTheFingerprintFollowsEveryChange)
         EXPECT_EQ(d.pb.DU.OnDemandeEmpreinte(), change);
     }
 }
+
+// A save names the letters the code page lacks, then the document takes the
+// '?' the file holds for them: wherever they were, the bytes are those the
+// document would have written anyway, and a text the code page holds whole
+// is left untouched.
+TEST(TFichPb, LettersTheFileCannotKeepAreNamedThenTakenAsWritten)
+{
+    QTemporaryDir dir;
+    TDocTest d;
+    d.pb.FH.SetValeur(QStringLiteral("auteur"), QStringLiteral("Ŵ"));
+    d.pb.MemoFich = QStringLiteral("γ = 20 kN/m³");
+    TCalcul *c = d.Ajouter(QStringLiteral("Cas γ"));
+    c->DAP->ModifierEntrees([](TEntreesCas &e) {
+        e.Repere = QStringLiteral("Voûte ŵ");
+        e.Data.JointsTxt = QStringLiteral("; 😀\r\n") + e.Data.JointsTxt;
+    });
+    TCalcul *sain = d.Ajouter(QStringLiteral("é œ € ³"));
+    d.pb.CalCRC();
+    EXPECT_EQ(d.pb.HorsAnsi(),
+              (QStringList{ QStringLiteral("Ŵ"), QStringLiteral("γ"), QStringLiteral("ŵ"),
+                            QStringLiteral("😀") }));
+    const QString avant = dir.filePath(QStringLiteral("avant.OVR"));
+    d.pb.Ecrire(avant);
+    const std::uint32_t crcSain = sain->DAP->DA_CRC;
+
+    d.pb.RamenerEnAnsi();
+    EXPECT_TRUE(d.pb.HorsAnsi().isEmpty());
+    EXPECT_EQ(d.pb.FH.GetValeur(QStringLiteral("auteur")), QStringLiteral("?"));
+    EXPECT_EQ(d.pb.MemoFich, QStringLiteral("? = 20 kN/m³"));
+    EXPECT_EQ(c->nomtab, QStringLiteral("Cas ?"));
+    EXPECT_EQ(c->DAP->Repere, QStringLiteral("Voûte ?"));
+    EXPECT_TRUE(c->DAP->Data.JointsTxt.startsWith(QStringLiteral("; ?\r\n")));
+    EXPECT_TRUE(c->DAP->CRCSuitEntrees());
+    EXPECT_TRUE(c->DAP->Modified());
+    EXPECT_EQ(sain->nomtab, QStringLiteral("é œ € ³"));
+    EXPECT_EQ(sain->DAP->DA_CRC, crcSain);
+    const QString apres = dir.filePath(QStringLiteral("apres.OVR"));
+    d.pb.Ecrire(apres);
+    EXPECT_EQ(LireOctets(apres), LireOctets(avant));
+    // Saved: what the file holds is what the document holds.
+    d.pb.DU.SetModified(false);
+    EXPECT_FALSE(d.pb.DU.Modified());
+
+    d.pb.MemoFich = QStringLiteral("é œ € ³ ’ … ?");
+    d.pb.CalCRC();
+    const auto pbSain = d.pb.pbCRC;
+    EXPECT_TRUE(d.pb.HorsAnsi().isEmpty());
+    d.pb.RamenerEnAnsi();
+    EXPECT_EQ(d.pb.MemoFich, QStringLiteral("é œ € ³ ’ … ?"));
+    EXPECT_EQ(d.pb.pbCRC, pbSain);
+}
+
+TEST(TFichPb, TheMessageNamesTheLostLetters)
+{
+    EXPECT_EQ(TFichPb::MessageHorsAnsi({ QStringLiteral("γ") }),
+              QStringLiteral("Le document ne peut pas garder ce caractère, enregistré comme « ? » : γ"));
+    // Marks and invisible characters by their number.
+    EXPECT_EQ(TFichPb::MessageHorsAnsi({ QStringLiteral("γ"), QString(QChar(0x0301)),
+                                         QString(QChar(0x2009)), QStringLiteral("😀") }),
+              QStringLiteral("Le document ne peut pas garder ces caractères, enregistrés comme « ? » : "
+                             "γ U+0301 U+2009 😀"));
+}

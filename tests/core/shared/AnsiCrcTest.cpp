@@ -31,6 +31,18 @@ TEST(Ansi, CaracteresAbsentsDeviennentPointDInterrogation)
     EXPECT_EQ(VersAnsi(QString(QChar(0xD800)) + QLatin1Char('z')), QByteArray("?z"));
 }
 
+// What a save must name: each lost character once, in order; nothing for
+// a text the code page holds, '?' and the five undefined bytes included.
+TEST(Ansi, CaracteresPerdusNommesUneFois)
+{
+    EXPECT_TRUE(HorsAnsi(QStringLiteral("é œ € ³ ’ … ? Ÿ") + QChar(0x81) + QChar(0x9D)).isEmpty());
+    EXPECT_EQ(HorsAnsi(QStringLiteral("γ ŵ γ 😀 é 😀")),
+              (QStringList{ QStringLiteral("γ"), QStringLiteral("ŵ"), QStringLiteral("😀") }));
+    const QString seul(QChar(0xD800));
+    EXPECT_EQ(HorsAnsi(QStringLiteral("a") + seul + QStringLiteral("b")), QStringList{ seul });
+    EXPECT_EQ(EnAnsi(QStringLiteral("γ = 20 kN/m³ 😀 €")), QStringLiteral("? = 20 kN/m³ ? €"));
+}
+
 TEST(Crc32, ValeursDeReference)
 {
     EXPECT_EQ(CalculerCRC("abc", 3), 0xC6496BF2u);

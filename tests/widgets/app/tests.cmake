@@ -10,6 +10,7 @@ list(APPEND ORVANE_TESTS
   SaisieCopieEssai.h
   SaisieApresCommandeTest.cpp
   SaisieSansToucheTest.cpp
+  LettresHorsAnsiTest.cpp
   DocumentEndommageFenetreTest.cpp
   CopiesSvgFenetreTest.cpp
   CopieSvgATousMomentsTest.cpp
