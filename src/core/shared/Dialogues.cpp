@@ -1,4 +1,5 @@
 #include "shared/Dialogues.h"
+#include "shared/Curseurs.h"
 #include "shared/DialoguesScript.h"
 
 #include <utility>
@@ -14,11 +15,68 @@ TDialoguesScript &ParDefaut()
     static TDialoguesScript defaut;
     return defaut;
 }
+
+IDialogues &Installes()
+{
+    return GDialogues ? *GDialogues : ParDefaut();
+}
+
+// Every dialog waits under the arrow whatever cursor the command holds (a
+// calculation's hourglass, say), and that cursor comes back after, also
+// when the dialog throws. Done here so that no caller can forget it.
+class TDialoguesFleche : public IDialogues
+{
+    template<typename F>
+    static auto SousFleche(F appel)
+    {
+        CurseurFleche();
+        struct TFin
+        {
+            ~TFin() { RestaurerCurseur(); }
+        } fin;
+        return appel(Installes());
+    }
+
+public:
+    void Message(const QString &texte) override
+    {
+        SousFleche([&](IDialogues &d) { d.Message(texte); });
+    }
+    bool Confirmer(const QString &texte) override
+    {
+        return SousFleche([&](IDialogues &d) { return d.Confirmer(texte); });
+    }
+    Reponse QuestionOuiNonAnnuler(const QString &texte) override
+    {
+        return SousFleche([&](IDialogues &d) { return d.QuestionOuiNonAnnuler(texte); });
+    }
+    bool SaisirTexte(const QString &titre, const QString &invite, QString &valeur) override
+    {
+        return SousFleche([&](IDialogues &d) { return d.SaisirTexte(titre, invite, valeur); });
+    }
+    bool OuvrirFichier(const QString &titre, const QString &filtre, QString &chemin) override
+    {
+        return SousFleche([&](IDialogues &d) { return d.OuvrirFichier(titre, filtre, chemin); });
+    }
+    bool EnregistrerFichier(const QString &titre, const QString &filtre, QString &chemin) override
+    {
+        return SousFleche([&](IDialogues &d) { return d.EnregistrerFichier(titre, filtre, chemin); });
+    }
+    bool ChoisirDossier(const QString &titre, QString &dossier) override
+    {
+        return SousFleche([&](IDialogues &d) { return d.ChoisirDossier(titre, dossier); });
+    }
+    bool ChoisirCouleur(quint32 &couleur) override
+    {
+        return SousFleche([&](IDialogues &d) { return d.ChoisirCouleur(couleur); });
+    }
+};
 } // namespace
 
 IDialogues &Dialogues()
 {
-    return GDialogues ? *GDialogues : ParDefaut();
+    static TDialoguesFleche fleche;
+    return fleche;
 }
 
 void DefinirDialogues(IDialogues *d)

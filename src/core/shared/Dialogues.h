@@ -34,7 +34,8 @@ public:
 };
 
 // The dialogs in force; never null (a recording fake until the application
-// installs its own).
+// installs its own). Each call waits under the arrow cursor and gives the
+// caller's cursor back after.
 IDialogues &Dialogues();
 // Installs d (not owned); null restores the default.
 void DefinirDialogues(IDialogues *d);

@@ -13,6 +13,7 @@
 #include "output/IPressePapiers.h"
 #include "output/TFParamsClrs.h"
 #include "output/TVuePageWB.h"
+#include "shared/Curseurs.h"
 #include "shared/Dialogues.h"
 #include "shared/PressePapiersSysteme.h"
 
@@ -151,9 +152,13 @@ void TFOrvane::BtSyntheseClick()
         return;
     if (!TModeleDataControl::EnregistrerTousChangements())
         return;
-    // Every case is calculated; the frame still shows the one it showed.
+    // Every case is calculated, under the hourglass as "Calcul"; the frame
+    // still shows the one it showed. The summary then waits without it.
     TDonneesAppli *courant = DACourant();
-    FichPbActif->CalculerTout();
+    {
+        TCurseurSablier sablier;
+        FichPbActif->CalculerTout();
+    }
     SetDACourant(courant);
     MontrerStatut(courant);
     if (!Fsynthese)

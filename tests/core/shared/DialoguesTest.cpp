@@ -1,5 +1,12 @@
+#include "shared/Curseurs.h"
 #include "shared/DialoguesScript.h"
 #include "shared/Erreur.h"
+
+#include <Qt>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -24,4 +31,45 @@ TEST(Dialogues, ErrorCarriesExactFrenchText)
     } catch (const EErreur &e) {
         EXPECT_EQ(e.Message(), QStringLiteral("PosNum : index négatif"));
     }
+}
+
+// Whatever cursor the caller holds, each dialog waits under the arrow and the
+// caller's cursor comes back after, also when the dialog throws.
+TEST(Dialogues, EveryDialogWaitsUnderTheArrow)
+{
+    QString t;
+    quint32 c = 0;
+    const std::vector<std::pair<const char *, std::function<void()>>> appels = {
+        {"Message", [] { MessageAppli(QStringLiteral("m")); }},
+        {"Confirmer", [] { Dialogues().Confirmer(QStringLiteral("q")); }},
+        {"Oui/Non/Annuler", [] { Dialogues().QuestionOuiNonAnnuler(QStringLiteral("q")); }},
+        {"Saisie", [&] { Dialogues().SaisirTexte(QStringLiteral("t"), QStringLiteral("q"), t); }},
+        {"Ouvrir", [&] { Dialogues().OuvrirFichier(QStringLiteral("t"), QString(), t); }},
+        {"Enregistrer", [&] { Dialogues().EnregistrerFichier(QStringLiteral("t"), QString(), t); }},
+        {"Dossier", [&] { Dialogues().ChoisirDossier(QStringLiteral("t"), t); }},
+        {"Couleur", [&] { Dialogues().ChoisirCouleur(c); }},
+    };
+    for (const auto &[nom, appel] : appels)
+        for (bool erreur : {false, true}) {
+            SCOPED_TRACE(std::string(nom) + (erreur ? " qui échoue" : ""));
+            TDialoguesScriptPortee d;
+            std::vector<int> pendant;
+            d.PendantDialogue = [&] {
+                pendant.push_back(CurseurAffiche());
+                if (erreur)
+                    throw EErreur(QStringLiteral("x"));
+            };
+            const int profondeur = ProfondeurPileCurseurs();
+            TCurseurSablier sablier;
+            try {
+                appel();
+                EXPECT_FALSE(erreur);
+            } catch (const EErreur &) {
+                EXPECT_TRUE(erreur);
+            }
+            EXPECT_EQ(pendant, std::vector<int>{int(Qt::ArrowCursor)});
+            EXPECT_EQ(CurseurAffiche(), int(Qt::WaitCursor));
+            EXPECT_EQ(ProfondeurPileCurseurs(), profondeur + 1);
+            EXPECT_EQ(d.Messages.size() + d.Questions.size(), std::string(nom) == "Couleur" ? 0 : 1);
+        }
 }

@@ -163,15 +163,20 @@ TEST_F(FenetrePrincipale, AFieldChangedAndNotLeftIsDrawnUndoneAndSummarised)
     Repos();
     EXPECT_DOUBLE_EQ(base->DAP->Data.NivSolFini, 5.55);
 
-    // "Synthèse" compares the cases.
+    // "Synthèse" compares the cases. Events also run while it calculates
+    // (its hourglass, its messages): the summary is read once it shows.
     QString synthese;
-    QTimer::singleShot(0, [&] {
-        if (Fsynthese) {
+    QTimer guet;
+    guet.setInterval(5);
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+        if (Fsynthese && QApplication::activeModalWidget() == Fsynthese) {
             synthese = Fsynthese->MM->toPlainText();
             Fsynthese->reject();
         }
     });
+    guet.start();
     FOrvane->BtSynthese->click();
+    guet.stop();
     EXPECT_TRUE(synthese.contains(QStringLiteral("Base")));
     EXPECT_TRUE(synthese.contains(QStringLiteral("Maçonnerie faible")));
 }

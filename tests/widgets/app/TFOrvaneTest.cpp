@@ -382,14 +382,20 @@ TEST_F(FrameOrvane, SyntheseCasRefuseACoteDUnCasCalcule)
     dialogues.Messages.clear();
     dialogues.Sujets.clear();
 
+    // Events also run while the cases are calculated (the hourglass, the
+    // message): the summary is read once it shows.
     QString synthese;
-    QTimer::singleShot(0, [&] {
-        if (Fsynthese) {
+    QTimer guet;
+    guet.setInterval(5);
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+        if (Fsynthese && QApplication::activeModalWidget() == Fsynthese) {
             synthese = Fsynthese->MM->toPlainText();
             Fsynthese->reject();
         }
     });
+    guet.start();
     frame->BtSynthese->click();
+    guet.stop();
     EXPECT_EQ(dialogues.Messages, QStringList(QStringLiteral("le calcul demande au moins 20 joints")));
     EXPECT_EQ(dialogues.Sujets, QStringList(QStringLiteral("Refusé")));
     const QStringList lignes = synthese.split(u'\n');

@@ -14,6 +14,7 @@ list(APPEND ORVANE_TESTS
   DocumentEndommageFenetreTest.cpp
   CopiesSvgFenetreTest.cpp
   CopieSvgATousMomentsTest.cpp
+  CurseurCommandesTest.cpp
   LectureImageTest.cpp
   TFDecalqarcTest.cpp
   TFGenArcTest.cpp
