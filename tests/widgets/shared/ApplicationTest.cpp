@@ -172,7 +172,8 @@ TEST(Application, InputRunsThePlannedDisplayPassFirstButNotTheAutosave)
 // A fault leaves the pass: a handler's fault whose message cannot be shown
 // (no memory left for the box). It is shown where the event arrived, and the
 // idle work goes on after it, the autosave included: the pass held back by
-// the flush before input, then any pass asked for.
+// the flush before input (it runs as soon as the loop turns, here at that
+// message, which waits under the arrow), then any pass asked for.
 TEST(Application, AFaultLeavingAnIdlePassLeavesTheIdleWorkGoingOn)
 {
     auto &r = TRepartiteurRepos::Instance();
@@ -180,7 +181,7 @@ TEST(Application, AFaultLeavingAnIdlePassLeavesTheIdleWorkGoingOn)
     {
         const char *Nom;
         std::function<void(QStringList &)> Lancer;
-        bool PrevueApres;
+        const char *Apres;
     } lignes[] = {
         {"avant une saisie",
          [&r](QStringList &journal) {
@@ -189,13 +190,13 @@ TEST(Application, AFaultLeavingAnIdlePassLeavesTheIdleWorkGoingOn)
              r.Demander();
              QApplication::sendEvent(&d, &e);
          },
-         true},
+         "affichage | affichage | commandes | copie"},
         {"passe de la minuterie",
          [&r](QStringList &) {
              r.Demander();
              TournerBoucle();
          },
-         false},
+         "affichage"},
     };
     for (const auto &l : lignes) {
         SCOPED_TRACE(l.Nom);
@@ -215,10 +216,10 @@ TEST(Application, AFaultLeavingAnIdlePassLeavesTheIdleWorkGoingOn)
         g.Ajouter(TRepartiteurRepos::OrdreEtatCommandes, QStringLiteral("commandes"));
         g.Ajouter(TRepartiteurRepos::OrdreSauvegardeAuto, QStringLiteral("copie"));
         l.Lancer(g.Journal);
-        EXPECT_EQ(g.Lu(), "affichage");
+        EXPECT_EQ(g.Lu(), l.Apres);
         EXPECT_EQ(dialogues.Messages,
                   (QStringList{QStringLiteral("Affichage impossible"), QStringLiteral("Mémoire insuffisante")}));
-        EXPECT_EQ(r.PassePrevue(), l.PrevueApres);
+        EXPECT_FALSE(r.PassePrevue());
         for (int i = 0; i < 2; ++i) {
             g.Journal.clear();
             r.Demander();
