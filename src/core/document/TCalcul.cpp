@@ -83,13 +83,13 @@ QString TCalcul::CalcToStr(bool dll) const
     return DAP->DAToStr(dll);
 }
 
-void TCalcul::RamenerEnAnsi()
+bool TCalcul::RamenerEnAnsi()
 {
     nomtab = EnAnsi(nomtab);
     const QString image = DAP->DAToStr();
     if (EnAnsi(image) == image)
-        return; // its results stay those of its inputs
-    DAP->ModifierEntrees([](TEntreesCas &e) {
+        return true;
+    return DAP->ModifierTextes([](TEntreesCas &e) {
         for (QString *t : { &e.Indice, &e.DateIndice, &e.Repere, &e.Data.JointsTxt, &e.Data.ChargesTxt,
                  &e.Data.DataCalq.PathImage, &e.Data.DataCalq.jointspix })
             *t = EnAnsi(*t);

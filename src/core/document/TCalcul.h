@@ -42,8 +42,9 @@ public:
     QString CalcToStr(bool dll = false) const;
     QString WriteToStr(bool dll = false) const { return CalcToStr(dll); }
     // The tab name and the case's texts as the file's code page keeps them
-    // (its letters lacking there become '?'); its CRC follows.
-    void RamenerEnAnsi();
+    // (its letters lacking there become '?'); its CRC follows, and so does
+    // its outcome unless the letters were read by the calculation: false then.
+    bool RamenerEnAnsi();
     // The identifier, kept for the document interface; nothing here calls it.
     QString TitreCalcul() const;
     // The state for the present inputs (TDonneesAppli::ResultatPresent).

@@ -300,19 +300,21 @@ QStringList TFichPb::HorsAnsi() const
     return orvane::HorsAnsi(FH.TexteEntete() + Corps(MemoFich, Calculs));
 }
 
-void TFichPb::RamenerEnAnsi()
+QStringList TFichPb::RamenerEnAnsi()
 {
     MemoFich = EnAnsi(MemoFich);
     FGlobData = EnAnsi(FGlobData);
     for (QString &ligne : FH.Strings)
         ligne = EnAnsi(ligne);
+    QStringList aRecalculer;
     for (TCalcul *c : std::as_const(Calculs))
-        if (c)
-            c->RamenerEnAnsi();
+        if (c && !c->RamenerEnAnsi())
+            aRecalculer << c->nomtab;
     CalCRC();
+    return aRecalculer;
 }
 
-QString TFichPb::MessageHorsAnsi(const QStringList &lettres)
+QString TFichPb::MessageHorsAnsi(const QStringList &lettres, const QStringList &aRecalculer)
 {
     QStringList noms;
     for (const QString &l : lettres) {
@@ -322,11 +324,19 @@ QString TFichPb::MessageHorsAnsi(const QStringList &lettres)
         noms << (visible ? l : QStringLiteral("U+%1").arg(quint32(u), 4, 16, QLatin1Char('0')).toUpper());
     }
     const QString liste = noms.join(u' ');
-    return lettres.size() == 1
+    QString t = lettres.size() == 1
         ? QStringLiteral("Le document ne peut pas garder ce caractère, enregistré comme « ? » : %1")
               .arg(liste)
         : QStringLiteral("Le document ne peut pas garder ces caractères, enregistrés comme « ? » : %1")
               .arg(liste);
+    if (aRecalculer.isEmpty())
+        return t;
+    QStringList cas;
+    for (const QString &nom : aRecalculer)
+        cas << QStringLiteral("« %1 »").arg(nom);
+    return t + u'\r'
+        + (cas.size() == 1 ? QStringLiteral("Le cas %1 doit être calculé à nouveau.").arg(cas.first())
+                           : QStringLiteral("Les cas %1 doivent être calculés à nouveau.").arg(cas.join(QStringLiteral(", "))));
 }
 
 void TFichPb::AddCalcul(TCalcul *C)

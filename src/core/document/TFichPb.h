@@ -77,14 +77,15 @@ public:
     // The letters of what Ecrire would write (header and body) that the
     // file's code page lacks and writes as '?', each once.
     QStringList HorsAnsi() const;
-    // Makes the document hold what its file will: those letters become '?'
-    // in the memo, the global data, the header's properties, the tab names
-    // and the cases' texts, and the CRCs follow (the strip's captions and
-    // CRCtabs are the caller's). A document the code page holds whole is
-    // left as it is.
-    void RamenerEnAnsi();
-    // The message that names them.
-    static QString MessageHorsAnsi(const QStringList &lettres);
+    // Makes the document hold what its file holds once written: those letters
+    // become '?' in the memo, the global data, the header's properties, the
+    // tab names and the cases' texts, and the CRCs follow (the strip's
+    // captions and CRCtabs are the caller's). A case keeps its outcome while
+    // its calculation reads the same inputs; the names of those that lost one
+    // are returned. A document the code page holds whole is left as it is.
+    QStringList RamenerEnAnsi();
+    // The message that names them, and the cases to calculate again.
+    static QString MessageHorsAnsi(const QStringList &lettres, const QStringList &aRecalculer = {});
 
     static QString VersionFormatPb();
     QString TexteTetePb() const;

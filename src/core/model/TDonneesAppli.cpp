@@ -168,6 +168,30 @@ void TDonneesAppli::ModifierEntrees(const std::function<void(TEntreesCas &)> &mo
     finir();
 }
 
+bool TDonneesAppli::ModifierTextes(const std::function<void(TEntreesCas &)> &modif)
+{
+    const TIssue issue = IssuePresente();
+    const QString lues = EntreesLues();
+    const QString jointsAvant = Data.JointsTxt;
+    ModifierEntrees(modif);
+    if (issue == icAucune)
+        return true;
+    if (EntreesLues() != lues)
+        return false;
+    // The same inputs calculated: the outcome is theirs under the new image,
+    // and the joints parsed stay those of the list.
+    FCRCIssue = CRCImage();
+    if (FJointsLus && FJointsTxtLu == jointsAvant)
+        FJointsTxtLu = Data.JointsTxt;
+    return true;
+}
+
+QString TDonneesAppli::EntreesLues() const
+{
+    return LigneEntrees(Data) + CRLF + SansCommentaires(Data.JointsTxt, true) + CRLF
+        + SansCommentaires(Data.ChargesTxt, true) + CRLF + (Repere.isEmpty() ? u'0' : u'1');
+}
+
 void TDonneesAppli::CorrigerEntrees(const std::function<void(TEntreesCas &)> &corr)
 {
     TEntreesCas e(*this);

@@ -77,6 +77,11 @@ public:
     // inputs of the last results (an undo, say), the joints that hold them
     // take the place of those parsed meanwhile, and the results show again.
     void ModifierEntrees(const std::function<void(TEntreesCas &)> &modif);
+    // The same for a change of texts alone (a letter replaced in the
+    // identifier, a comment, the picture path): the outcome of the last
+    // calculation stays while the calculation still reads the same inputs.
+    // False when an outcome was lost: the change reached what is calculated.
+    bool ModifierTextes(const std::function<void(TEntreesCas &)> &modif);
     // The validation's replacement of zero inputs: made as it stands, DA_CRC
     // left as it was (nothing becomes modified). The outcome that follows
     // belongs to the inputs as calculated, replacements included.
@@ -162,6 +167,10 @@ private:
     QString FJointsTxtLu;
     double FLargDefLue = 0.0;
     std::vector<TJoint> FJointsParses;
+
+    // What a calculation reads of the inputs: the numbers, the lists without
+    // their comments, whether there is an identifier.
+    QString EntreesLues() const;
 
     // Before the joints are replaced: those holding the present results are
     // set aside; a set no outcome holds any longer is dropped.

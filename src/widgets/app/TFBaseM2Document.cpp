@@ -2,6 +2,7 @@
 #include "app/TFBaseM2.h"
 
 #include "app/InterfaceAppli.h"
+#include "app/TFOrvane.h"
 
 #include "controls/TDataControl.h"
 #include "controls/TdcBaseRelais.h"
@@ -160,21 +161,29 @@ void TFBaseM2::DFEcrire(const QString &S, TCtrlFic *, int mode, TDoUndo *&, bool
     AvantEcritureAppli();
     // The cases listed are those of the strip, whatever changed it last.
     MajObjetsOnglets();
-    // The file keeps no letter its code page lacks: the document takes the
-    // '?' it writes for them, shows it, and says which letters went, so
-    // that what was saved and reopens is what the screen shows.
-    const QStringList perdues = pb.HorsAnsi();
-    if (!perdues.isEmpty()) {
-        pb.RamenerEnAnsi();
-        TC->LibellesDepuisObjets();
-        DC->PasseAffichage();
-        MessageAppli(TFichPb::MessageHorsAnsi(perdues));
-        // The message let the idle passes run.
-        MajObjetsOnglets();
-    }
     pb.CalCRCTabs();
+    // The file keeps no letter its code page lacks and writes '?' for it. The
+    // document takes that '?' only once the file is written: a failed save
+    // loses no letter, and a saved document holds what reopens.
+    const QStringList perdues = pb.HorsAnsi();
     // The component shows the reason of a failed write.
     pb.Ecrire(S);
+    QStringList aRecalculer;
+    if (!perdues.isEmpty()) {
+        const auto prendre = [&] {
+            aRecalculer = pb.RamenerEnAnsi();
+            TC->LibellesDepuisObjets();
+            pb.CalCRCTabs();
+        };
+        if (FOrvane)
+            FOrvane->SuivreChangement(prendre);
+        else
+            prendre();
+        DC->PasseAffichage();
+        // As the component will once this returns: the message, which lets
+        // idle work run, shows a saved document.
+        pb.DU.SetModified(false);
+    }
     DC->Clear();
     ok = true;
     if (mode == TDocFich::ModeEnregistrerSous) {
@@ -182,6 +191,8 @@ void TFBaseM2::DFEcrire(const QString &S, TCtrlFic *, int mode, TDoUndo *&, bool
         AfficherTitre();
     }
     MajEtatCommandes();
+    if (!perdues.isEmpty())
+        MessageAppli(TFichPb::MessageHorsAnsi(perdues, aRecalculer));
 }
 
 void TFBaseM2::DFInit()

@@ -3,6 +3,8 @@
 #include "model/IFicheCas.h"
 
 #include <QPointer>
+
+#include <functional>
 #include <QWidget>
 
 #include <cstdint>
@@ -86,6 +88,11 @@ public:
     void Dessiner(TDonneesAppli *DA);
     void ReDessiner();
     void AfficherNdC(TDonneesAppli *DA);
+    // Runs a change that leaves the cases what they were for the engineer
+    // (letters replaced by those the file holds): the drawing or the note on
+    // screen is shown again on the case as changed, rather than left for
+    // "Données" as after an edit.
+    void SuivreChangement(const std::function<void()> &changement);
 
     // The case last shown, read back, validated, calculated or drawn; null
     // at start and once that case is gone.

@@ -213,6 +213,22 @@ void TFOrvane::AfficherNdC(TDonneesAppli *DA)
     orvane::AfficherNdC(&WB->Page, *DA);
 }
 
+void TFOrvane::SuivreChangement(const std::function<void()> &changement)
+{
+    // Only a page that showed its case as it stood follows it: one left
+    // behind by an edit still goes back to "Données" at the next display.
+    const TDonneesAppli *avant = DACourant();
+    const bool suivie = avant && FPageCourante != PageDonnees && avant->DA_CRC == FCRCMontre;
+    changement();
+    TDonneesAppli *DA = DACourant();
+    if (!suivie || DA != avant || DA->DA_CRC == FCRCMontre)
+        return;
+    if (FPageCourante == PageDessin)
+        Dessiner(DA);
+    else if (FPageCourante == PageResultats)
+        AfficherNdC(DA);
+}
+
 void TFOrvane::EffacerResultats()
 {
     MontrerStatut(nullptr);
