@@ -172,17 +172,13 @@ bool TDonneesAppli::ModifierTextes(const std::function<void(TEntreesCas &)> &mod
 {
     const TIssue issue = IssuePresente();
     const QString lues = EntreesLues();
-    const QString jointsAvant = Data.JointsTxt;
     ModifierEntrees(modif);
     if (issue == icAucune)
         return true;
     if (EntreesLues() != lues)
         return false;
-    // The same inputs calculated: the outcome is theirs under the new image,
-    // and the joints parsed stay those of the list.
+    // The same inputs calculated: the outcome is theirs under the new image.
     FCRCIssue = CRCImage();
-    if (FJointsLus && FJointsTxtLu == jointsAvant)
-        FJointsTxtLu = Data.JointsTxt;
     return true;
 }
 

@@ -372,35 +372,47 @@ TEST(TFichPb, ACopyIsNoSaveAndTheFingerprintFollowsEveryChange)
 
 // A save names the letters the code page lacks, then the document takes the
 // '?' the file holds for them: wherever they were, the bytes are those the
-// document would have written anyway, and a text the code page holds whole
-// is left untouched.
+// document would have written anyway, the document then reads back from the
+// file with its CRCs and the cases' as they stand, and a text the code page
+// holds whole is left untouched.
 TEST(TFichPb, LettersTheFileCannotKeepAreNamedThenTakenAsWritten)
 {
     QTemporaryDir dir;
     TDocTest d;
     d.pb.FH.SetValeur(QStringLiteral("auteur"), QStringLiteral("Ŵ"));
     d.pb.MemoFich = QStringLiteral("γ = 20 kN/m³");
+    d.pb.SetGlobData(QStringLiteral("globales ϕ"));
     TCalcul *c = d.Ajouter(QStringLiteral("Cas γ"));
     c->DAP->ModifierEntrees([](TEntreesCas &e) {
+        e.Indice = QStringLiteral("Ⅱ");
+        e.DateIndice = QStringLiteral("1–3 ⁄ 2026");
         e.Repere = QStringLiteral("Voûte ŵ");
         e.Data.JointsTxt = QStringLiteral("; 😀\r\n") + e.Data.JointsTxt;
+        e.Data.ChargesTxt = QStringLiteral("; q ≤ 500 daN\r\n");
+        e.Data.DataCalq.PathImage = QStringLiteral("/relevés/арка.png");
     });
     TCalcul *sain = d.Ajouter(QStringLiteral("é œ € ³"));
     d.pb.CalCRC();
     EXPECT_EQ(d.pb.HorsAnsi(),
-              (QStringList{ QStringLiteral("Ŵ"), QStringLiteral("γ"), QStringLiteral("ŵ"),
-                            QStringLiteral("😀") }));
+              (QStringList{ QStringLiteral("Ŵ"), QStringLiteral("γ"), QStringLiteral("ϕ"), QStringLiteral("Ⅱ"),
+                            QStringLiteral("⁄"), QStringLiteral("ŵ"), QStringLiteral("😀"), QStringLiteral("≤"),
+                            QStringLiteral("а"), QStringLiteral("р"), QStringLiteral("к") }));
     const QString avant = dir.filePath(QStringLiteral("avant.OVR"));
     d.pb.Ecrire(avant);
     const std::uint32_t crcSain = sain->DAP->DA_CRC;
 
-    d.pb.RamenerEnAnsi();
+    EXPECT_TRUE(d.pb.RamenerEnAnsi().isEmpty()); // nothing was calculated
     EXPECT_TRUE(d.pb.HorsAnsi().isEmpty());
     EXPECT_EQ(d.pb.FH.GetValeur(QStringLiteral("auteur")), QStringLiteral("?"));
     EXPECT_EQ(d.pb.MemoFich, QStringLiteral("? = 20 kN/m³"));
+    EXPECT_EQ(d.pb.GlobData(), QStringLiteral("globales ?"));
     EXPECT_EQ(c->nomtab, QStringLiteral("Cas ?"));
+    EXPECT_EQ(c->DAP->Indice, QStringLiteral("?"));
+    EXPECT_EQ(c->DAP->DateIndice, QStringLiteral("1–3 ? 2026"));
     EXPECT_EQ(c->DAP->Repere, QStringLiteral("Voûte ?"));
     EXPECT_TRUE(c->DAP->Data.JointsTxt.startsWith(QStringLiteral("; ?\r\n")));
+    EXPECT_EQ(c->DAP->Data.ChargesTxt, QStringLiteral("; q ? 500 daN\r\n"));
+    EXPECT_EQ(c->DAP->Data.DataCalq.PathImage, QStringLiteral("/relevés/????.png"));
     EXPECT_TRUE(c->DAP->CRCSuitEntrees());
     EXPECT_TRUE(c->DAP->Modified());
     EXPECT_EQ(sain->nomtab, QStringLiteral("é œ € ³"));
@@ -408,9 +420,24 @@ TEST(TFichPb, LettersTheFileCannotKeepAreNamedThenTakenAsWritten)
     const QString apres = dir.filePath(QStringLiteral("apres.OVR"));
     d.pb.Ecrire(apres);
     EXPECT_EQ(LireOctets(apres), LireOctets(avant));
-    // Saved: what the file holds is what the document holds.
+    // Saved: what the file holds is what the document holds, CRCs included.
     d.pb.DU.SetModified(false);
     EXPECT_FALSE(d.pb.DU.Modified());
+    TDocTest relu;
+    bool ok = false;
+    bool modif = false;
+    relu.pb.Lire(avant, ok, modif);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(relu.pb.MemoFich, d.pb.MemoFich);
+    relu.pb.CRCtabs = d.pb.CRCtabs;
+    relu.pb.CalCRC();
+    EXPECT_EQ(relu.pb.pbCRC, d.pb.pbCRC);
+    EXPECT_EQ(relu.pb.FH.CRCProprietes(), d.pb.FH.CRCProprietes());
+    ASSERT_EQ(relu.pb.Calculs.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(relu.pb.Calculs[i]->nomtab, d.pb.Calculs[i]->nomtab);
+        EXPECT_EQ(relu.pb.Calculs[i]->DAP->DA_CRC, d.pb.Calculs[i]->DAP->DA_CRC);
+    }
 
     d.pb.MemoFich = QStringLiteral("é œ € ³ ’ … ?");
     d.pb.CalCRC();
@@ -430,4 +457,11 @@ TEST(TFichPb, TheMessageNamesTheLostLetters)
                                          QString(QChar(0x2009)), QStringLiteral("😀") }),
               QStringLiteral("Le document ne peut pas garder ces caractères, enregistrés comme « ? » : "
                              "γ U+0301 U+2009 😀"));
+    // Cases whose calculation read a letter lost their outcome: named.
+    EXPECT_EQ(TFichPb::MessageHorsAnsi({ QStringLiteral("γ") }, { QStringLiteral("Base") }),
+              QStringLiteral("Le document ne peut pas garder ce caractère, enregistré comme « ? » : γ\r"
+                             "Le cas « Base » doit être calculé à nouveau."));
+    EXPECT_EQ(TFichPb::MessageHorsAnsi({ QStringLiteral("γ") }, { QStringLiteral("Base"), QStringLiteral("B ?") }),
+              QStringLiteral("Le document ne peut pas garder ce caractère, enregistré comme « ? » : γ\r"
+                             "Les cas « Base », « B ? » doivent être calculés à nouveau."));
 }

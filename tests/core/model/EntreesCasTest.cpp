@@ -4,12 +4,14 @@
 #include "model/EntreesCas.h"
 #include "model/TDonneesAppli.h"
 #include "model/ValidationCas.h"
+#include "shared/Ansi.h"
 #include "shared/DialoguesScript.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 using namespace orvane;
 
@@ -201,4 +203,67 @@ TEST(EntreesCas, LesCorrectionsDeLaValidationLaissentLeCRC)
 
     da.Data.CoefPondQ = 2;
     EXPECT_FALSE(da.CRCSuitEntrees());
+}
+
+// A change of texts alone (letters the file cannot keep, made '?') keeps the
+// outcome while the calculation reads the same inputs: the identifiers, the
+// comments and the picture path are not read; a list's own text is.
+TEST(EntreesCas, UnChangementDeTextesGardeLIssueTantQueLeCalculLitLesMemesEntrees)
+{
+    using TChamp = std::function<QString &(TEntreesCas &)>;
+    struct TCas
+    {
+        const char *nom;
+        TChamp champ;
+        QString avecLettre; // what the field holds when calculated; "%1" its text
+        bool garde;
+    };
+    const std::vector<TCas> cas = {
+        { "repère", [](TEntreesCas &e) -> QString & { return e.Repere; }, QStringLiteral("Arc γ"), true },
+        { "indice", [](TEntreesCas &e) -> QString & { return e.Indice; }, QStringLiteral("γ1"), true },
+        { "date", [](TEntreesCas &e) -> QString & { return e.DateIndice; }, QStringLiteral("1γ"), true },
+        { "image", [](TEntreesCas &e) -> QString & { return e.Data.DataCalq.PathImage; },
+            QStringLiteral("/tmp/γ.png"), true },
+        { "commentaire des joints", [](TEntreesCas &e) -> QString & { return e.Data.JointsTxt; },
+            QStringLiteral("; voûte γ\r\n%1"), true },
+        { "commentaire des charges", [](TEntreesCas &e) -> QString & { return e.Data.ChargesTxt; },
+            QStringLiteral("; γ = 20 kN/m³"), true },
+        { "ligne de joint", [](TEntreesCas &e) -> QString & { return e.Data.JointsTxt; },
+            QStringLiteral("%1\u2003"), false },
+        { "ligne de charges", [](TEntreesCas &e) -> QString & { return e.Data.ChargesTxt; },
+            QStringLiteral("R G U 0 100 1 30 γ"), false },
+    };
+    for (const TCas &c : cas) {
+        for (bool corrige : { false, true }) {
+            SCOPED_TRACE(std::string(c.nom) + (corrige ? ", entrées corrigées" : ""));
+            TDialoguesScriptPortee dlg;
+            TDonneesAppli da;
+            ArcPleinCintreEssai(da, 13);
+            if (corrige)
+                da.Data.CoefPondG = 0; // replaced by the validation, DA_CRC kept
+            da.ModifierEntrees([&](TEntreesCas &e) {
+                QString &t = c.champ(e);
+                t = c.avecLettre.contains(QStringLiteral("%1")) ? c.avecLettre.arg(t) : c.avecLettre;
+            });
+            // Lines found, or the data refused: an outcome either way.
+            const auto issue = [&] { return da.ResultatsAJour() || !da.RefusCalcul().isEmpty(); };
+            CalculerCas(da, mfAcceptables);
+            ASSERT_TRUE(issue());
+
+            EXPECT_EQ(da.ModifierTextes([&](TEntreesCas &e) { c.champ(e) = EnAnsi(c.champ(e)); }), c.garde);
+            EXPECT_EQ(issue(), c.garde);
+            EXPECT_TRUE(da.CRCSuitEntrees());
+            da.ModifierEntrees([&](TEntreesCas &e) { EXPECT_TRUE(c.champ(e).contains(u'?')); });
+            // A later read-back that changes nothing keeps what it kept.
+            EXPECT_EQ(issue(), c.garde);
+        }
+    }
+
+    // Nothing calculated: nothing lost.
+    TDonneesAppli da;
+    ArcPleinCintreEssai(da, 13);
+    da.Repere = QStringLiteral("Arc γ");
+    da.CalCRC();
+    EXPECT_TRUE(da.ModifierTextes([](TEntreesCas &e) { e.Repere = EnAnsi(e.Repere); }));
+    EXPECT_EQ(da.Repere, QStringLiteral("Arc ?"));
 }

@@ -1,10 +1,15 @@
 // A letter the document's code page lacks is never lost without a word: the
 // save names it, writes '?' for it, and the window then shows and holds what
 // the file holds, so the document counts as saved.
+#include "controls/TPageControl.h"
 #include "controls/TdcMemo.h"
 #include "document/TDocFich.h"
+#include "output/TVuePageWB.h"
+#include "shared/Erreur.h"
 
 #include <QClipboard>
+#include <QMouseEvent>
+#include <QTabBar>
 #include <QTest>
 
 #include "SaisieCopieEssai.h"
@@ -56,6 +61,38 @@ protected:
     }
 
     QString Memo() const { return F->MemoFich->toPlainText(); }
+
+    // Ctrl+S where the caret is, as the engineer types it.
+    void Enregistrer()
+    {
+        QWidget *w = QApplication::focusWidget();
+        QTest::keyClick(w ? w : F.get(), Qt::Key_S, Qt::ControlModifier);
+        Repos();
+    }
+
+    // The write fails once the body is written, as on a full disk.
+    static void DisquePlein()
+    {
+        const auto ecrireCorps = FichPbActif->FH.OnSave;
+        FichPbActif->FH.OnSave = [ecrireCorps](QIODevice &fs, void *data) {
+            ecrireCorps(fs, data);
+            throw EErreur(QStringLiteral("disque plein"));
+        };
+    }
+
+    // The frame's page clicked, as the engineer leaves "Données".
+    static void CliquerPage(int index)
+    {
+        QTabBar *barre = FOrvane->PC->tabBar();
+        const QPointF p = barre->tabRect(index).center();
+        QMouseEvent appui(QEvent::MouseButtonPress, p, barre->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(barre, &appui);
+        QMouseEvent relache(QEvent::MouseButtonRelease, p, barre->mapToGlobal(p), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(barre, &relache);
+        Repos();
+    }
 };
 
 } // namespace
@@ -113,13 +150,22 @@ TEST_F(LettresHorsAnsi, TheSaveNamesTheLostLettersAndTheWindowHoldsWhatTheFileHo
         c.saisir();
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(F->AcFichEnr->isEnabled());
-        QWidget *w = QApplication::focusWidget();
-        QTest::keyClick(w ? w : F.get(), Qt::Key_S, Qt::ControlModifier);
-        Repos();
-        if (c.message.isEmpty())
+        // The message comes over the saved document as it reopens.
+        QString ecranPendant;
+        bool enregistrePendant = true;
+        D.PendantMessage = [&](const QString &) {
+            ecranPendant = c.ecran();
+            enregistrePendant = F->AcFichEnr->isEnabled();
+        };
+        Enregistrer();
+        D.PendantMessage = nullptr;
+        if (c.message.isEmpty()) {
             EXPECT_TRUE(D.Messages.isEmpty()) << D.Messages.join(u'/').toStdString();
-        else
+        } else {
             EXPECT_EQ(D.Messages, QStringList{ c.message });
+            EXPECT_EQ(ecranPendant.toStdString(), QString(c.fichier).remove(u'<').toStdString());
+            EXPECT_FALSE(enregistrePendant);
+        }
         // Windows-1252 bytes, '?' where a letter was lost.
         EXPECT_TRUE(Octets().contains(VersAnsi(c.fichier))) << c.fichier.toStdString();
         EXPECT_EQ(c.ecran().toStdString(), QString(c.fichier).remove(u'<').toStdString());
@@ -176,4 +222,150 @@ TEST_F(LettresHorsAnsi, TheAutosaveCopyStaysSilentAndChangesNothing)
     EXPECT_TRUE(D.Messages.isEmpty()) << D.Messages.join(u'/').toStdString();
     EXPECT_TRUE(Memo().endsWith(QStringLiteral("γ = 20 kN/m³")));
     EXPECT_TRUE(F->AcFichEnr->isEnabled());
+}
+
+// A save that fails changes nothing: the letters stay where they were typed,
+// in the document and on screen, the file keeps its bytes, the undo list is
+// as it was, and the only message is the failure's.
+TEST_F(LettresHorsAnsi, AFailedSaveKeepsEveryLetter)
+{
+    const QString gamma = QStringLiteral(" γ = 20 kN/m³");
+    struct TCas
+    {
+        const char *nom;
+        bool memo;        // else the "Repère" field of the first case
+        const char *echec; // "plein": a full disk; "dossier": saved as a folder's name
+        bool fermer;       // from the question of a close
+    };
+    const std::vector<TCas> cas = {
+        { "mémo, disque plein", true, "plein", false },
+        { "repère, disque plein", false, "plein", false },
+        { "mémo, enregistré sous le nom d'un dossier", true, "dossier", false },
+        { "repère, question de la fermeture", false, "plein", true },
+    };
+    int n = 0;
+    for (const TCas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        OuvrirCopie(QStringLiteral("echec-%1").arg(n++));
+        ASSERT_FALSE(HasFatalFailure());
+        const QByteArray avant = Octets();
+        const QString repereAvant = FichPbActif->Calculs.at(0)->DAP->Repere;
+        const QString memoAvant = Memo();
+        if (c.memo)
+            CollerMemo(gamma);
+        else
+            CollerChamp("GEdRepere", QStringLiteral("Voûte γ1"));
+        ASSERT_FALSE(HasFatalFailure());
+        const auto ecran = [&] { return c.memo ? Memo() : Champ("GEdRepere")->text(); };
+        const auto document = [&] {
+            return c.memo ? FichPbActif->MemoFich : FichPbActif->Calculs.at(0)->DAP->Repere;
+        };
+        const QString tape = c.memo ? memoAvant + gamma : QStringLiteral("Voûte γ1");
+        D.Messages.clear();
+        QString dossier;
+        if (std::string_view(c.echec) == "dossier") {
+            dossier = Dir.filePath(QStringLiteral("dossier-%1.OVR").arg(n));
+            ASSERT_TRUE(QDir().mkdir(dossier));
+            D.ReponsesFichier = { dossier };
+            D.ReponsesConfirmer = { true }; // "remplacer ?"
+            F->AcFichEnrSous->trigger();
+            Repos();
+        } else {
+            DisquePlein();
+            if (c.fermer) {
+                D.ReponsesQuestion = { IDialogues::Oui };
+                F->AcFichFerm->trigger();
+                Repos();
+            } else {
+                Enregistrer();
+            }
+        }
+        ASSERT_EQ(D.Messages.size(), 1) << D.Messages.join(u'/').toStdString();
+        EXPECT_TRUE(D.Messages.first().contains(QStringLiteral("le document n'a pas pu être enregistré")))
+            << D.Messages.first().toStdString();
+        if (dossier.isEmpty())
+            EXPECT_EQ(D.Messages.first(),
+                      Chemin + QStringLiteral(" :\rle document n'a pas pu être enregistré\rdisque plein"));
+        else
+            EXPECT_TRUE(QFileInfo(dossier).isDir());
+        ASSERT_NE(FichPbActif, nullptr);
+        EXPECT_EQ(FichPbActif->pathF, Chemin);
+        EXPECT_EQ(Octets(), avant);
+        EXPECT_EQ(ecran().toStdString(), tape.toStdString());
+        EXPECT_EQ(document().toStdString(), tape.toStdString());
+        EXPECT_TRUE(FichPbActif->DU.Modified());
+        EXPECT_TRUE(F->AcFichEnr->isEnabled());
+        // The undo takes the paste away whole and the redo brings it back.
+        QWidget *w = QApplication::focusWidget();
+        QTest::keyClick(w ? w : F.get(), Qt::Key_Z, Qt::ControlModifier);
+        Repos();
+        EXPECT_EQ(ecran().toStdString(), (c.memo ? memoAvant : repereAvant).toStdString());
+        w = QApplication::focusWidget();
+        QTest::keyClick(w ? w : F.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        Repos();
+        EXPECT_EQ(ecran().toStdString(), tape.toStdString());
+        EXPECT_EQ(FichPbActif->HorsAnsi(), QStringList{ QStringLiteral("γ") });
+    }
+}
+
+// The save keeps the engineer on the page they read, and a case whose
+// calculation did not read the letter keeps its results; one that read it
+// is shown as to be calculated again, and the message says so.
+TEST_F(LettresHorsAnsi, TheSaveKeepsThePageAndTheResultsOfTheSameInputs)
+{
+    struct TCas
+    {
+        const char *nom;
+        std::function<void()> saisir;
+        int page;
+        bool garde;
+    };
+    const auto joints = [this](const QString &texte, QTextCursor::MoveOperation ou) {
+        SelectionnerOnglet(1);
+        TdcMemo *liste = FOrvane->MmJoints;
+        liste->setFocus();
+        liste->moveCursor(ou);
+        QApplication::clipboard()->setText(texte);
+        QTest::keyClick(liste, Qt::Key_V, Qt::ControlModifier);
+        Repos();
+    };
+    const std::vector<TCas> cas = {
+        { "repère, page des résultats", [&] { CollerChamp("GEdRepere", QStringLiteral("Voûte γ1")); },
+            TFOrvane::PageResultats, true },
+        { "commentaire des joints, page du dessin",
+            [&] { joints(QStringLiteral("; γ\n"), QTextCursor::Start); }, TFOrvane::PageDessin, true },
+        { "ligne de joint, page des résultats", [&] { joints(QStringLiteral(" γ"), QTextCursor::End); },
+            TFOrvane::PageResultats, false },
+    };
+    int n = 0;
+    for (const TCas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        OuvrirCopie(QStringLiteral("page-%1").arg(n++));
+        ASSERT_FALSE(HasFatalFailure());
+        c.saisir();
+        ASSERT_FALSE(HasFatalFailure());
+        CliquerPage(c.page);
+        ASSERT_EQ(FOrvane->PC->currentIndex(), c.page);
+        TCalcul *base = FichPbActif->Calculs.at(0);
+        ASSERT_NE(base->EtatCalcul(), 0);
+        const int etat = base->EtatCalcul();
+        D.Messages.clear();
+        Enregistrer();
+        ASSERT_EQ(D.Messages.size(), 1);
+        EXPECT_EQ(D.Messages.first().endsWith(QStringLiteral("Le cas « Base » doit être calculé à nouveau.")),
+                  !c.garde)
+            << D.Messages.first().toStdString();
+        EXPECT_EQ(FOrvane->PC->currentIndex(), c.page);
+        EXPECT_EQ(base->EtatCalcul(), c.garde ? etat : 0);
+        EXPECT_EQ(CouleurOnglet(1), c.garde ? (etat > 0 ? Vert : Rouge) : Noir);
+        EXPECT_FALSE(FichPbActif->DU.Modified());
+        EXPECT_TRUE(FichPbActif->HorsAnsi().isEmpty());
+        // The note shown is that of the case as saved.
+        if (n == 1) {
+            EXPECT_TRUE(FOrvane->WB->Page.Html().contains(QStringLiteral("Voûte ?1")));
+        }
+        // The next display pass leaves the page where it is.
+        SelectionnerOnglet(1);
+        EXPECT_EQ(FOrvane->PC->currentIndex(), c.page);
+    }
 }
