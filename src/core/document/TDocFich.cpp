@@ -269,6 +269,7 @@ bool TDocFich::EnregistrerAvecBak(TCtrlFic &rec)
         } else {
             TCopieBak copie;
             bool avecBak = false;
+            bool bakManque = false;
             // The usual backup replaces the previous one; one beside a damaged
             // backup replaces only the one this run put there before.
             QString bak = NomBak(rec.FPathF, FExtBak);
@@ -278,16 +279,17 @@ bool TDocFich::EnregistrerAvecBak(TCtrlFic &rec)
             // A rule giving the document's own name would overwrite it.
             if (!FExtBak.isEmpty() && bak != rec.FPathF && QFileInfo(rec.FPathF).isFile()) {
                 avecBak = !bak.isEmpty() && copie.Preparer(rec.FPathF, bak);
-                if (!avecBak)
-                    MessageAppli(QStringLiteral("erreur à la création du bak de ") + rec.FPathF);
+                bakManque = !avecBak;
             }
             resultat = EcrireFichier(QString(), rec);
-            if (resultat && avecBak) {
-                if (!copie.Valider())
-                    MessageAppli(QStringLiteral("erreur à la création du bak de ") + rec.FPathF);
-                else if (cote && !FBaksAutres.contains(bak))
-                    FBaksAutres.append(bak);
-            }
+            // Told only of a save that went on without it: a failed write
+            // left the former file as it was, and says so itself.
+            if (resultat && avecBak && !copie.Valider())
+                bakManque = true;
+            else if (resultat && avecBak && cote && !FBaksAutres.contains(bak))
+                FBaksAutres.append(bak);
+            if (resultat && bakManque)
+                MessageAppli(QStringLiteral("erreur à la création du bak de ") + rec.FPathF);
         }
     } catch (...) {
         Maj();

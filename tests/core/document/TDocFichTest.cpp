@@ -125,10 +125,30 @@ TEST_F(DocFich, ASaveIntoAReadOnlyFolderFailsAndLeavesTheOldFile)
     ASSERT_FALSE(QFile(Chemin("ro/essai")).open(QIODevice::WriteOnly));
     EXPECT_FALSE(DF.Enregistrer());
     QFile::setPermissions(Chemin("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    ASSERT_EQ(Dlg.Messages.size(), 2); // the backup, then the write
-    EXPECT_TRUE(Dlg.Messages.at(1).startsWith(doc + " :\rle document n'a pas pu être enregistré\r"));
+    // The failure alone: the backup not made matters only to a save that went on.
+    ASSERT_EQ(Dlg.Messages.size(), 1) << Dlg.Messages.join(u'/').toStdString();
+    EXPECT_TRUE(Dlg.Messages.at(0).startsWith(doc + " :\rle document n'a pas pu être enregistré\r"));
     EXPECT_EQ(Lire(doc), "v1");
     EXPECT_TRUE(DF.Modified());
+}
+
+TEST_F(DocFich, ABackupThatCannotBeMadeIsToldOnceTheSaveWentOn)
+{
+    // A folder where the backup goes: the former file cannot take its name.
+    ASSERT_TRUE(QDir(Dir.path()).mkpath(QStringLiteral("pont.OVR.bak/dedans")));
+    OuvrirModifie(Chemin("pont.OVR"), "v1", QStringLiteral("v2"));
+    QStringList dits;
+    DF.OnEcrire = [this, ecrire = DF.OnEcrire, &dits](const QString &S, TCtrlFic *HF, int mode, TDoUndo *&DU,
+                                                       bool &ok, bool &modif) {
+        dits = Dlg.Messages;
+        ecrire(S, HF, mode, DU, ok, modif);
+    };
+    EXPECT_TRUE(DF.Enregistrer());
+    EXPECT_TRUE(dits.isEmpty());
+    EXPECT_EQ(Dlg.Messages, QStringList{QStringLiteral("erreur à la création du bak de ") + Chemin("pont.OVR")});
+    EXPECT_EQ(Lire(Chemin("pont.OVR")), "v2");
+    EXPECT_TRUE(QFileInfo(Chemin("pont.OVR.bak/dedans")).isDir());
+    EXPECT_FALSE(DF.Modified());
 }
 
 TEST_F(DocFich, ANewDocumentSavesThroughTheDialogOnItsProposedName)
