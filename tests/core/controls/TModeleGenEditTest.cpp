@@ -50,6 +50,12 @@ TEST(TModeleGenEdit, TextThatDoesNotConvertReadsAsNothing)
     EXPECT_EQ(i.ValeurI(), 0);
     EXPECT_FALSE(i.TradOk());
     EXPECT_EQ(i.Couleur(false), TModeleGenEdit::ecErr);
+    // Typed digits beyond an integer field's 32 bits: neither wrapped nor clipped.
+    for (const char *texte : {"99999999999", "2147483648", "-2147483649"}) {
+        TModeleGenEdit g = Champ(_integer, QString::fromLatin1(texte));
+        EXPECT_EQ(g.ValeurI(), 0) << texte;
+        EXPECT_FALSE(g.TradOk()) << texte;
+    }
     TModeleGenEdit d = Champ(_double, QStringLiteral("1,5"));
     EXPECT_EQ(d.ValeurD(), 0.0);
     TModeleGenEdit t = Champ(_date, QStringLiteral("31/02/2023"));
