@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace orvane {
 
@@ -32,8 +33,16 @@ QString RaisonLectureArretee(const QString &expr, int fin)
 {
     const qsizetype position = expr.left(fin - 1).toUcs4().size() + 1;
     QString reste = RognerDroite(expr.mid(fin - 1));
-    if (reste.size() > 20)
-        reste = reste.left(20) + QStringLiteral("…");
+    // Twenty characters as the user counts them: a letter outside the basic
+    // plane is never cut in two.
+    qsizetype coupe = 0;
+    for (int n = 0; n < 20 && coupe < reste.size(); ++n) {
+        const bool paire = reste[coupe].isHighSurrogate() && coupe + 1 < reste.size()
+            && reste[coupe + 1].isLowSurrogate();
+        coupe += paire ? 2 : 1;
+    }
+    if (coupe < reste.size())
+        reste = reste.left(coupe) + QStringLiteral("…");
     QString raison = QStringLiteral("Lecture arrêtée au caractère %1 : « %2 » n'est pas lu.")
                          .arg(QString::number(position), reste);
     // A French hand writes 1,5: the field itself turns the comma into a point,
@@ -408,10 +417,21 @@ TModeleGenEdit::TResultatExpression TModeleGenEdit::CalculerExpression(const QSt
     // An infinite or undefined result (=1/0, =0/0) would store a meaningless
     // value: it is refused.
     if (FTypeVal == _integer) {
-        if (resultat.valdbl() && !std::isfinite(resultat.val_D()))
-            return reRefuse;
-        // The low 32 bits, as the integer reading of the result is 64 bits wide.
-        valeurI = std::int32_t(std::uint32_t(std::uint64_t(resultat.val_I())));
+        if (resultat.valdbl()) {
+            const double d = resultat.val_D();
+            if (!std::isfinite(d))
+                return reRefuse;
+            // Checked as a double, before any conversion to an integer:
+            // truncated toward zero, it must fit in 32 bits.
+            if (!(d > -2147483649.0 && d < 2147483648.0))
+                return reHorsEntier;
+        }
+        // Keeping only the low 32 bits would take 2^32+12 as 12, unnoticed.
+        const std::int64_t v = resultat.val_I();
+        using Limites32 = std::numeric_limits<std::int32_t>;
+        if (v < Limites32::min() || v > Limites32::max())
+            return reHorsEntier;
+        valeurI = std::int32_t(v);
     } else {
         const double d = resultat.val_D() / FCoefAff;
         if (!std::isfinite(d))
@@ -457,6 +477,11 @@ bool TModeleGenEdit::VerifierExpression(const QString &expr, QString &raison) co
         return false;
     case reIncomplet:
         raison = RaisonLectureArretee(expr, fin);
+        return false;
+    case reHorsEntier:
+        raison = QStringLiteral("« %1 » donne un nombre hors de la plage d'un champ entier "
+                                "(de -2147483648 à 2147483647).")
+                     .arg(expr.trimmed());
         return false;
     case reEchec:
         break;

@@ -25,8 +25,9 @@ public:
     // What becomes of one typed character.
     enum TActionCar { acPasse, acRejete, acExpression };
     // Outcome of an expression typed in the popup; reIncomplet: the text goes
-    // on after the expression (as "1,5" after the 1).
-    enum TResultatExpression { reEchec, reApplique, reRefuse, reIncomplet };
+    // on after the expression (as "1,5" after the 1); reHorsEntier: a whole
+    // number the integer field's 32 bits cannot hold.
+    enum TResultatExpression { reEchec, reApplique, reRefuse, reIncomplet, reHorsEntier };
 
     // Extra validity test of the owner.
     using TGetValOK = std::function<bool()>;
@@ -107,9 +108,9 @@ public:
 
     // Takes the expression confirmed in the popup: evaluates it and stores
     // the result in an integer or decimal field. A result that is not a
-    // finite number, or a text that goes on after the expression, is refused
-    // and the value kept; reading a text result raises the evaluator's
-    // assignment error.
+    // finite number, one outside an integer field's range, or a text that
+    // goes on after the expression, is refused and the value kept; reading a
+    // text result raises the evaluator's assignment error.
     TResultatExpression AppliquerExpression(const QString &expr);
     // Whether AppliquerExpression would take expr; when not, raison says why
     // in French (the evaluator's own message when it raised one).

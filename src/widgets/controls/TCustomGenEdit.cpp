@@ -248,6 +248,7 @@ void TCustomGenEdit::CalculerExpressionGenEdit()
         AfficherGenEdit();
         break;
     case TModeleGenEdit::reRefuse:
+    case TModeleGenEdit::reHorsEntier:
         FExpressionRefusee = true;
         Colorer(FColorErr);
         break;

@@ -64,6 +64,26 @@ TFMiniInput::TFMiniInput(QWidget *parent)
     Ed->installEventFilter(this);
 }
 
+void TFMiniInput::Placer(const QPoint &coin)
+{
+    FCoin = coin;
+    FPlace = true;
+    move(coin);
+}
+
+// The reason makes the popup taller; it grows from the corner it was put at.
+// Under a window manager the position the toolkit knows of a frameless
+// window can be stale (the screen's corner), and a resize sends it along: the
+// corner is given again, then the layouts resize the popup at once, the
+// panel's first.
+void TFMiniInput::Grandir()
+{
+    if (FPlace)
+        move(FCoin);
+    Pn->layout()->activate();
+    layout()->activate();
+}
+
 bool TFMiniInput::FormKeyUp(int touche)
 {
     if (EstEntree(touche)) {
@@ -72,6 +92,7 @@ bool TFMiniInput::FormKeyUp(int touche)
             // Said where the user looks, the text kept for correction.
             Label1->setText(raison);
             Label1->setWordWrap(true);
+            Grandir();
             Ed->setFocus();
             return true;
         }
@@ -127,7 +148,7 @@ bool SaisirExpression(int X, int Y, int Largeur, QString &expr, const QString &h
     f.Pn->setFixedWidth(qMax(Largeur + 6, 98));
     f.Ed->setText(expr);
     f.Ed->selectAll();
-    f.move(X - 4, Y - 14);
+    f.Placer(QPoint(X - 4, Y - 14));
     if (f.exec() != QDialog::Accepted)
         return false;
     expr = f.Ed->text();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPoint>
 
 #include <functional>
 
@@ -28,6 +29,10 @@ public:
     // Asked on Enter: a refused expression stays, the reason shown above it.
     TVerifierExpression Verifier;
 
+    // Puts the popup's top-left corner at coin, where it stays when a reason
+    // makes it taller.
+    void Placer(const QPoint &coin);
+
 protected:
     bool eventFilter(QObject *objet, QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
@@ -36,6 +41,10 @@ protected:
 private:
     // FormKeyUp: true when the key closed the popup.
     bool FormKeyUp(int touche);
+    void Grandir();
+
+    QPoint FCoin;
+    bool FPlace = false;
 };
 
 // Shows the popup with its top-left corner at screen point (X - 4, Y - 14),

@@ -50,6 +50,12 @@ TEST(TModeleGenEdit, TextThatDoesNotConvertReadsAsNothing)
     EXPECT_EQ(i.ValeurI(), 0);
     EXPECT_FALSE(i.TradOk());
     EXPECT_EQ(i.Couleur(false), TModeleGenEdit::ecErr);
+    // Typed digits beyond an integer field's 32 bits: neither wrapped nor clipped.
+    for (const char *texte : {"99999999999", "2147483648", "-2147483649"}) {
+        TModeleGenEdit g = Champ(_integer, QString::fromLatin1(texte));
+        EXPECT_EQ(g.ValeurI(), 0) << texte;
+        EXPECT_FALSE(g.TradOk()) << texte;
+    }
     TModeleGenEdit d = Champ(_double, QStringLiteral("1,5"));
     EXPECT_EQ(d.ValeurD(), 0.0);
     TModeleGenEdit t = Champ(_date, QStringLiteral("31/02/2023"));
@@ -332,7 +338,25 @@ TEST(TModeleGenEdit, ExpressionResults)
         {_integer, "2*3", M::reApplique, 6},
         {_integer, "2/3", M::reApplique, 0}, // the double truncated
         {_integer, "-7.9", M::reApplique, -7},
-        {_integer, "65536*65536+5", M::reApplique, 5}, // low 32 bits
+        {_integer, "7/2", M::reApplique, 3},
+        // An integer field holds 32 bits: a result beyond them is refused,
+        // never cut to its low bits nor clipped, whether the evaluator gives
+        // it as an integer or as a double.
+        {_integer, "65536*65536+5", M::reHorsEntier, 7},
+        {_integer, "2147483647+1", M::reHorsEntier, 7},
+        {_integer, "-2147483647-2", M::reHorsEntier, 7},
+        {_integer, "2147483647", M::reApplique, 2147483647},
+        {_integer, "-2147483647-1", M::reApplique, -2147483648.0},
+        {_integer, "2^32+12", M::reHorsEntier, 7},
+        {_integer, "-2^31-1", M::reHorsEntier, 7},
+        {_integer, "2^31", M::reHorsEntier, 7},
+        {_integer, "1e10", M::reHorsEntier, 7},
+        {_integer, "-1e300", M::reHorsEntier, 7},
+        {_integer, "2^31-1", M::reApplique, 2147483647},
+        {_integer, "-2^31", M::reApplique, -2147483648.0},
+        {_integer, "2147483647.9", M::reApplique, 2147483647}, // truncated, then within
+        {_integer, "-2147483648.9", M::reApplique, -2147483648.0},
+        {_integer, "1=1", M::reApplique, 1}, // a Boolean reads as 0 or 1
         {_integer, "1/0", M::reRefuse, 7},
         {_integer, "0/0", M::reRefuse, 7},
         {_integer, "2 +", M::reEchec, 7},
@@ -384,6 +408,13 @@ TEST(TModeleGenEdit, ATextReadInPartIsRefusedWithWhereItStopped)
         {"2\u2075", "Lecture arrêtée au caractère 2 : « \u2075 » n'est pas lu."},
         {" 2 =< 3  ", "Lecture arrêtée au caractère 4 : « =< 3 » n'est pas lu."},
         {"1 abcdefghijklmnopqrstuvwxyz", "Lecture arrêtée au caractère 3 : « abcdefghijklmnopqrst… » n'est pas lu."},
+        // Cut after twenty characters, a letter outside the basic plane whole.
+        {"1 abcdefghijklmnopqrs\U0001D11Etuv", "Lecture arrêtée au caractère 3 : « abcdefghijklmnopqrs\U0001D11E… » n'est pas lu."},
+        {"1 \U0001D11E\U0001D11E\U0001D11E\U0001D11E\U0001D11E\U0001D11E\U0001D11E\U0001D11E\U0001D11E\U0001D11E"
+         "\U0001D11E\U0001D11E\U0001D11E\U0001D11E\U0001D11E\U0001D11E\U0001D11E\U0001D11E\U0001D11E\U0001D11E",
+         "Lecture arrêtée au caractère 3 : « \U0001D11E\U0001D11E\U0001D11E\U0001D11E\U0001D11E\U0001D11E\U0001D11E"
+         "\U0001D11E\U0001D11E\U0001D11E\U0001D11E\U0001D11E\U0001D11E\U0001D11E\U0001D11E\U0001D11E\U0001D11E"
+         "\U0001D11E\U0001D11E\U0001D11E » n'est pas lu."},
         // Counted in characters, not in UTF-16 units.
         {"'\U0001D11E' 2", "Lecture arrêtée au caractère 5 : « 2 » n'est pas lu."},
     };

@@ -14,6 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <QWindow>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +79,43 @@ struct SaisieScriptee {
         });
     }
     ~SaisieScriptee() { DefinirSaisieExpression(nullptr); }
+};
+
+// Drives the real popup: agir runs on it once it shows. A popup still open
+// after 3 s (a fault) is closed, so that the program never hangs on it. Both
+// timers belong to this object and end with the test: left running, they
+// would act on a later test's popup.
+class PilotePopup
+{
+public:
+    explicit PilotePopup(std::function<void(TFMiniInput *)> agir)
+        : FAgir(std::move(agir))
+    {
+        FAction.setSingleShot(true);
+        QObject::connect(&FAction, &QTimer::timeout, &FAction, [this] {
+            if (TFMiniInput *f = Ouvert()) {
+                FVu = true;
+                FAgir(f);
+            }
+        });
+        FAction.start(0);
+        FSecours.setSingleShot(true);
+        QObject::connect(&FSecours, &QTimer::timeout, &FSecours, [] {
+            if (TFMiniInput *f = Ouvert())
+                f->reject();
+        });
+        FSecours.start(3000);
+    }
+    // The popup showed and was handed to agir.
+    bool Vu() const { return FVu; }
+
+private:
+    static TFMiniInput *Ouvert() { return qobject_cast<TFMiniInput *>(QApplication::activeModalWidget()); }
+
+    std::function<void(TFMiniInput *)> FAgir;
+    QTimer FAction;
+    QTimer FSecours;
+    bool FVu = false;
 };
 
 TGenEdit *Champ(QWidget &parent, TTypeVal type)
@@ -289,40 +329,57 @@ TEST(TGenEdit, ExpressionPopupTakesOnlyATextReadToItsEnd)
     }
 }
 
-// The real popup: "1,5" then Enter leaves it open with the text and the
-// reason above it; Esc then leaves the field as it was.
-TEST(TGenEdit, RealPopupKeepsARefusedTextAndSaysWhy)
+// The real popup on an integer field holding 9: a refused expression keeps
+// the popup open with its text and the reason above it, and Esc then leaves
+// the field as it was; an expression the field can hold is taken.
+TEST(TGenEdit, RealPopupTakesOnlyWhatTheFieldCanHoldAndSaysWhy)
 {
-    QWidget parent;
-    TGenEdit *g = Champ(parent, _integer);
-    g->resize(120, 22);
-    g->SetValeurI(9);
-    bool ouvertApresEntree = false;
-    QString etiquette;
-    QString texteGarde;
-    QTimer::singleShot(0, [&] {
-        auto *f = qobject_cast<TFMiniInput *>(QApplication::activeModalWidget());
-        if (!f)
-            return;
-        f->Ed->setText(QStringLiteral("1,5"));
-        Touche(f->Ed, Qt::Key_Return, QStringLiteral("\r"));
-        ouvertApresEntree = f->isVisible();
-        etiquette = f->Label1->text();
-        texteGarde = f->Ed->text();
-        Touche(f->Ed, Qt::Key_Escape, QString());
-    });
-    // Never leave a test hanging on the modal popup.
-    QTimer::singleShot(3000, [] {
-        if (QWidget *w = QApplication::activeModalWidget())
-            w->close();
-    });
-    Taper(g, QStringLiteral("="));
-    EXPECT_TRUE(ouvertApresEntree);
-    EXPECT_EQ(etiquette,
-              QStringLiteral("Lecture arrêtée au caractère 2 : « ,5 » n'est pas lu. Le séparateur décimal est le point."));
-    EXPECT_EQ(texteGarde, QStringLiteral("1,5"));
-    EXPECT_EQ(g->text(), QStringLiteral("9"));
-    EXPECT_EQ(g->ValeurI(), 9);
+    const QString horsPlage = QStringLiteral(" donne un nombre hors de la plage d'un champ entier "
+                                             "(de -2147483648 à 2147483647).");
+    const struct {
+        const char *expr;
+        QString raison; // empty when taken
+        const char *texte;
+    } cas[] = {
+        {"1,5", QStringLiteral("Lecture arrêtée au caractère 2 : « ,5 » n'est pas lu. Le séparateur décimal est le point."), "9"},
+        {"2^32+12", QStringLiteral("« 2^32+12 »") + horsPlage, "9"},
+        {"-2^31-1", QStringLiteral("« -2^31-1 »") + horsPlage, "9"},
+        {"1e10", QStringLiteral("« 1e10 »") + horsPlage, "9"},
+        {"1/0", QStringLiteral("« 1/0 » ne donne pas un nombre fini."), "9"},
+        {"12", QString(), "12"},
+        {"2^31-1", QString(), "2147483647"},
+        {"-2^31", QString(), "-2147483648"},
+        {"7/2", QString(), "3"},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.expr);
+        QWidget parent;
+        TGenEdit *g = Champ(parent, _integer);
+        g->resize(120, 22);
+        g->SetValeurI(9);
+        bool ouvertApresEntree = false;
+        QString etiquette;
+        QString texteGarde;
+        PilotePopup pilote([&](TFMiniInput *f) {
+            f->Ed->setText(QString::fromUtf8(c.expr));
+            Touche(f->Ed, Qt::Key_Return, QStringLiteral("\r"));
+            ouvertApresEntree = f->isVisible();
+            etiquette = f->Label1->text();
+            texteGarde = f->Ed->text();
+            if (ouvertApresEntree)
+                Touche(f->Ed, Qt::Key_Escape, QString());
+        });
+        Taper(g, QStringLiteral("="));
+        ASSERT_TRUE(pilote.Vu());
+        EXPECT_EQ(ouvertApresEntree, !c.raison.isEmpty());
+        if (!c.raison.isEmpty()) {
+            EXPECT_EQ(etiquette, c.raison);
+            EXPECT_EQ(texteGarde, QString::fromUtf8(c.expr));
+        }
+        EXPECT_EQ(g->text(), QString::fromUtf8(c.texte));
+        EXPECT_EQ(g->ValeurI(), QString::fromUtf8(c.texte).toInt());
+        EXPECT_EQ(Fond(g), g->GE_ColorOK());
+    }
 }
 
 TEST(TGenEdit, LeavingShowsTheValueOrKeepsABadText)
@@ -442,21 +499,13 @@ TEST(TFMiniInput, PopupIsPlacedAndReturnsTheTypedText)
     QPoint coin;
     QString hintPanneau;
     int largeurEd = 0;
-    QTimer::singleShot(0, [&] {
-        auto *f = qobject_cast<TFMiniInput *>(QApplication::activeModalWidget());
-        if (!f)
-            return;
+    PilotePopup pilote([&](TFMiniInput *f) {
         coin = f->pos();
         vu = f->Ed->text();
         hintPanneau = f->Pn->toolTip();
         largeurEd = f->Ed->minimumWidth();
         f->Ed->setText(QStringLiteral("1+1"));
         Touche(f->Ed, Qt::Key_Enter, QStringLiteral("\r"));
-    });
-    // Never leave a test hanging on the modal popup.
-    QTimer::singleShot(3000, [] {
-        if (QWidget *w = QApplication::activeModalWidget())
-            w->close();
     });
     QString expr = QStringLiteral("2*3");
     EXPECT_TRUE(SaisirExpression(100, 200, 150, expr, QString()));
@@ -465,4 +514,41 @@ TEST(TFMiniInput, PopupIsPlacedAndReturnsTheTypedText)
     EXPECT_EQ(coin, QPoint(96, 186));
     EXPECT_EQ(hintPanneau, QStringLiteral("tapez une expression à calculer"));
     EXPECT_EQ(largeurEd, 150);
+}
+
+// The reason makes the popup taller; it grows from the corner it was put at,
+// even when the window system has meanwhile reported it elsewhere (a window
+// manager can leave the screen's corner as the position the toolkit knows of
+// a frameless window).
+TEST(TFMiniInput, AReasonMakesThePopupTallerWhereItWasPut)
+{
+    QPoint signale;
+    QPoint apres;
+    int hauteurAvant = 0;
+    int hauteurApres = 0;
+    bool ouvert = false;
+    PilotePopup pilote([&](TFMiniInput *f) {
+        f->windowHandle()->setPosition(0, 0);
+        QCoreApplication::processEvents();
+        signale = f->pos();
+        hauteurAvant = f->height();
+        Touche(f->Ed, Qt::Key_Return, QStringLiteral("\r"));
+        // However the layouts pass the new size on, in a few turns at most.
+        for (int i = 0; i < 10 && f->height() <= hauteurAvant; ++i)
+            QCoreApplication::processEvents();
+        ouvert = f->isVisible();
+        apres = f->pos();
+        hauteurApres = f->height();
+        Touche(f->Ed, Qt::Key_Escape, QString());
+    });
+    QString expr = QStringLiteral("2*/");
+    EXPECT_FALSE(SaisirExpression(100, 200, 150, expr, QString(), [](const QString &, QString &raison) {
+        raison = QStringLiteral("« 2*/ » n'est pas une expression calculable, et ce texte tient sur plusieurs lignes.");
+        return false;
+    }));
+    ASSERT_TRUE(pilote.Vu());
+    EXPECT_EQ(signale, QPoint(0, 0)) << signale.x() << ',' << signale.y();
+    EXPECT_TRUE(ouvert);
+    EXPECT_GT(hauteurApres, hauteurAvant);
+    EXPECT_EQ(apres, QPoint(96, 186)) << apres.x() << ',' << apres.y();
 }
