@@ -48,10 +48,16 @@ private:
 };
 
 // The event loop turned until what is due now has run, as in an idle moment,
-// a wait or a message box.
+// a wait or a message box. The loop ends on a timer of its own, started after
+// those already due, so that they fire first under either event dispatcher: a
+// posted quit (a 0-ms single shot) ends the loop before the non-GLib
+// dispatcher looks at its timers.
 inline void TournerBoucle()
 {
     QEventLoop boucle;
-    QTimer::singleShot(0, &boucle, &QEventLoop::quit);
+    QTimer fin;
+    fin.setSingleShot(true);
+    QObject::connect(&fin, &QTimer::timeout, &boucle, &QEventLoop::quit);
+    fin.start(0);
     boucle.exec();
 }

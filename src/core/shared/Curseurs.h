@@ -36,4 +36,16 @@ public:
     TCurseurSablier &operator=(const TCurseurSablier &) = delete;
 };
 
+// Forces no cursor for the lifetime of the object, whatever the caller
+// pushed: every widget shows its own (a dialog's arrow, its text field's
+// I-beam). The caller's cursor comes back after.
+class TCurseursPropres
+{
+public:
+    TCurseursPropres() { PousserCurseur(crDefaut); }
+    ~TCurseursPropres() { RestaurerCurseur(); }
+    TCurseursPropres(const TCurseursPropres &) = delete;
+    TCurseursPropres &operator=(const TCurseursPropres &) = delete;
+};
+
 } // namespace orvane

@@ -21,62 +21,60 @@ IDialogues &Installes()
     return GDialogues ? *GDialogues : ParDefaut();
 }
 
-// Every dialog waits under the arrow whatever cursor the command holds (a
-// calculation's hourglass, say), and that cursor comes back after, also
-// when the dialog throws. Done here so that no caller can forget it.
-class TDialoguesFleche : public IDialogues
+// Every dialog waits with no cursor forced, whatever cursor the command
+// holds (a calculation's hourglass, say): each of its widgets shows its own,
+// the file name and input fields their I-beam, the boxes their arrow. The
+// command's cursor comes back after, also when the dialog throws. Done here
+// so that no caller can forget it.
+class TDialoguesCurseursPropres : public IDialogues
 {
     template<typename F>
-    static auto SousFleche(F appel)
+    static auto SansCurseurForce(F appel)
     {
-        CurseurFleche();
-        struct TFin
-        {
-            ~TFin() { RestaurerCurseur(); }
-        } fin;
+        const TCurseursPropres propres;
         return appel(Installes());
     }
 
 public:
     void Message(const QString &texte) override
     {
-        SousFleche([&](IDialogues &d) { d.Message(texte); });
+        SansCurseurForce([&](IDialogues &d) { d.Message(texte); });
     }
     bool Confirmer(const QString &texte) override
     {
-        return SousFleche([&](IDialogues &d) { return d.Confirmer(texte); });
+        return SansCurseurForce([&](IDialogues &d) { return d.Confirmer(texte); });
     }
     Reponse QuestionOuiNonAnnuler(const QString &texte) override
     {
-        return SousFleche([&](IDialogues &d) { return d.QuestionOuiNonAnnuler(texte); });
+        return SansCurseurForce([&](IDialogues &d) { return d.QuestionOuiNonAnnuler(texte); });
     }
     bool SaisirTexte(const QString &titre, const QString &invite, QString &valeur) override
     {
-        return SousFleche([&](IDialogues &d) { return d.SaisirTexte(titre, invite, valeur); });
+        return SansCurseurForce([&](IDialogues &d) { return d.SaisirTexte(titre, invite, valeur); });
     }
     bool OuvrirFichier(const QString &titre, const QString &filtre, QString &chemin) override
     {
-        return SousFleche([&](IDialogues &d) { return d.OuvrirFichier(titre, filtre, chemin); });
+        return SansCurseurForce([&](IDialogues &d) { return d.OuvrirFichier(titre, filtre, chemin); });
     }
     bool EnregistrerFichier(const QString &titre, const QString &filtre, QString &chemin) override
     {
-        return SousFleche([&](IDialogues &d) { return d.EnregistrerFichier(titre, filtre, chemin); });
+        return SansCurseurForce([&](IDialogues &d) { return d.EnregistrerFichier(titre, filtre, chemin); });
     }
     bool ChoisirDossier(const QString &titre, QString &dossier) override
     {
-        return SousFleche([&](IDialogues &d) { return d.ChoisirDossier(titre, dossier); });
+        return SansCurseurForce([&](IDialogues &d) { return d.ChoisirDossier(titre, dossier); });
     }
     bool ChoisirCouleur(quint32 &couleur) override
     {
-        return SousFleche([&](IDialogues &d) { return d.ChoisirCouleur(couleur); });
+        return SansCurseurForce([&](IDialogues &d) { return d.ChoisirCouleur(couleur); });
     }
 };
 } // namespace
 
 IDialogues &Dialogues()
 {
-    static TDialoguesFleche fleche;
-    return fleche;
+    static TDialoguesCurseursPropres propres;
+    return propres;
 }
 
 void DefinirDialogues(IDialogues *d)

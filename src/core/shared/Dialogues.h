@@ -34,8 +34,9 @@ public:
 };
 
 // The dialogs in force; never null (a recording fake until the application
-// installs its own). Each call waits under the arrow cursor and gives the
-// caller's cursor back after.
+// installs its own). Each call waits with no cursor forced, so that every
+// widget of the dialog shows its own, and gives the caller's cursor back
+// after.
 IDialogues &Dialogues();
 // Installs d (not owned); null restores the default.
 void DefinirDialogues(IDialogues *d);

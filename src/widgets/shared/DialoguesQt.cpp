@@ -62,11 +62,10 @@ QMessageBox::StandardButton MessageAuCurseur(const QString &msg, QMessageBox::Ic
 {
     TBoiteAuCurseur boite(type, Titre(), TexteAffichable(msg), boutons, Parent());
     boite.Souris = QCursor::pos();
-    CurseurFleche();
-    struct TFin
-    {
-        ~TFin() { RestaurerCurseur(); }
-    } fin;
+    // With no cursor forced the box shows its own, the arrow: the command's
+    // busy cursor goes while it waits, and no application-wide cursor comes
+    // back over a dialog that waits with none.
+    const TCurseursPropres propres;
     return QMessageBox::StandardButton(boite.exec());
 }
 

@@ -23,7 +23,8 @@ public:
 };
 
 // A message box of the given kind and buttons opened at the mouse, kept on the
-// primary screen, with the arrow cursor while it shows; returns the button.
+// primary screen, showing its own cursor (the arrow) with no cursor forced
+// while it shows; returns the button.
 QMessageBox::StandardButton MessageAuCurseur(const QString &msg, QMessageBox::Icon type,
                                              QMessageBox::StandardButtons boutons);
 

@@ -33,9 +33,10 @@ TEST(Dialogues, ErrorCarriesExactFrenchText)
     }
 }
 
-// Whatever cursor the caller holds, each dialog waits under the arrow and the
-// caller's cursor comes back after, also when the dialog throws.
-TEST(Dialogues, EveryDialogWaitsUnderTheArrow)
+// Whatever cursor the caller holds, each dialog waits with none forced (its
+// widgets show their own) and the caller's cursor comes back after, also
+// when the dialog throws.
+TEST(Dialogues, EveryDialogWaitsWithNoCursorForced)
 {
     QString t;
     quint32 c = 0;
@@ -67,7 +68,7 @@ TEST(Dialogues, EveryDialogWaitsUnderTheArrow)
             } catch (const EErreur &) {
                 EXPECT_TRUE(erreur);
             }
-            EXPECT_EQ(pendant, std::vector<int>{int(Qt::ArrowCursor)});
+            EXPECT_EQ(pendant, std::vector<int>{crDefaut});
             EXPECT_EQ(CurseurAffiche(), int(Qt::WaitCursor));
             EXPECT_EQ(ProfondeurPileCurseurs(), profondeur + 1);
             EXPECT_EQ(d.Messages.size() + d.Questions.size(), std::string(nom) == "Couleur" ? 0 : 1);

@@ -1,6 +1,7 @@
 // The cursor the person sees during a command that calculates cases: the
-// hourglass while the cases are calculated, the arrow while a message waits
-// for a click in the middle of it, and the cursor of before at its end.
+// hourglass while the cases are calculated, none forced while a message
+// waits for a click in the middle of it (the box shows its own, the arrow),
+// and the cursor of before at its end.
 #include "app/TFsynthese.h"
 #include "controls/TdcTabControl.h"
 #include "document/TCalcul.h"
@@ -68,7 +69,7 @@ protected:
     }
 };
 
-TEST_F(CurseurCommandes, CalculationShowsItsMessageUnderTheArrow)
+TEST_F(CurseurCommandes, CalculationShowsItsMessageWithNoCursorForced)
 {
     OuvrirCopie(QStringLiteral("calcul"));
     ASSERT_FALSE(HasFatalFailure());
@@ -77,7 +78,7 @@ TEST_F(CurseurCommandes, CalculationShowsItsMessageUnderTheArrow)
     const int profondeur = ProfondeurPileCurseurs();
     Relever([this] { F->MiCalcul->trigger(); });
     ASSERT_EQ(D.Messages, QStringList{Refus});
-    EXPECT_EQ(PendantMessage, std::vector<int>{int(Qt::ArrowCursor)});
+    EXPECT_EQ(PendantMessage, std::vector<int>{crDefaut});
     ASSERT_FALSE(PendantCalcul.empty());
     for (int c : PendantCalcul)
         EXPECT_EQ(c, int(Qt::WaitCursor));
@@ -93,7 +94,7 @@ TEST_F(CurseurCommandes, SummaryCalculatesUnderTheHourglassAndShowsWithout)
     const int profondeur = ProfondeurPileCurseurs();
     Relever([this] { FOrvane->BtSynthese->click(); });
     EXPECT_EQ(D.Messages, QStringList{Refus});
-    EXPECT_EQ(PendantMessage, std::vector<int>{int(Qt::ArrowCursor)});
+    EXPECT_EQ(PendantMessage, std::vector<int>{crDefaut});
     ASSERT_FALSE(PendantCalcul.empty());
     for (int c : PendantCalcul)
         EXPECT_EQ(c, int(Qt::WaitCursor));

@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -52,6 +53,14 @@ void SurProchainDialogue(std::function<void(QWidget *)> action)
         }
     });
     t->start();
+}
+
+// The cursor the person sees over w: the application's override when there
+// is one, w's own otherwise.
+int CurseurVuSur(const QWidget *w)
+{
+    const QCursor *c = QGuiApplication::overrideCursor();
+    return int(c ? c->shape() : w->cursor().shape());
 }
 
 } // namespace
@@ -271,7 +280,7 @@ TEST(DialoguesQt, ConfirmationOpensAtTheMouseWithinTheScreen)
     int curseur = 0;
     SurProchainDialogue([&](QWidget *w) {
         place = w->frameGeometry();
-        curseur = QGuiApplication::overrideCursor() ? QGuiApplication::overrideCursor()->shape() : -1;
+        curseur = CurseurVuSur(w);
         static_cast<QMessageBox *>(w)->button(QMessageBox::Yes)->click();
     });
     EXPECT_TRUE(dlg.Confirmer(QStringLiteral("Enregistrer ?\rOui ou non")));
@@ -311,6 +320,79 @@ TEST(DialoguesQt, QuestionsAndInput)
     SurProchainDialogue([](QWidget *w) { static_cast<QDialog *>(w)->reject(); });
     EXPECT_FALSE(dlg.SaisirTexte(QStringLiteral("Renommer"), QStringLiteral("Nom :"), v));
     EXPECT_EQ(v, QStringLiteral("Cas 2"));
+}
+
+// A dialog shown in the middle of a busy command, or of none, takes the
+// command's cursor away while it waits: its text fields show their I-beam
+// and its boxes their arrow, with no cursor forced over the application. The
+// command's cursor and the cursor stack are as before after it.
+TEST(DialoguesQt, EachDialogShowsItsOwnCursorsAndGivesTheCommandsBack)
+{
+    QTemporaryDir dir;
+    TDialoguesQt qt;
+    DefinirDialogues(&qt);
+    struct TFin
+    {
+        ~TFin() { DefinirDialogues(nullptr); }
+    } fin;
+    QString valeur;
+    const auto champ = [](QWidget *d) -> QWidget * { return d->findChild<QLineEdit *>(); };
+    const auto boite = [](QWidget *d) { return d; };
+    const struct
+    {
+        const char *Nom;
+        std::function<void()> Appel;
+        std::function<QWidget *(QWidget *)> Sous; // what the mouse is over
+        Qt::CursorShape Attendu;
+    } lignes[] = {
+        {"Renommer", [&] { Dialogues().SaisirTexte(QStringLiteral("Renommer"), QStringLiteral("Nom :"), valeur); },
+         champ, Qt::IBeamCursor},
+        {"Enregistrer sous",
+         [&] {
+             valeur = dir.filePath(QStringLiteral("pont.OVR"));
+             Dialogues().EnregistrerFichier(QStringLiteral("Enregistrer sous"), QStringLiteral("OVR (*.OVR)"),
+                                            valeur);
+         },
+         champ, Qt::IBeamCursor},
+        {"Ouvrir",
+         [&] {
+             valeur = dir.path();
+             Dialogues().OuvrirFichier(QStringLiteral("Ouvrir"), QStringLiteral("OVR (*.OVR)"), valeur);
+         },
+         champ, Qt::IBeamCursor},
+        {"question à la souris", [] { Dialogues().Confirmer(QStringLiteral("Continuer ?")); }, boite,
+         Qt::ArrowCursor},
+        {"message", [] { MessageAppli(QStringLiteral("le calcul demande au moins 10 joints")); }, boite,
+         Qt::ArrowCursor},
+    };
+    for (const auto &l : lignes)
+        for (bool occupe : {true, false}) {
+            SCOPED_TRACE(std::string(l.Nom) + (occupe ? " pendant une commande" : " hors commande"));
+            const int profondeur = ProfondeurPileCurseurs();
+            std::optional<TCurseurSablier> sablier;
+            if (occupe)
+                sablier.emplace();
+            const int avant = CurseurAffiche();
+            bool vu = false;
+            const QCursor *pendant = nullptr;
+            int sous = -1;
+            SurProchainDialogue([&](QWidget *d) {
+                vu = true;
+                pendant = QGuiApplication::overrideCursor();
+                if (QWidget *w = l.Sous(d))
+                    sous = CurseurVuSur(w);
+                static_cast<QDialog *>(d)->reject();
+            });
+            l.Appel();
+            EXPECT_TRUE(vu);
+            EXPECT_EQ(pendant, nullptr);
+            EXPECT_EQ(sous, int(l.Attendu));
+            EXPECT_EQ(CurseurAffiche(), avant);
+            EXPECT_EQ(CurseurAffiche(), occupe ? int(Qt::WaitCursor) : crDefaut);
+            sablier.reset();
+            EXPECT_EQ(ProfondeurPileCurseurs(), profondeur);
+        }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 // The caller asks whether to replace an existing file, in its own words: the
