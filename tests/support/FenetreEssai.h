@@ -18,8 +18,6 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTest>
-#include <QWidget>
 
 #include <memory>
 
@@ -49,19 +47,6 @@ protected:
         }
         orvane::DefinirFichePrincipale(nullptr);
         orvane::TRepartiteurRepos::Instance().Executer();
-        RelacherModificateurs();
-    }
-
-    // A key QTest clicks with Ctrl leaves Ctrl in the toolkit's keyboard
-    // state until another key comes: the next window started in the same
-    // process would take it for the key that resets window positions. A
-    // release with no modifier lets go of them all.
-    static void RelacherModificateurs()
-    {
-        if (QGuiApplication::queryKeyboardModifiers() == Qt::NoModifier)
-            return;
-        QWidget cible;
-        QTest::keyRelease(&cible, Qt::Key_Control);
     }
 
     static void Repos()
