@@ -143,12 +143,9 @@ void TFileHeader::SaveToFile(const QString &PF, void *data)
     EcrireFichier(PF, [&](QIODevice &f) { SaveToStream(f, data); });
 }
 
-void TFileHeader::EcrireCopie(const QString &PF, const QByteArray &corps) const
+TFichierEcrit TFileHeader::EcrireCopie(const QString &PF, const QByteArray &corps) const
 {
-    EcrireFichier(PF, [&](QIODevice &f) {
-        EcrireChaineFlux(f, VersAnsi(TexteEntete()));
-        EcrireChaineFlux(f, corps);
-    });
+    return EcrireFichierTenu(PF, VersAnsi(TexteEntete()) + corps);
 }
 
 void TFileHeader::LoadFromStream(QIODevice &FS, void *data)

@@ -58,9 +58,10 @@ public:
     // Written to a temporary file beside PF, which then replaces PF; on any
     // failure PF is left as it was and EErreur is raised.
     void SaveToFile(const QString &PF, void *data);
-    // The header's text followed by corps, written as SaveToFile writes; the
-    // header's reference CRC is left as it is.
-    void EcrireCopie(const QString &PF, const QByteArray &corps) const;
+    // The header's text followed by corps, in a new file put at PF, which
+    // it replaces (a link there included) without following it; the header's
+    // reference CRC is left as it is. What was written is returned.
+    TFichierEcrit EcrireCopie(const QString &PF, const QByteArray &corps) const;
     void LoadFromStream(QIODevice &FS, void *data);
     void SaveToStream(QIODevice &FS, void *data);
 
