@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/FichiersOrdinaires.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -23,6 +25,9 @@ public:
     std::int32_t NbModifsFichierSvg = 0; // tracker count at the last autosave copy
     std::optional<std::uint32_t> EmpreinteSvg; // owner's fingerprint at the last copy
     std::optional<QString> PathFSvg; // FPathF at the last copy
+    // Set by the handler of an autosave copy (OnEcrire, mode 3): the file it
+    // wrote. A copy it does not tell of is not known as this run's.
+    TFichierEcrit CopieEcrite;
     QString PathNv;               // proposed path of a new document
     // The file this document was read from damaged: never written over,
     // renamed over or deleted, so that what could not be read stays in it.

@@ -165,6 +165,9 @@ public:
     void SauvegarderAuto(TCtrlFic *rec);
     // This run's copies that no document took since: deleted at the end.
     const QStringList &SLSVG() const { return FSLSVG; }
+    // Called once a copy is at its name, before this run takes it as its own:
+    // another program may act in that very moment (tests act there).
+    std::function<void(const QString &nom)> OnCopieEcrite;
 
 private:
     std::unique_ptr<TCtrlFic> FFicActif;
@@ -182,14 +185,9 @@ private:
     int FConfigActive = 0;
     QString FFichierAide;
     QStringList FSLSVG;
-    // What this run last wrote at a name of FSLSVG: its bytes' SHA-256 or,
-    // when they could not be read back, the file written, known without a read.
-    struct TCopieEcrite
-    {
-        QByteArray Empreinte;  // empty when not read back
-        TIdentiteFichier Identite;
-    };
-    QHash<QString, TCopieEcrite> FSvgEcrites;
+    // What this run last wrote at a name of FSLSVG: the file, kept open, and
+    // its bytes.
+    QHash<QString, TFichierEcrit> FSvgEcrites;
     // This run's copies that became a document's path: the engineer's now.
     QStringList FSvgPrises;
     // This run's copies another run rewrote or holds: never written again.

@@ -5,13 +5,15 @@
 #include "document/TDoUndo.h"
 #include "shared/Chemins.h"
 #include "shared/Dialogues.h"
+#include "shared/FichiersOrdinaires.h"
 #include "shared/Nombres.h"
 #include "shared/Verrous.h"
 #include "shared/WinReg.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+
+#include <utility>
 
 namespace orvane {
 
@@ -23,17 +25,6 @@ void SignalerEchecCopie()
 {
     TSujetMessages sujet{QString()};
     MessageAppli(QStringLiteral("erreur à la sauvegarde automatique"));
-}
-
-// Another run may rewrite a copy within the same second and to the same size:
-// only the bytes tell. Empty when the file cannot be read.
-QByteArray EmpreinteFichier(const QString &nom)
-{
-    QFile f(nom);
-    QCryptographicHash h(QCryptographicHash::Sha256);
-    if (!f.open(QIODevice::ReadOnly) || !h.addData(&f))
-        return QByteArray();
-    return h.result();
 }
 
 } // namespace
@@ -127,12 +118,10 @@ bool TDocFich::CopieEncoreNotre(const QString &nom) const
     const auto ecrit = FSvgEcrites.constFind(nom);
     if (ecrit == FSvgEcrites.cend())
         return false;
-    // Its bytes unknown, and maybe unreadable at every look (a folder whose
-    // files cannot be read): only the very file written can be ours, not
-    // another put in its place, nor a link.
-    if (ecrit->Empreinte.isEmpty())
-        return ecrit->Identite.Fichier && IdentiteFichier(nom) == ecrit->Identite;
-    return EmpreinteFichier(nom) == ecrit->Empreinte;
+    // Only the very file written, a plain one still holding the bytes
+    // written: nothing else at the name (a link, a pipe, another file) is
+    // opened, and a rewrite is seen however coarse the file system's clock.
+    return FichierTenuEnPlace(nom, *ecrit);
 }
 
 void TDocFich::CederCopiesPrises()
@@ -167,32 +156,44 @@ void TDocFich::SauvegarderAuto(TCtrlFic *rec)
 {
     if (!rec || !OnEcrire || !rec->FCompDoUndo || !CopieSvgDue(*rec))
         return;
-    // A copy this run did not write may hold the work a crash lost, and one
-    // it wrote may have been taken by another run since: they are left as
-    // they are, and this run's copy goes beside them.
-    CederCopiesPrises();
-    const TChoixNom notre = ChoixCopie(*rec, FSLSVG);
-    const QString nom = NomCopieLibre(NomCopieSvgAuto(rec->FPathF, ExtensionFichiers),
-                                      [this, &notre](const QString &n, bool pris) {
-                                          return !FSvgCedees.contains(n) && notre(n, pris);
-                                      });
-    if (nom.isEmpty()) {
-        SignalerEchecCopie();
-        return;
-    }
-    if (!FSLSVG.contains(nom))
-        FSLSVG.append(nom);
-    try {
-        // A copy is no save, and may come inside any command: the owner's
-        // write changes nothing of the document, its modified state included.
-        bool ok = false;
-        bool modif = false;
-        OnEcrire(nom, rec, ModeCopieSvgAuto, rec->FCompDoUndo, ok, modif);
-        if (ok) {
-            TCopieEcrite ecrite{EmpreinteFichier(nom), {}};
-            if (ecrite.Empreinte.isEmpty())
-                ecrite.Identite = IdentiteFichier(nom);
-            FSvgEcrites.insert(nom, ecrite);
+    // Another program may put its file at the name in the moment after the
+    // write: that name is given up, and the copy written once more beside it.
+    for (int essai = 1; essai <= 2; ++essai) {
+        // A copy this run did not write may hold the work a crash lost, and
+        // one it wrote may have been taken by another run since: they are
+        // left as they are, and this run's copy goes beside them.
+        CederCopiesPrises();
+        const TChoixNom notre = ChoixCopie(*rec, FSLSVG);
+        const QString nom = NomCopieLibre(NomCopieSvgAuto(rec->FPathF, ExtensionFichiers),
+                                          [this, &notre](const QString &n, bool pris) {
+                                              return !FSvgCedees.contains(n) && notre(n, pris);
+                                          });
+        if (nom.isEmpty()) {
+            SignalerEchecCopie();
+            return;
+        }
+        if (!FSLSVG.contains(nom))
+            FSLSVG.append(nom);
+        try {
+            // A copy is no save, and may come inside any command: the owner's
+            // write changes nothing of the document, its modified state included.
+            bool ok = false;
+            bool modif = false;
+            rec->CopieEcrite = {};
+            OnEcrire(nom, rec, ModeCopieSvgAuto, rec->FCompDoUndo, ok, modif);
+            if (!ok)
+                return;
+            // Known by the file written, never by what the name shows after.
+            TFichierEcrit ecrite = std::exchange(rec->CopieEcrite, {});
+            if (OnCopieEcrite)
+                OnCopieEcrite(nom);
+            if (ecrite.Tenu) {
+                FSvgEcrites.insert(nom, ecrite);
+                if (!CopieEncoreNotre(nom))
+                    continue;
+            } else {
+                FSvgEcrites.remove(nom);
+            }
             if (rec->FCompDoUndo) {
                 rec->NbModifsFichierSvg = std::int32_t(std::uint32_t(
                     std::uint64_t(rec->FCompDoUndo->NbModifsFichierCumulees()) & 0xFFFFFFFFu));
@@ -200,9 +201,11 @@ void TDocFich::SauvegarderAuto(TCtrlFic *rec)
                 if (rec->FCompDoUndo->OnDemandeEmpreinte)
                     rec->EmpreinteSvg = rec->FCompDoUndo->OnDemandeEmpreinte();
             }
+            return;
+        } catch (...) {
+            SignalerEchecCopie();
+            return;
         }
-    } catch (...) {
-        SignalerEchecCopie();
     }
 }
 

@@ -92,7 +92,12 @@ bool TDocFich::OuvrirFichier(const QString &path)
 {
     bool ok = false;
     try {
-        if (QFileInfo(path).isFile() && OnLire) {
+        const QFileInfo fi(path);
+        if (OnLire && fi.exists() && !fi.isFile()) {
+            // A pipe, a device, a folder: said, nothing taken. A missing file
+            // opens nothing, silently.
+            FichierPresent(path);
+        } else if (fi.isFile() && OnLire) {
             auto rec = std::make_unique<TCtrlFic>();
             ok = true;
             int mode = ModeOuvrir;

@@ -285,14 +285,14 @@ QString TFichPb::Corps(const QString &memo, const QList<TCalcul *> &cas,
     return s;
 }
 
-void TFichPb::EcrireCopie(const QString &PF, const QString &corps) const
+TFichierEcrit TFichPb::EcrireCopie(const QString &PF, const QString &corps) const
 {
-    FH.EcrireCopie(PF, VersAnsi(corps));
+    return FH.EcrireCopie(PF, VersAnsi(corps));
 }
 
-void TFichPb::EcrireCopie(const QString &PF) const
+TFichierEcrit TFichPb::EcrireCopie(const QString &PF) const
 {
-    EcrireCopie(PF, Corps(MemoFich, Calculs));
+    return EcrireCopie(PF, Corps(MemoFich, Calculs));
 }
 
 QStringList TFichPb::HorsAnsi() const

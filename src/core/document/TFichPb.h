@@ -65,10 +65,11 @@ public:
     void Ecrire(const QString &PF);
     // An autosave copy: written as Ecrire writes, but no save. It may be
     // written from inside any command (the pass runs in modal dialogs too),
-    // so nothing of the document changes, not even a CRC.
-    void EcrireCopie(const QString &PF) const;
+    // so nothing of the document changes, not even a CRC. Returns what was
+    // written, by which the autosave pass knows its copy.
+    TFichierEcrit EcrireCopie(const QString &PF) const;
     // The same with the body given (Corps).
-    void EcrireCopie(const QString &PF, const QString &corps) const;
+    TFichierEcrit EcrireCopie(const QString &PF, const QString &corps) const;
     // The body as Ecrire writes it, with memo for the memo, the cases cas and
     // each case's image as image gives it (its own image without image).
     QString Corps(const QString &memo, const QList<TCalcul *> &cas,

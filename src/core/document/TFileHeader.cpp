@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <unistd.h>
+
 namespace orvane {
 
 namespace {
@@ -110,12 +112,17 @@ void TFileHeader::LoadFromFile(const QString &PF, void *data)
 {
     if (!QFileInfo::exists(PF))
         return;
-    QFile f(PF);
-    if (QFileInfo(PF).isDir() || !f.open(QIODevice::ReadOnly))
-        throw EErreur(
-            QStringLiteral("Impossible de lire le fichier « %1 » : %2")
-                .arg(PF,
-                    QFileInfo(PF).isDir() ? QStringLiteral("c'est un dossier") : f.errorString()));
+    // Without waiting: a pipe put at the name would hold the one thread.
+    QString raison;
+    const int fd = OuvrirLectureOrdinaire(PF, TailleMaxFichier, raison);
+    QFile f;
+    if (fd < 0 || !f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0) {
+            raison = f.errorString();
+            ::close(fd);
+        }
+        throw EErreur(QStringLiteral("Impossible de lire le fichier « %1 » : %2").arg(PF, raison));
+    }
     LoadFromStream(f, data);
 }
 
@@ -136,12 +143,9 @@ void TFileHeader::SaveToFile(const QString &PF, void *data)
     EcrireFichier(PF, [&](QIODevice &f) { SaveToStream(f, data); });
 }
 
-void TFileHeader::EcrireCopie(const QString &PF, const QByteArray &corps) const
+TFichierEcrit TFileHeader::EcrireCopie(const QString &PF, const QByteArray &corps) const
 {
-    EcrireFichier(PF, [&](QIODevice &f) {
-        EcrireChaineFlux(f, VersAnsi(TexteEntete()));
-        EcrireChaineFlux(f, corps);
-    });
+    return EcrireFichierTenu(PF, VersAnsi(TexteEntete()) + corps);
 }
 
 void TFileHeader::LoadFromStream(QIODevice &FS, void *data)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/FichiersOrdinaires.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -46,15 +48,20 @@ public:
     std::uint32_t CRCProprietes() const;
     QString TexteEntete() const;
 
+    // Far above any document: a larger file is no document of ours.
+    static constexpr qint64 TailleMaxFichier = qint64(64) << 20;
+
     // A missing file is no error and changes nothing; a file that cannot be
-    // read raises EErreur.
+    // read raises EErreur, as does what is no plain file (a pipe, a device)
+    // or one larger than TailleMaxFichier.
     void LoadFromFile(const QString &PF, void *data);
     // Written to a temporary file beside PF, which then replaces PF; on any
     // failure PF is left as it was and EErreur is raised.
     void SaveToFile(const QString &PF, void *data);
-    // The header's text followed by corps, written as SaveToFile writes; the
-    // header's reference CRC is left as it is.
-    void EcrireCopie(const QString &PF, const QByteArray &corps) const;
+    // The header's text followed by corps, in a new file put at PF, which
+    // it replaces (a link there included) without following it; the header's
+    // reference CRC is left as it is. What was written is returned.
+    TFichierEcrit EcrireCopie(const QString &PF, const QByteArray &corps) const;
     void LoadFromStream(QIODevice &FS, void *data);
     void SaveToStream(QIODevice &FS, void *data);
 

@@ -150,12 +150,12 @@ bool MemeFichier(const QString &a, const QString &b)
     return std::filesystem::equivalent(chemin(a), chemin(b), erreur) && !erreur;
 }
 
-TIdentiteFichier IdentiteFichier(const QString &nom)
+namespace {
+
+TIdentiteFichier IdentiteStat(const struct stat &st)
 {
     TIdentiteFichier id;
-    struct stat st {};
-    // lstat: a link put at the name is not the file it leads to.
-    if (nom.isEmpty() || ::lstat(QFile::encodeName(nom).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (!S_ISREG(st.st_mode))
         return id;
     id.Fichier = true;
     id.Peripherique = static_cast<unsigned long long>(st.st_dev);
@@ -164,6 +164,25 @@ TIdentiteFichier IdentiteFichier(const QString &nom)
     id.EcritureS = static_cast<long long>(st.st_mtim.tv_sec);
     id.EcritureNs = static_cast<long long>(st.st_mtim.tv_nsec);
     return id;
+}
+
+} // namespace
+
+TIdentiteFichier IdentiteFichier(const QString &nom)
+{
+    struct stat st {};
+    // lstat: a link put at the name is not the file it leads to.
+    if (nom.isEmpty() || ::lstat(QFile::encodeName(nom).constData(), &st) != 0)
+        return {};
+    return IdentiteStat(st);
+}
+
+TIdentiteFichier IdentiteOuvert(int descripteur)
+{
+    struct stat st {};
+    if (descripteur < 0 || ::fstat(descripteur, &st) != 0)
+        return {};
+    return IdentiteStat(st);
 }
 
 int ListerFichiers(const QString &masque, int attributs, QString &liste)

@@ -44,6 +44,8 @@ struct TIdentiteFichier
     bool operator==(const TIdentiteFichier &) const = default;
 };
 TIdentiteFichier IdentiteFichier(const QString &nom);
+// The same, of an open file (fstat): what it is, whatever name it has.
+TIdentiteFichier IdentiteOuvert(int descripteur);
 
 // Attributes of ListerFichiers (the platform's values).
 constexpr int faLectureSeule = 0x01;

@@ -41,6 +41,33 @@ struct TFinVerrous
     ~TFinVerrous() { LibererTousAccesFichiers(); }
 } GFinVerrous;
 
+// Whatever another program may have put at a lock file's name: a link is
+// not followed, a pipe is not waited on.
+constexpr int OuvertureVerrou = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+
+// Whether fd is a plain file: anything else at a lock file's name (a pipe, a
+// device) is no lock of ours, and counts as held.
+bool Ordinaire(int fd)
+{
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Whether the open file fd still bears the name chemin (a link there does not).
+bool PorteLeNom(int fd, const QByteArray &chemin)
+{
+    struct stat ouvert {}, nomme {};
+    return ::fstat(fd, &ouvert) == 0 && ::lstat(chemin.constData(), &nomme) == 0
+        && ouvert.st_ino == nomme.st_ino && ouvert.st_dev == nomme.st_dev;
+}
+
+// An open refused for a link at the name (O_NOFOLLOW): no lock file of
+// ours, so held, as a pipe or a device there is.
+bool ErreurTenu(int erreur)
+{
+    return erreur == ELOOP;
+}
+
 constexpr int NbEssais = 10;
 constexpr int DelaiEssaiMs = 200; // 10 tries, 9 waits: 1.8 s at most
 
@@ -57,9 +84,7 @@ TEssai Prendre(int fd, const QByteArray &chemin, const QByteArray &contenu, int 
     }
     // The previous owner may have deleted the file between our open and our
     // lock: only a lock on the file that still bears the name counts.
-    struct stat ouvert {}, nomme {};
-    if (::fstat(fd, &ouvert) != 0 || ::stat(chemin.constData(), &nomme) != 0
-        || ouvert.st_ino != nomme.st_ino || ouvert.st_dev != nomme.st_dev) {
+    if (!PorteLeNom(fd, chemin)) {
         ::close(fd);
         return TEssai::Tenu;
     }
@@ -91,22 +116,31 @@ TEssai Prendre(int fd, const QByteArray &chemin, const QByteArray &contenu, int 
 TEssai EssayerFichierEtranger(const QByteArray &chemin, const QByteArray &contenu, int &descripteur,
                               int &erreur)
 {
-    const int fd = ::open(chemin.constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(chemin.constData(), O_RDONLY | OuvertureVerrou);
     if (fd < 0) {
         erreur = errno;
-        return TEssai::Echec;
+        return ErreurTenu(erreur) ? TEssai::Tenu : TEssai::Echec;
+    }
+    if (!Ordinaire(fd)) {
+        ::close(fd);
+        return TEssai::Tenu;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         erreur = errno;
         ::close(fd);
         return erreur == EWOULDBLOCK ? TEssai::Tenu : TEssai::Echec;
     }
+    // Only the stale file locked may be deleted, not another put at its name.
+    if (!PorteLeNom(fd, chemin)) {
+        ::close(fd);
+        return TEssai::Tenu;
+    }
     const bool supprime = ::unlink(chemin.constData()) == 0;
     erreur = errno;
     ::close(fd);
     if (!supprime)
         return TEssai::Echec;
-    const int nouveau = ::open(chemin.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int nouveau = ::open(chemin.constData(), O_RDWR | O_CREAT | O_EXCL | OuvertureVerrou, 0666);
     if (nouveau < 0) {
         erreur = errno;
         return erreur == EEXIST ? TEssai::Tenu : TEssai::Echec;  // another process was quicker
@@ -117,12 +151,16 @@ TEssai EssayerFichierEtranger(const QByteArray &chemin, const QByteArray &conten
 TEssai Essayer(const QString &fichier, const QByteArray &contenu, int &descripteur, int &erreur)
 {
     const QByteArray chemin = QFile::encodeName(fichier);
-    const int fd = ::open(chemin.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    const int fd = ::open(chemin.constData(), O_RDWR | O_CREAT | OuvertureVerrou, 0666);
     erreur = fd < 0 ? errno : 0;
     if (fd < 0 && erreur == EACCES && ::access(chemin.constData(), F_OK) == 0)
         return EssayerFichierEtranger(chemin, contenu, descripteur, erreur);
-    if (fd < 0)
-        return TEssai::Echec;  // no permission, no folder, a folder of that name: permanent
+    if (fd < 0)  // no permission, no folder, a folder of that name: permanent
+        return ErreurTenu(erreur) ? TEssai::Tenu : TEssai::Echec;
+    if (!Ordinaire(fd)) {
+        ::close(fd);
+        return TEssai::Tenu;
+    }
     return Prendre(fd, chemin, contenu, descripteur, erreur);
 }
 
@@ -242,13 +280,14 @@ bool AccesTenuAilleurs(const QString &nom)
     const QString fichier = NomFichierVerrou(nom);
     if (Table().contains(fichier))
         return false;
-    const int fd = ::open(QFile::encodeName(fichier).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(fichier).constData(), O_RDONLY | OuvertureVerrou);
     if (fd < 0) {
-        // A lock file we may not read may be held: better leave its file alone.
+        // A lock file we may not read may be held, a link there too: better
+        // leave its file alone.
         return errno != ENOENT && errno != ENOTDIR;
     }
     // A shared lock only looks: it conflicts with an owner's, and goes with the close.
-    const bool tenu = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    const bool tenu = !Ordinaire(fd) || (::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK);
     ::close(fd);
     return tenu;
 }

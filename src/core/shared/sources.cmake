@@ -14,6 +14,7 @@ list(APPEND ORVANE_SOURCES
   Crc32.cpp
   StringUtils.cpp
   FichiersTexte.cpp
+  FichiersOrdinaires.cpp
   Garde.cpp
   Attente.cpp
   Curseurs.cpp

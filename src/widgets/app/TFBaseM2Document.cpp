@@ -145,7 +145,7 @@ QString TFBaseM2::CorpsCopie(const TFichPb &pb) const
     });
 }
 
-void TFBaseM2::DFEcrire(const QString &S, TCtrlFic *, int mode, TDoUndo *&, bool &ok, bool &)
+void TFBaseM2::DFEcrire(const QString &S, TCtrlFic *HF, int mode, TDoUndo *&, bool &ok, bool &)
 {
     ok = false;
     if (!FichPbActif)
@@ -154,7 +154,9 @@ void TFBaseM2::DFEcrire(const QString &S, TCtrlFic *, int mode, TDoUndo *&, bool
     if (mode == TDocFich::ModeCopieSvgAuto) {
         // The pass runs inside any question of any command: a copy changes
         // nothing that command may hold (lists, selection, undo, CRCs).
-        pb.EcrireCopie(S, CorpsCopie(pb));
+        TFichierEcrit ecrit = pb.EcrireCopie(S, CorpsCopie(pb));
+        if (HF)
+            HF->CopieEcrite = std::move(ecrit);
         ok = true;
         return;
     }

@@ -5,6 +5,7 @@
 #include "shared/Crc32.h"
 #include "shared/DialoguesScript.h"
 #include "shared/Erreur.h"
+#include "shared/FichiersOrdinaires.h"
 #include "shared/FichiersTexte.h"
 #include "shared/Verrous.h"
 
@@ -19,9 +20,26 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace orvane::test {
+
+// The permission bits new files do not get, for a scope.
+class TMasqueCreation
+{
+public:
+    explicit TMasqueCreation(mode_t masque) : FAncien(::umask(masque)) {}
+    ~TMasqueCreation() { ::umask(FAncien); }
+    TMasqueCreation(const TMasqueCreation &) = delete;
+    TMasqueCreation &operator=(const TMasqueCreation &) = delete;
+
+private:
+    mode_t FAncien;
+};
+
+// Files its owner may write but not read.
+constexpr mode_t EcritureSeule = 0577;
 
 // The scripted dialogs note the path each file dialog was opened on.
 using TDialoguesNotes = TDialoguesScriptPortee;
@@ -120,14 +138,17 @@ protected:
             }
         };
         df.OnRapportLecture = [this] { return Rapport; };
-        df.OnEcrire = [this, &doc](const QString &PF, TCtrlFic *, int mode, TDoUndo *&, bool &ok, bool &) {
+        df.OnEcrire = [this, &doc](const QString &PF, TCtrlFic *HF, int mode, TDoUndo *&, bool &ok, bool &) {
             Journal << QStringLiteral("ecrire %1").arg(mode);
             if (EchecEcriture)
                 throw EErreur(QStringLiteral("disque plein"));
-            EcrireOctetsFichier(doc->Texte.toUtf8(), PF);
-            // As the real write takes its CRC, but for a copy.
-            if (mode != TDocFich::ModeCopieSvgAuto)
+            // As the real write: a copy tells what it wrote, a save takes its CRC.
+            if (mode == TDocFich::ModeCopieSvgAuto) {
+                HF->CopieEcrite = EcrireFichierTenu(PF, doc->Texte.toUtf8());
+            } else {
+                EcrireOctetsFichier(doc->Texte.toUtf8(), PF);
                 doc->TexteDisque = doc->Texte;
+            }
             ok = true;
         };
         df.OnInit = [this, &doc] {

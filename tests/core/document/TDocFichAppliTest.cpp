@@ -20,22 +20,6 @@ using namespace orvane::test;
 
 namespace {
 
-// The permission bits new files do not get, for a scope.
-class TMasqueCreation
-{
-public:
-    explicit TMasqueCreation(mode_t masque) : FAncien(::umask(masque)) {}
-    ~TMasqueCreation() { ::umask(FAncien); }
-    TMasqueCreation(const TMasqueCreation &) = delete;
-    TMasqueCreation &operator=(const TMasqueCreation &) = delete;
-
-private:
-    mode_t FAncien;
-};
-
-// Files its owner may write but not read.
-constexpr mode_t EcritureSeule = 0577;
-
 class TFichePrincipale : public IFicheReg
 {
 public:

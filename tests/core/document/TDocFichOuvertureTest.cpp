@@ -1,9 +1,14 @@
 #include "DocFichFixture.h"
+#include "GardeBlocage.h"
 #include "SansPrivileges.h"
 
 #include "shared/Verrous.h"
 
 #include <QFileInfo>
+
+#include <functional>
+
+#include <sys/stat.h>
 
 using namespace orvane;
 using namespace orvane::test;
@@ -83,6 +88,39 @@ TEST_F(DocFich, AMissingFileOpensNothingSilently)
     EXPECT_TRUE(Dlg.Messages.isEmpty());
     EXPECT_TRUE(Journal.isEmpty());
     EXPECT_TRUE(DF.Histo().isEmpty());
+}
+
+// What is at a name but no file (a pipe would hold the one thread for ever)
+// is said, by name and from the open dialog alike, and nothing is taken.
+TEST_F(DocFich, WhatIsNoFileIsSaidAndNotRead)
+{
+    const struct
+    {
+        const char *quoi;
+        std::function<void(const QString &chemin)> mettre;
+    } lignes[] = {
+        {"a pipe", [](const QString &c) { ASSERT_EQ(::mkfifo(QFile::encodeName(c).constData(), 0600), 0); }},
+        {"a link to /dev/zero", [](const QString &c) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), c)); }},
+        {"a folder", [](const QString &c) { ASSERT_TRUE(QDir().mkdir(c)); }},
+    };
+    int n = 0;
+    for (const auto &l : lignes) {
+        const QString chemin = Chemin(QStringLiteral("pont%1.OVR").arg(++n));
+        l.mettre(chemin);
+        for (const bool dialogue : {false, true}) {
+            SCOPED_TRACE(std::string(l.quoi) + (dialogue ? ", from the open dialog" : ", by name"));
+            const TGardeBlocage garde(l.quoi);
+            Dlg.Messages.clear();
+            Journal.clear();
+            if (dialogue)
+                Dlg.ReponsesFichier = {chemin};
+            EXPECT_FALSE(DF.Ouvrir(dialogue ? QString() : chemin));
+            EXPECT_EQ(Dlg.Messages, QStringList{chemin + " :\rle document n'a pas pu être lu\rce n'est pas un fichier"});
+            EXPECT_TRUE(Journal.isEmpty());
+            EXPECT_FALSE(QFileInfo::exists(NomFichierVerrou(chemin)));
+            EXPECT_TRUE(DF.Histo().isEmpty());
+        }
+    }
 }
 
 TEST_F(DocFich, AFailedReadIsReportedAndReleasesTheLock)

@@ -1,3 +1,4 @@
+#include "GardeBlocage.h"
 #include "document/TFileHeader.h"
 #include "shared/DialoguesScript.h"
 #include "shared/Erreur.h"
@@ -9,7 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+
+#include <sys/stat.h>
 
 using namespace orvane;
 
@@ -154,6 +158,61 @@ TEST(TFileHeader, MissingFileChangesNothing)
     EXPECT_EQ(l.lectures, 0);
     EXPECT_EQ(l.FH.Strings, QStringList { QStringLiteral("garde=1") });
     EXPECT_THROW(l.FH.LoadFromFile(dir.path(), nullptr), EErreur); // a folder
+}
+
+// A document is opened as the engineer named it, through a link too, but
+// only a plain file of a document's size is read: a pipe would hold the
+// program for ever, a device or a huge file would be read without end.
+TEST(TFileHeader, OnlyAPlainFileOfADocumentsSizeIsRead)
+{
+    QTemporaryDir dir;
+    const QString document = dir.filePath(QStringLiteral("doc.OVR"));
+    EcrireOctets(document, Magique + "auteur=BM\r\n\r\ncorps");
+    const struct
+    {
+        const char *quoi;
+        std::function<void(const QString &pf)> mettre;
+        const char *raison;  // nullptr: read
+    } lignes[] = {
+        {"a link to a document", [&](const QString &pf) { ASSERT_TRUE(QFile::link(document, pf)); }, nullptr},
+        {"a folder", [](const QString &pf) { ASSERT_TRUE(QDir().mkdir(pf)); }, "c'est un dossier"},
+        {"a pipe",
+         [](const QString &pf) { ASSERT_EQ(::mkfifo(QFile::encodeName(pf).constData(), 0600), 0); },
+         "ce n'est pas un fichier"},
+        {"a link to /dev/zero",
+         [](const QString &pf) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), pf)); },
+         "ce n'est pas un fichier"},
+        {"a file larger than any document",
+         [](const QString &pf) {
+             QFile f(pf);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write(Magique);
+             ASSERT_TRUE(f.resize(TFileHeader::TailleMaxFichier + 1));
+         },
+         "le fichier est trop volumineux"},
+    };
+    int n = 0;
+    for (const auto &l : lignes) {
+        SCOPED_TRACE(l.quoi);
+        const test::TGardeBlocage garde(l.quoi);
+        const QString pf = dir.filePath(QStringLiteral("%1.OVR").arg(++n));
+        l.mettre(pf);
+        TEnteteCorps e;
+        if (!l.raison) {
+            e.FH.LoadFromFile(pf, nullptr);
+            EXPECT_EQ(e.FH.GetValeur(QStringLiteral("auteur")), QStringLiteral("BM"));
+            EXPECT_EQ(e.corpsLu, QByteArray("corps"));
+            continue;
+        }
+        try {
+            e.FH.LoadFromFile(pf, nullptr);
+            ADD_FAILURE() << "read";
+        } catch (const EErreur &err) {
+            EXPECT_EQ(err.Message(), QStringLiteral("Impossible de lire le fichier « %1 » : %2")
+                                         .arg(pf, QString::fromUtf8(l.raison)));
+        }
+        EXPECT_EQ(e.lectures, 0);
+    }
 }
 
 TEST(TFileHeader, StreamNotAtItsStartIsRefused)

@@ -16,4 +16,5 @@ list(APPEND ORVANE_TESTS
   TDocFichOuvertureTest.cpp
   TDocFichAppliTest.cpp
   DocFichEndommageTest.cpp
+  DocFichCopiesEtrangeresTest.cpp
 )

@@ -1,3 +1,4 @@
+#include "GardeBlocage.h"
 #include "SansPrivileges.h"
 #include "shared/Ansi.h"
 #include "shared/DialoguesScript.h"
@@ -13,8 +14,10 @@
 
 #include <cerrno>
 #include <csignal>
+#include <functional>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -258,29 +261,73 @@ TEST_F(VerrousFichiers, ALookFromAnotherProcessIsNoHold)
     ::waitpid(enfant, nullptr, 0);
 }
 
-// A lock file this process cannot open may be held: its document is left
-// alone rather than taken for free, whatever stops the open (no read
-// permission, a link that leads back to itself).
-TEST_F(VerrousFichiers, ALockFileThatCannotBeOpenedCountsAsHeld)
+// Anything but a plain file at a lock file's name may be another owner's
+// doing: it counts as held, is neither waited on (a pipe) nor followed (a
+// link), and is left as it is; nothing is made where a link leads.
+TEST_F(VerrousFichiers, AnythingButAPlainFileAtTheLockNameCountsAsHeld)
 {
+    const QString cible = Dir.filePath(QStringLiteral("cible"));
+    const QByteArray nom = QFile::encodeName(Verrou);
+    const struct
     {
-        SCOPED_TRACE("a link to itself");
-        ASSERT_EQ(::symlink(QFile::encodeName(Verrou).constData(), QFile::encodeName(Verrou).constData()), 0);
-        const int fd = ::open(QFile::encodeName(Verrou).constData(), O_RDONLY | O_CLOEXEC);
-        ASSERT_LT(fd, 0);
-        ASSERT_EQ(errno, ELOOP);
+        const char *quoi;
+        std::function<void()> mettre;
+    } lignes[] = {
+        {"a link to itself", [&] { ASSERT_EQ(::symlink(nom.constData(), nom.constData()), 0); }},
+        {"a link to a plain file",
+         [&] {
+             QFile f(cible);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("à un autre");
+             f.close();
+             ASSERT_TRUE(QFile::link(cible, Verrou));
+         }},
+        {"a link to nothing", [&] { ASSERT_TRUE(QFile::link(cible, Verrou)); }},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(nom.constData(), 0666), 0); }},
+    };
+    for (const auto &l : lignes) {
+        SCOPED_TRACE(l.quoi);
+        const test::TGardeBlocage garde(l.quoi);
+        QFile::remove(Verrou);
+        QFile::remove(cible);
+        l.mettre();
+        const QFileInfo avant(Verrou);
+        const bool tube = !avant.isSymLink() && avant.exists();
+        const bool cibleAvant = QFileInfo::exists(cible);
+
         EXPECT_TRUE(AccesTenuAilleurs(Doc));
-        ASSERT_TRUE(QFile::remove(Verrou));
+        QElapsedTimer t;
+        t.start();
+        QString raison;
+        EXPECT_FALSE(VerrouillerAccesAuFichier(Doc, 2, raison));
+        EXPECT_LT(t.elapsed(), 2500);
+        EXPECT_TRUE(raison.isEmpty()) << raison.toStdString();  // held, not a fault
+        EXPECT_FALSE(DetientAccesAuFichier(Doc));
+
+        const QFileInfo apres(Verrou);
+        EXPECT_EQ(apres.isSymLink(), avant.isSymLink());
+        EXPECT_EQ(apres.symLinkTarget(), avant.symLinkTarget());
+        struct stat st {};
+        EXPECT_EQ(::lstat(nom.constData(), &st) == 0 && S_ISFIFO(st.st_mode), tube);
+        EXPECT_EQ(QFileInfo::exists(cible), cibleAvant);
+        if (cibleAvant) {
+            QFile f(cible);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), QByteArray("à un autre"));
+        }
     }
-    {
-        SCOPED_TRACE("no read permission");
-        QFile f(Verrou);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.close();
-        ASSERT_TRUE(f.setPermissions(QFileDevice::Permissions()));
-        const test::TSansPrivileges utilisateur(Dir.path());
-        ORVANE_PASSER_SANS_AUTRE_UTILISATEUR(utilisateur);
-        ASSERT_FALSE(f.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(AccesTenuAilleurs(Doc));
-    }
+}
+
+// A lock file this process cannot read may be held: its document is left
+// alone rather than taken for free.
+TEST_F(VerrousFichiers, ALockFileThatCannotBeReadCountsAsHeld)
+{
+    QFile f(Verrou);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    ASSERT_TRUE(f.setPermissions(QFileDevice::Permissions()));
+    const test::TSansPrivileges utilisateur(Dir.path());
+    ORVANE_PASSER_SANS_AUTRE_UTILISATEUR(utilisateur);
+    ASSERT_FALSE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(AccesTenuAilleurs(Doc));
 }

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "shared/Chemins.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+namespace orvane {
+
+// Files at names another program may use too: a pipe there makes an open
+// wait for ever, a device or a huge file makes a read endless, a link makes
+// a write land elsewhere. Only plain files are read, and a file this run
+// writes there is known by what it wrote, not by what the name shows later.
+
+// Opens nom for reading without waiting (a pipe, a device); a link is
+// followed, the engineer having chosen the name. The descriptor of the plain
+// file there, of at most tailleMax bytes; otherwise -1, raison saying why.
+int OuvrirLectureOrdinaire(const QString &nom, qint64 tailleMax, QString &raison);
+
+// A descriptor this run keeps open, closed with the last holder.
+class TFichierTenu
+{
+public:
+    explicit TFichierTenu(int descripteur) : FDescripteur(descripteur) {}
+    ~TFichierTenu();
+    TFichierTenu(const TFichierTenu &) = delete;
+    TFichierTenu &operator=(const TFichierTenu &) = delete;
+    int Descripteur() const { return FDescripteur; }
+
+private:
+    int FDescripteur;
+};
+
+// A file written beside its name, then put at it: what went into it, taken
+// from the bytes and the handle before the rename, and that handle kept
+// open, so that its inode can go to no other file while this run knows it.
+struct TFichierEcrit
+{
+    QByteArray Empreinte;       // SHA-256 of the bytes written
+    TIdentiteFichier Identite;  // the file written, as fstat saw it
+    std::shared_ptr<TFichierTenu> Tenu;
+};
+
+// Writes octets to a new file beside nom, then renames it onto nom: what
+// was at the name (a link included) is replaced, never written through.
+// On a failure nom is left as it was and EErreur is raised.
+TFichierEcrit EcrireFichierTenu(const QString &nom, const QByteArray &octets);
+
+// Whether nom holds that very file, a plain one, with the bytes written: they
+// are read through the handle kept, so no other file at the name is opened,
+// and a rewrite the time stamps cannot tell (a clock of whole seconds) is seen.
+bool FichierTenuEnPlace(const QString &nom, const TFichierEcrit &ecrit);
+
+} // namespace orvane
