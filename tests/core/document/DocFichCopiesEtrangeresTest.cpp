@@ -122,8 +122,9 @@ TEST_F(DocFich, WhatAnotherProgramPutsAtACopysNameIsLeftAsItIs)
                     continue;
                 DF.OnCopieEcrite = nullptr;
                 // Given up at once: the copy is beside it already.
-                if (l.apresEcriture)
+                if (l.apresEcriture) {
                     EXPECT_EQ(Lire(cote), "A1");
+                }
                 if (l.illisible) {
                     QFile f(svg);
                     ASSERT_FALSE(f.open(QIODevice::ReadOnly));  // the read-back at the name fails for real
