@@ -267,3 +267,34 @@ TEST(EntreesCas, UnChangementDeTextesGardeLIssueTantQueLeCalculLitLesMemesEntree
     EXPECT_TRUE(da.ModifierTextes([](TEntreesCas &e) { e.Repere = EnAnsi(e.Repere); }));
     EXPECT_EQ(da.Repere, QStringLiteral("Arc ?"));
 }
+
+// Results already out of date stay so: a change of texts alone after a change
+// of the inputs does not bring back the outcome of the inputs before it.
+TEST(EntreesCas, UnChangementDeTextesNeRameneAucuneIssuePerimee)
+{
+    struct TCas
+    {
+        const char *nom;
+        std::function<void(TEntreesCas &)> modif;
+    };
+    const std::vector<TCas> cas = {
+        { "un nombre", [](TEntreesCas &e) { e.Data.LargeurArc += 0.5; } },
+        { "un commentaire des joints", [](TEntreesCas &e) { e.Data.JointsTxt += QStringLiteral("\r\n; γ"); } },
+    };
+    for (const TCas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        TDialoguesScriptPortee dlg;
+        TDonneesAppli da;
+        ArcPleinCintreEssai(da, 13);
+        da.ModifierEntrees([](TEntreesCas &e) { e.Repere = QStringLiteral("Arc γ"); });
+        CalculerCas(da, mfAcceptables);
+        ASSERT_TRUE(da.ResultatsAJour());
+        da.ModifierEntrees(c.modif);
+        ASSERT_FALSE(da.ResultatsAJour());
+
+        EXPECT_TRUE(da.ModifierTextes([](TEntreesCas &e) { e.Repere = EnAnsi(e.Repere); }));
+        EXPECT_EQ(da.Repere, QStringLiteral("Arc ?"));
+        EXPECT_FALSE(da.ResultatsAJour());
+        EXPECT_EQ(da.ResultatPresent(), 0);
+    }
+}
