@@ -10,22 +10,27 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "the tests already ran as the ordinary account $(id -un)"
   exit 0
 fi
-compte=orvane-essai
+compte="${ORVANE_COMPTE_ESSAI:-orvane-essai}"
 cree=0
 copie=""
+maison=""
 
 # Whatever ends the run (a failed build or test, a signal), the machine is
-# left as found: the copy goes, and so does the account if this run made it.
-# The run's own status is kept; a clean-up that fails fails a run that passed.
+# left as found: the folders the run made go, and so does the account if this
+# run made it. Only what the run made is removed, and the run's own status is
+# kept: a clean-up that fails is told, never turns a pass into a failure.
 nettoyer() {
   local statut=$?
   trap - EXIT
-  if [ -n "$copie" ]; then
-    rm -rf --one-file-system "$copie" || statut=$((statut ? statut : 1))
-  fi
-  if [ "$cree" -eq 1 ] && ! userdel --remove "$compte"; then
-    echo "the account $compte could not be removed" >&2
-    statut=$((statut ? statut : 1))
+  local d
+  for d in "$copie" "$maison"; do
+    if [ -n "$d" ] && ! rm -rf --one-file-system "$d"; then
+      echo "warning: $d could not be removed" >&2
+    fi
+  done
+  # Not --remove: a home folder at the account's usual place is not the run's.
+  if [ "$cree" -eq 1 ] && ! userdel "$compte"; then
+    echo "warning: the account $compte could not be removed" >&2
   fi
   exit "$statut"
 }
@@ -34,11 +39,16 @@ trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
+# The account's home for the run is a folder the run makes, whether the
+# account is made here or was already there: a folder left at the usual
+# place by an earlier account of that name is neither used nor deleted.
+maison="$(mktemp -d /tmp/orvane-maison.XXXXXX)"
 if ! id -u "$compte" >/dev/null 2>&1; then
-  useradd --create-home --shell /bin/bash "$compte"
+  useradd --no-create-home --home-dir "$maison" --shell /bin/bash "$compte"
   cree=1
 fi
-maison="$(getent passwd "$compte" | cut -d: -f6)"
+chown "$compte": "$maison"
+chmod 0700 "$maison"
 
 # A copy of the files under version control, as the working tree holds them,
 # in a folder the account owns and no other account can enter (root still
