@@ -16,7 +16,9 @@ paquets=(build-essential cmake pkg-config qt6-base-dev qt6-base-dev-tools
          # to a font not reported as fixed pitch: the tests meet that case
          fonts-noto-mono fonts-urw-base35
          # French buttons and labels in Qt's own dialogs
-         qt6-translations-l10n)
+         qt6-translations-l10n
+         # the ordinary-account run copies the files under version control
+         git)
 manquants=()
 for p in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || manquants+=("$p")
