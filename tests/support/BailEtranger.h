@@ -40,9 +40,10 @@ public:
             sigprocmask(SIG_BLOCK, &rupture, nullptr);
             ::alarm(60);  // never outlives a failed test
             const int fd = ::open(chemin.constData(), O_RDONLY | O_CLOEXEC);
-            char etat = fd >= 0 && ::fcntl(fd, F_SETLEASE, type) == 0 ? 'T' : char(errno);
+            // 0 once held, else why not (errno).
+            char etat = fd >= 0 && ::fcntl(fd, F_SETLEASE, type) == 0 ? 0 : char(errno);
             (void)::write(tube[1], &etat, 1);
-            if (etat != 'T')
+            if (etat != 0)
                 ::_exit(1);
             siginfo_t info;
             const timespec attente{55, 0};
@@ -56,8 +57,9 @@ public:
         }
         ::close(tube[1]);
         FTube = tube[0];
-        if (FPid < 0 || ::read(FTube, &FEtat, 1) != 1)
-            FEtat = 0;
+        char etat = 0;
+        if (FPid > 0 && ::read(FTube, &etat, 1) == 1)
+            FEtat = static_cast<unsigned char>(etat);
     }
 
     ~TBailEtranger()
@@ -74,10 +76,10 @@ public:
     TBailEtranger &operator=(const TBailEtranger &) = delete;
 
     // Whether the lease was taken; else why not.
-    bool Tenu() const { return FEtat == 'T'; }
+    bool Tenu() const { return FEtat == 0; }
     QString Raison() const
     {
-        return Tenu() ? QString() : QStringLiteral("no lease: %1").arg(qt_error_string(FEtat));
+        return Tenu() ? QString() : QStringLiteral("no lease: %1").arg(qt_error_string(qMax(FEtat, 0)));
     }
 
     // Whether the holder was asked to let go and did: it waits for that.
@@ -90,7 +92,7 @@ public:
 private:
     pid_t FPid = -1;
     int FTube = -1;
-    char FEtat = 0;
+    int FEtat = -1;  // what the child said
 };
 
 } // namespace orvane::test
