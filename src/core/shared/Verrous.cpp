@@ -43,8 +43,8 @@ struct TFinVerrous
 } GFinVerrous;
 
 // Whatever another program may have put at a lock file's name: a link is
-// not followed, a pipe is not waited on (OuvrirSansAttendre), a plain file
-// under a file server's lease is.
+// not followed, a pipe is not waited on. Taking a lock waits only for a plain
+// file under a file server's lease (OuvrirSansAttendre).
 constexpr int OuvertureVerrou = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
 
 // Whether fd is a plain file: anything else at a lock file's name (a pipe, a
