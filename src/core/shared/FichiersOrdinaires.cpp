@@ -8,8 +8,11 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <limits>
+#include <thread>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -81,7 +84,61 @@ QByteArray LireDebut(int fd, qint64 taille)
     return octets;
 }
 
+// How long the system lets a lease's holder take before it breaks the lease
+// itself: what a blocking open waited at most. Never more than the usual
+// 45 s, so that a setting of hours does not hold the one thread.
+std::chrono::milliseconds DelaiRuptureBail()
+{
+    constexpr int Usuel = 45;
+    int secondes = Usuel;
+    QFile f(QStringLiteral("/proc/sys/fs/lease-break-time"));
+    if (f.open(QIODevice::ReadOnly)) {
+        bool ok = false;
+        const int lu = f.readLine().trimmed().toInt(&ok);
+        if (ok && lu >= 0)
+            secondes = std::min(lu, Usuel);
+    }
+    return std::chrono::seconds(secondes);
+}
+
+// Whether a plain file is at chemin: only such a file is waited for when an
+// open says "try again", never a pipe or a device.
+bool FichierOrdinaireAuNom(const QByteArray &chemin, bool suivreLien)
+{
+    struct stat st {};
+    const int r = suivreLien ? ::stat(chemin.constData(), &st) : ::lstat(chemin.constData(), &st);
+    return r == 0 && S_ISREG(st.st_mode);
+}
+
 } // namespace
+
+int OuvrirSansAttendre(const QByteArray &chemin, int drapeaux, mode_t mode)
+{
+    drapeaux |= O_NONBLOCK;
+    const bool suivreLien = !(drapeaux & O_NOFOLLOW);
+    // Whether the open failed for a lease, errno kept for the caller.
+    const auto bail = [&] {
+        const int erreur = errno;
+        const bool oui = (erreur == EWOULDBLOCK || erreur == EAGAIN) && FichierOrdinaireAuNom(chemin, suivreLien);
+        errno = erreur;
+        return oui;
+    };
+    int fd = ::open(chemin.constData(), drapeaux, mode);
+    if (fd >= 0 || !bail())
+        return fd;
+    // The open has asked the holder to let go; a blocking open would wait for
+    // that, and so do we, without ever opening a pipe blocking. A server lets
+    // go at once: only one that does not answer holds this as long as it held
+    // a blocking open, the kernel ending its lease at the first open after
+    // the delay.
+    using Horloge = std::chrono::steady_clock;
+    const auto fin = Horloge::now() + DelaiRuptureBail() + std::chrono::milliseconds(200);
+    do {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        fd = ::open(chemin.constData(), drapeaux, mode);
+    } while (fd < 0 && Horloge::now() < fin && bail());
+    return fd;
+}
 
 int OuvrirLectureOrdinaire(const QString &nom, qint64 tailleMax, QString &raison)
 {
@@ -94,7 +151,7 @@ int OuvrirLectureOrdinaire(const QString &nom, qint64 tailleMax, QString &raison
         raison = RaisonNonOrdinaire(st.st_mode);
         return -1;
     }
-    const int fd = ::open(chemin.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = OuvrirSansAttendre(chemin, O_RDONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         raison = TexteErreurFichier(errno);
         return -1;

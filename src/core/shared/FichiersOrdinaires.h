@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include <sys/types.h>
+
 namespace orvane {
 
 // Files at names another program may use too: a pipe there makes an open
@@ -18,6 +20,14 @@ namespace orvane {
 // followed, the engineer having chosen the name. The descriptor of the plain
 // file there, of at most tailleMax bytes; otherwise -1, raison saying why.
 int OuvrirLectureOrdinaire(const QString &nom, qint64 tailleMax, QString &raison);
+
+// open(2) with O_NONBLOCK added, so that a pipe or a device is never waited
+// on. A plain file at the name that a file server holds under a lease is
+// waited for as a blocking open would: tried again until the lease is given
+// up or the system's delay for breaking it is over. A link counts as a plain
+// file only where drapeaux follow it (no O_NOFOLLOW). The descriptor, or -1
+// with errno set.
+int OuvrirSansAttendre(const QByteArray &chemin, int drapeaux, mode_t mode = 0);
 
 // A descriptor this run keeps open, closed with the last holder.
 class TFichierTenu

@@ -4,6 +4,7 @@
 #include "shared/Attente.h"
 #include "shared/Curseurs.h"
 #include "shared/Dialogues.h"
+#include "shared/FichiersOrdinaires.h"
 #include "shared/Systeme.h"
 
 #include <QDir>
@@ -42,7 +43,8 @@ struct TFinVerrous
 } GFinVerrous;
 
 // Whatever another program may have put at a lock file's name: a link is
-// not followed, a pipe is not waited on.
+// not followed, a pipe is not waited on. Taking a lock waits only for a plain
+// file under a file server's lease (OuvrirSansAttendre).
 constexpr int OuvertureVerrou = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
 
 // Whether fd is a plain file: anything else at a lock file's name (a pipe, a
@@ -116,7 +118,7 @@ TEssai Prendre(int fd, const QByteArray &chemin, const QByteArray &contenu, int 
 TEssai EssayerFichierEtranger(const QByteArray &chemin, const QByteArray &contenu, int &descripteur,
                               int &erreur)
 {
-    const int fd = ::open(chemin.constData(), O_RDONLY | OuvertureVerrou);
+    const int fd = OuvrirSansAttendre(chemin, O_RDONLY | OuvertureVerrou);
     if (fd < 0) {
         erreur = errno;
         return ErreurTenu(erreur) ? TEssai::Tenu : TEssai::Echec;
@@ -151,7 +153,7 @@ TEssai EssayerFichierEtranger(const QByteArray &chemin, const QByteArray &conten
 TEssai Essayer(const QString &fichier, const QByteArray &contenu, int &descripteur, int &erreur)
 {
     const QByteArray chemin = QFile::encodeName(fichier);
-    const int fd = ::open(chemin.constData(), O_RDWR | O_CREAT | OuvertureVerrou, 0666);
+    const int fd = OuvrirSansAttendre(chemin, O_RDWR | O_CREAT | OuvertureVerrou, 0666);
     erreur = fd < 0 ? errno : 0;
     if (fd < 0 && erreur == EACCES && ::access(chemin.constData(), F_OK) == 0)
         return EssayerFichierEtranger(chemin, contenu, descripteur, erreur);

@@ -1,7 +1,9 @@
+#include "BailEtranger.h"
 #include "DocFichFixture.h"
 #include "GardeBlocage.h"
 #include "SansPrivileges.h"
 
+#include "document/TFileHeader.h"
 #include "shared/Verrous.h"
 
 #include <QFileInfo>
@@ -241,6 +243,42 @@ TEST_F(DocFich, ADocumentLockedElsewhereIsOfferedReadOnly)
     // closing releases nothing that another program holds
     DF.Fermer(false);
     EXPECT_TRUE(QFileInfo::exists(Chemin("pont.~ovr")));
+}
+
+// A file server lends the document and its stale lock file under leases and
+// lets go of each when another program opens it: the document opens as it
+// does when no server holds it, for writing, its lock taken.
+TEST_F(DocFich, ADocumentAndItsLockFileUnderLeasesOpenForWriting)
+{
+    Ecrire(Chemin("pont.OVR"), "p");
+    Ecrire(Chemin("pont.~ovr"), ContenuVerrou(QStringLiteral("AUTRE")));  // its owner ended
+    // Opened first as the program's reader opens a document.
+    DF.OnLire = [lire = DF.OnLire](const QString &PF, TCtrlFic *HF, int mode, TDoUndo *&DU, bool &ok,
+                                   bool &modif) {
+        QString raison;
+        const int fd = OuvrirLectureOrdinaire(PF, TFileHeader::TailleMaxFichier, raison);
+        if (fd < 0)
+            throw EErreur(raison);
+        ::close(fd);
+        lire(PF, HF, mode, DU, ok, modif);
+    };
+    TBailEtranger bailDocument(Chemin("pont.OVR"), F_WRLCK);  // held up even by a read
+    TBailEtranger bailVerrou(Chemin("pont.~ovr"), F_RDLCK);   // held up by a write
+    ASSERT_TRUE(bailDocument.Tenu()) << bailDocument.Raison().toStdString();
+    ASSERT_TRUE(bailVerrou.Tenu()) << bailVerrou.Raison().toStdString();
+    const TGardeBlocage garde("a document under a lease");
+
+    ASSERT_TRUE(DF.Ouvrir(Chemin("pont.OVR"))) << Dlg.Messages.join(u'|').toStdString();
+    EXPECT_TRUE(Dlg.Questions.isEmpty()) << Dlg.Questions.join(u'|').toStdString();
+    EXPECT_TRUE(Dlg.Messages.isEmpty());
+    EXPECT_FALSE(DF.LectureSeule());
+    EXPECT_EQ(Doc->Texte, QStringLiteral("p"));
+    EXPECT_TRUE(DetientAccesAuFichier(Chemin("pont.OVR")));
+    const QByteArray verrou = Lire(Chemin("pont.~ovr"));
+    EXPECT_EQ(verrou.size(), 65);
+    EXPECT_NE(verrou, ContenuVerrou(QStringLiteral("AUTRE")));
+    EXPECT_TRUE(bailDocument.Rompu());
+    EXPECT_TRUE(bailVerrou.Rompu());
 }
 
 TEST_F(DocFich, ASecondOpeningOfTheOpenDocumentAsksFirst)

@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <optional>
+
 using namespace orvane;
 using namespace orvane::test;
 
@@ -132,23 +134,68 @@ TEST_F(DocFich, ASaveIntoAReadOnlyFolderFailsAndLeavesTheOldFile)
     EXPECT_TRUE(DF.Modified());
 }
 
+// A save that goes on without its backup says so once written, whether the
+// former file could not be set aside or could not take the backup's name.
 TEST_F(DocFich, ABackupThatCannotBeMadeIsToldOnceTheSaveWentOn)
 {
-    // A folder where the backup goes: the former file cannot take its name.
-    ASSERT_TRUE(QDir(Dir.path()).mkpath(QStringLiteral("pont.OVR.bak/dedans")));
-    OuvrirModifie(Chemin("pont.OVR"), "v1", QStringLiteral("v2"));
+    const struct
+    {
+        const char *quoi;
+        bool illisible;
+    } lignes[] = {
+        // The former file cannot take its name.
+        {"a folder where the backup goes", false},
+        // A link, of which no hard link is made, to a file the account may
+        // write but not read: it cannot be copied. Last: where root cannot act
+        // as another account, the test ends with it.
+        {"a former file that cannot be read", true},
+    };
+    // What was told before the write.
     QStringList dits;
     DF.OnEcrire = [this, ecrire = DF.OnEcrire, &dits](const QString &S, TCtrlFic *HF, int mode, TDoUndo *&DU,
                                                        bool &ok, bool &modif) {
         dits = Dlg.Messages;
         ecrire(S, HF, mode, DU, ok, modif);
     };
-    EXPECT_TRUE(DF.Enregistrer());
-    EXPECT_TRUE(dits.isEmpty());
-    EXPECT_EQ(Dlg.Messages, QStringList{QStringLiteral("erreur à la création du bak de ") + Chemin("pont.OVR")});
-    EXPECT_EQ(Lire(Chemin("pont.OVR")), "v2");
-    EXPECT_TRUE(QFileInfo(Chemin("pont.OVR.bak/dedans")).isDir());
-    EXPECT_FALSE(DF.Modified());
+    int n = 0;
+    for (const auto &l : lignes) {
+        SCOPED_TRACE(l.quoi);
+        const QString pont = Chemin(QStringLiteral("pont%1.OVR").arg(++n));
+        const QString cible = Chemin(QStringLiteral("cible%1.OVR").arg(n));
+        if (l.illisible) {
+            Ecrire(cible, "v1");
+            ASSERT_TRUE(QFile::link(cible, pont));
+            ASSERT_TRUE(DF.Ouvrir(pont));
+            Doc->Texte = QStringLiteral("v2");
+        } else {
+            ASSERT_TRUE(QDir(Dir.path()).mkpath(pont + QStringLiteral(".bak/dedans")));
+            OuvrirModifie(pont, "v1", QStringLiteral("v2"));
+        }
+        Dlg.Messages.clear();
+        dits = QStringList{QStringLiteral("<not written>")};
+        {
+            std::optional<TSansPrivileges> utilisateur;
+            if (l.illisible) {
+                ASSERT_TRUE(QFile::setPermissions(cible, QFile::WriteOwner));
+                utilisateur.emplace(Dir.path());
+                ORVANE_PASSER_SANS_AUTRE_UTILISATEUR(*utilisateur);
+                ASSERT_FALSE(QFile(cible).open(QIODevice::ReadOnly));
+            }
+            EXPECT_TRUE(DF.Enregistrer());
+        }
+        EXPECT_TRUE(dits.isEmpty()) << dits.join(u'|').toStdString();
+        EXPECT_EQ(Dlg.Messages, QStringList{QStringLiteral("erreur à la création du bak de ") + pont});
+        EXPECT_EQ(Lire(pont), "v2");
+        EXPECT_FALSE(DF.Modified());
+        if (l.illisible) {
+            EXPECT_FALSE(QFileInfo::exists(pont + QStringLiteral(".bak")));
+        } else {
+            EXPECT_TRUE(QFileInfo(pont + QStringLiteral(".bak/dedans")).isDir());
+        }
+        // Nothing set aside is left behind.
+        EXPECT_TRUE(QDir(Dir.path()).entryList({QStringLiteral(".bak-*")}, QDir::Files | QDir::Hidden).isEmpty());
+        DF.Fermer(false);
+    }
 }
 
 TEST_F(DocFich, ANewDocumentSavesThroughTheDialogOnItsProposedName)

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -168,6 +169,13 @@ TEST(TFileHeader, OnlyAPlainFileOfADocumentsSizeIsRead)
     QTemporaryDir dir;
     const QString document = dir.filePath(QStringLiteral("doc.OVR"));
     EcrireOctets(document, Magique + "auteur=BM\r\n\r\ncorps");
+    // The document above, its body filled with zeros up to taille bytes.
+    const auto deTaille = [&](qint64 taille) {
+        return [&document, taille](const QString &pf) {
+            ASSERT_TRUE(QFile::copy(document, pf));
+            ASSERT_TRUE(QFile::resize(pf, taille));
+        };
+    };
     const struct
     {
         const char *quoi;
@@ -182,13 +190,8 @@ TEST(TFileHeader, OnlyAPlainFileOfADocumentsSizeIsRead)
         {"a link to /dev/zero",
          [](const QString &pf) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), pf)); },
          "ce n'est pas un fichier"},
-        {"a file larger than any document",
-         [](const QString &pf) {
-             QFile f(pf);
-             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-             f.write(Magique);
-             ASSERT_TRUE(f.resize(TFileHeader::TailleMaxFichier + 1));
-         },
+        {"a document of the largest size", deTaille(TFileHeader::TailleMaxFichier), nullptr},
+        {"a file larger than any document", deTaille(TFileHeader::TailleMaxFichier + 1),
          "le fichier est trop volumineux"},
     };
     int n = 0;
@@ -199,9 +202,15 @@ TEST(TFileHeader, OnlyAPlainFileOfADocumentsSizeIsRead)
         l.mettre(pf);
         TEnteteCorps e;
         if (!l.raison) {
-            e.FH.LoadFromFile(pf, nullptr);
+            try {
+                e.FH.LoadFromFile(pf, nullptr);
+            } catch (const EErreur &err) {
+                ADD_FAILURE() << err.Message().toStdString();
+                continue;
+            }
             EXPECT_EQ(e.FH.GetValeur(QStringLiteral("auteur")), QStringLiteral("BM"));
-            EXPECT_EQ(e.corpsLu, QByteArray("corps"));
+            EXPECT_TRUE(e.corpsLu.startsWith("corps"));
+            EXPECT_EQ(e.positionCorps + e.corpsLu.size(), QFileInfo(pf).size());  // all of it
             continue;
         }
         try {

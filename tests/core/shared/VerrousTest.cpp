@@ -1,3 +1,4 @@
+#include "BailEtranger.h"
 #include "GardeBlocage.h"
 #include "SansPrivileges.h"
 #include "shared/Ansi.h"
@@ -15,6 +16,7 @@
 #include <cerrno>
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -272,6 +274,7 @@ TEST_F(VerrousFichiers, AnythingButAPlainFileAtTheLockNameCountsAsHeld)
     {
         const char *quoi;
         std::function<void()> mettre;
+        bool autreCompte = false;  // left by an account whose files this one may not write
     } lignes[] = {
         {"a link to itself", [&] { ASSERT_EQ(::symlink(nom.constData(), nom.constData()), 0); }},
         {"a link to a plain file",
@@ -284,6 +287,8 @@ TEST_F(VerrousFichiers, AnythingButAPlainFileAtTheLockNameCountsAsHeld)
          }},
         {"a link to nothing", [&] { ASSERT_TRUE(QFile::link(cible, Verrou)); }},
         {"a pipe", [&] { ASSERT_EQ(::mkfifo(nom.constData(), 0666), 0); }},
+        // Last: where root cannot act as another account, the test ends with it.
+        {"a pipe of another account", [&] { ASSERT_EQ(::mkfifo(nom.constData(), 0444), 0); }, true},
     };
     for (const auto &l : lignes) {
         SCOPED_TRACE(l.quoi);
@@ -291,6 +296,12 @@ TEST_F(VerrousFichiers, AnythingButAPlainFileAtTheLockNameCountsAsHeld)
         QFile::remove(Verrou);
         QFile::remove(cible);
         l.mettre();
+        std::optional<test::TSansPrivileges> utilisateur;
+        if (l.autreCompte) {
+            utilisateur.emplace(Dir.path());
+            ORVANE_PASSER_SANS_AUTRE_UTILISATEUR(*utilisateur);
+            ASSERT_NE(::access(nom.constData(), W_OK), 0);
+        }
         const QFileInfo avant(Verrou);
         const bool tube = !avant.isSymLink() && avant.exists();
         const bool cibleAvant = QFileInfo::exists(cible);
@@ -315,6 +326,49 @@ TEST_F(VerrousFichiers, AnythingButAPlainFileAtTheLockNameCountsAsHeld)
             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
             EXPECT_EQ(f.readAll(), QByteArray("à un autre"));
         }
+    }
+}
+
+// A file server lends a stale lock file under a lease and lets go of it when
+// asked: the lock is taken as if there were no lease, whether the file may be
+// written (an open for writing breaks even a read lease) or is another
+// account's (only a write lease holds up an open for reading).
+TEST_F(VerrousFichiers, AStaleLockFileUnderALeaseIsTakenOnceTheLeaseIsBroken)
+{
+    const struct
+    {
+        const char *quoi;
+        int bail;
+        bool autreCompte;
+    } lignes[] = {
+        {"a stale lock file", F_RDLCK, false},
+        // Last: where root cannot act as another account, the test ends with it.
+        {"a stale lock file of another account", F_WRLCK, true},
+    };
+    for (const auto &l : lignes) {
+        SCOPED_TRACE(l.quoi);
+        const test::TGardeBlocage garde(l.quoi);
+        QFile f(Verrou);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ContenuVerrou(QStringLiteral("AUTRE")));
+        f.close();
+        std::optional<test::TSansPrivileges> utilisateur;
+        if (l.autreCompte) {
+            ASSERT_TRUE(f.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+            utilisateur.emplace(Dir.path());
+            ORVANE_PASSER_SANS_AUTRE_UTILISATEUR(*utilisateur);
+            ASSERT_NE(::access(QFile::encodeName(Verrou).constData(), W_OK), 0);
+        }
+        test::TBailEtranger bail(Verrou, l.bail);
+        ASSERT_TRUE(bail.Tenu()) << bail.Raison().toStdString();
+
+        QString raison;
+        EXPECT_TRUE(VerrouillerAccesAuFichier(Doc, 2, raison)) << raison.toStdString();
+        EXPECT_TRUE(bail.Rompu());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), ContenuVerrou(NomUtilisateur()));
+        f.close();
+        LibererAccesAuFichier(Doc);
     }
 }
 
