@@ -204,6 +204,9 @@ TEST_F(CopiesSvgFenetre, ACopyIsAsPrivateAsItsDocument)
         {"0640, then closed to the group", 022, 0640, 0600},
         {"0644 under a mask the others' bits", 027, 0644, 0644},
         {"0600, then opened to the group", 002, 0600, 0660},
+        // Each period's copy is a new file: one its owner may not write
+        // takes the next all the same.
+        {"read-only 0444, then 0400", 022, 0444, 0400},
     };
     Demarrer();
     int n = 0;
@@ -214,6 +217,7 @@ TEST_F(CopiesSvgFenetre, ACopyIsAsPrivateAsItsDocument)
         ASSERT_TRUE(QFile::rename(Copier(QStringLiteral("PontPleinCintre.OVR")), doc));
         ASSERT_EQ(::chmod(QFile::encodeName(doc).constData(), l.document), 0);
         D.ReponsesQuestion = {IDialogues::Non};
+        D.ReponsesConfirmer = {true};  // opened read-only when the account may not write it
         Ouvrir(doc);
         ASSERT_EQ(F->DF->PathFichier(), doc);
         const QString copie = doc + QStringLiteral(".SVG");
