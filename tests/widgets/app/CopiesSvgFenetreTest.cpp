@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QKeyEvent>
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 using namespace orvane;
@@ -166,6 +167,47 @@ TEST_F(CopiesSvgFenetre, AnEditedDocumentIsCopiedAfterThePeriodAndStaysModified)
     QFile::remove(copie);
     Periode();
     EXPECT_FALSE(QFile::exists(copie));
+}
+
+// The descriptors this process has open.
+int DescripteursOuverts()
+{
+    DIR *d = ::opendir("/proc/self/fd");
+    if (!d)
+        return -1;
+    int n = 0;
+    while (const dirent *e = ::readdir(d))
+        if (qstrcmp(e->d_name, ".") != 0 && qstrcmp(e->d_name, "..") != 0)
+            ++n;
+    ::closedir(d);
+    return n;
+}
+
+// A copy at every period of typing: each lets go of the handle kept for the
+// one it replaces, so that twenty periods later the run holds the
+// descriptors it held after the first.
+TEST_F(CopiesSvgFenetre, TwentyPeriodsHoldNoMoreDescriptors)
+{
+    Demarrer();
+    const QString doc = Copier(QStringLiteral("PontPleinCintre.OVR"));
+    const QString copie = doc + QStringLiteral(".SVG");
+    Ouvrir(doc);
+    ASSERT_NE(FichPbActif, nullptr);
+    const QString memo = FichPbActif->MemoFich;
+    QString tape;
+    const auto periode = [&](int n) {
+        const QString mot = QStringLiteral(" %1").arg(n);
+        tape += mot;
+        TaperMemo(mot);
+        Periode();
+        EXPECT_TRUE(DepuisAnsi(Octets(copie)).contains(memo + tape)) << n;
+    };
+    periode(1);
+    const int apresPremiere = DescripteursOuverts();
+    ASSERT_GT(apresPremiere, 0);
+    for (int n = 2; n <= 21; ++n)
+        periode(n);
+    EXPECT_EQ(DescripteursOuverts(), apresPremiere);
 }
 
 // The permission bits of the file at chemin.
