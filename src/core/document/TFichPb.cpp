@@ -285,14 +285,14 @@ QString TFichPb::Corps(const QString &memo, const QList<TCalcul *> &cas,
     return s;
 }
 
-TFichierEcrit TFichPb::EcrireCopie(const QString &PF, const QString &corps) const
+TFichierEcrit TFichPb::EcrireCopie(const QString &PF, const QString &corps, const QString &document) const
 {
-    return FH.EcrireCopie(PF, VersAnsi(corps));
+    return FH.EcrireCopie(PF, VersAnsi(corps), document);
 }
 
 TFichierEcrit TFichPb::EcrireCopie(const QString &PF) const
 {
-    return EcrireCopie(PF, Corps(MemoFich, Calculs));
+    return EcrireCopie(PF, Corps(MemoFich, Calculs), pathF);
 }
 
 QStringList TFichPb::HorsAnsi() const

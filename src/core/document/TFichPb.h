@@ -66,10 +66,12 @@ public:
     // An autosave copy: written as Ecrire writes, but no save. It may be
     // written from inside any command (the pass runs in modal dialogs too),
     // so nothing of the document changes, not even a CRC. Returns what was
-    // written, by which the autosave pass knows its copy.
+    // written, by which the autosave pass knows its copy. The copy is no
+    // more open to others than the document's file (pathF).
     TFichierEcrit EcrireCopie(const QString &PF) const;
-    // The same with the body given (Corps).
-    TFichierEcrit EcrireCopie(const QString &PF, const QString &corps) const;
+    // The same with the body given (Corps), as private as the file at
+    // document (empty: a document never saved).
+    TFichierEcrit EcrireCopie(const QString &PF, const QString &corps, const QString &document) const;
     // The body as Ecrire writes it, with memo for the memo, the cases cas and
     // each case's image as image gives it (its own image without image).
     QString Corps(const QString &memo, const QList<TCalcul *> &cas,

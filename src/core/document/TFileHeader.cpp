@@ -143,9 +143,9 @@ void TFileHeader::SaveToFile(const QString &PF, void *data)
     EcrireFichier(PF, [&](QIODevice &f) { SaveToStream(f, data); });
 }
 
-TFichierEcrit TFileHeader::EcrireCopie(const QString &PF, const QByteArray &corps) const
+TFichierEcrit TFileHeader::EcrireCopie(const QString &PF, const QByteArray &corps, const QString &document) const
 {
-    return EcrireFichierTenu(PF, VersAnsi(TexteEntete()) + corps);
+    return EcrireFichierTenu(PF, VersAnsi(TexteEntete()) + corps, ModeDuDocument(document));
 }
 
 void TFileHeader::LoadFromStream(QIODevice &FS, void *data)

@@ -60,8 +60,9 @@ public:
     void SaveToFile(const QString &PF, void *data);
     // The header's text followed by corps, in a new file put at PF, which
     // it replaces (a link there included) without following it; the header's
-    // reference CRC is left as it is. What was written is returned.
-    TFichierEcrit EcrireCopie(const QString &PF, const QByteArray &corps) const;
+    // reference CRC is left as it is. What was written is returned. The file
+    // grants no more than the one at document does (ModeDuDocument).
+    TFichierEcrit EcrireCopie(const QString &PF, const QByteArray &corps, const QString &document) const;
     void LoadFromStream(QIODevice &FS, void *data);
     void SaveToStream(QIODevice &FS, void *data);
 

@@ -32,8 +32,9 @@ QString RaisonNonOrdinaire(mode_t mode)
                       .arg(QDir::toNativeSeparators(nom), TexteErreurFichier(erreur)));
 }
 
-// A name beside nom that no file has, created for writing and reading.
-int CreerTemporaire(const QString &nom, QByteArray &temporaire)
+// A name beside nom that no file has, created for writing and reading with
+// mode, so that it never grants more, not even before its first byte.
+int CreerTemporaire(const QString &nom, mode_t mode, QByteArray &temporaire)
 {
     static const char chiffres[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int essai = 0; essai < 100; ++essai) {
@@ -41,7 +42,7 @@ int CreerTemporaire(const QString &nom, QByteArray &temporaire)
         for (char &c : suffixe)
             c = chiffres[QRandomGenerator::global()->bounded(int(sizeof chiffres - 1))];
         temporaire = QFile::encodeName(nom) + '.' + suffixe;
-        const int fd = ::open(temporaire.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        const int fd = ::open(temporaire.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -110,6 +111,14 @@ bool FichierOrdinaireAuNom(const QByteArray &chemin, bool suivreLien)
     return r == 0 && S_ISREG(st.st_mode);
 }
 
+// The same file with the same size: the bytes tell the rest. The time stamps
+// are left out, which other programs move without writing a byte.
+bool MemeFichierEcrit(const TIdentiteFichier &a, const TIdentiteFichier &b)
+{
+    return a.Fichier && b.Fichier && a.Peripherique == b.Peripherique && a.Inode == b.Inode
+           && a.Taille == b.Taille;
+}
+
 } // namespace
 
 int OuvrirSansAttendre(const QByteArray &chemin, int drapeaux, mode_t mode)
@@ -175,10 +184,22 @@ TFichierTenu::~TFichierTenu()
         ::close(FDescripteur);
 }
 
-TFichierEcrit EcrireFichierTenu(const QString &nom, const QByteArray &octets)
+unsigned ModeDuDocument(const QString &document)
+{
+    // QSaveFile creates a new document with these, less the umask.
+    constexpr unsigned modeNouveau = 0666;
+    if (document.isEmpty())
+        return modeNouveau;
+    struct stat st {};
+    if (::stat(QFile::encodeName(document).constData(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? modeNouveau : 0600;
+    return S_ISREG(st.st_mode) ? unsigned(st.st_mode & 0777) : 0600;
+}
+
+TFichierEcrit EcrireFichierTenu(const QString &nom, const QByteArray &octets, unsigned mode)
 {
     QByteArray temporaire;
-    const int fd = CreerTemporaire(nom, temporaire);
+    const int fd = CreerTemporaire(nom, mode_t(mode & 0777), temporaire);
     if (fd < 0)
         ErreurEcriture(nom, errno);
     auto tenu = std::make_shared<TFichierTenu>(fd);
@@ -215,11 +236,11 @@ bool FichierTenuEnPlace(const QString &nom, const TFichierEcrit &ecrit)
     if (!ecrit.Tenu || !ecrit.Identite.Fichier)
         return false;
     // lstat: a link, a pipe or another file at the name is not the file written.
-    if (IdentiteFichier(nom) != ecrit.Identite)
+    if (!MemeFichierEcrit(IdentiteFichier(nom), ecrit.Identite))
         return false;
     const int fd = ecrit.Tenu->Descripteur();
     const QByteArray octets = LireDebut(fd, ecrit.Identite.Taille);
-    if (octets.size() != ecrit.Identite.Taille || IdentiteOuvert(fd) != ecrit.Identite)
+    if (octets.size() != ecrit.Identite.Taille || !MemeFichierEcrit(IdentiteOuvert(fd), ecrit.Identite))
         return false;
     return QCryptographicHash::hash(octets, QCryptographicHash::Sha256) == ecrit.Empreinte;
 }

@@ -53,14 +53,22 @@ struct TFichierEcrit
     std::shared_ptr<TFichierTenu> Tenu;
 };
 
-// Writes octets to a new file beside nom, then renames it onto nom: what
-// was at the name (a link included) is replaced, never written through.
-// On a failure nom is left as it was and EErreur is raised.
-TFichierEcrit EcrireFichierTenu(const QString &nom, const QByteArray &octets);
+// The permission bits for a file holding what document holds: those of the
+// file at document (a link followed, as a save writes through it), or, with
+// no file there yet, those a save creates it with. Read-write to the owner
+// alone when the document cannot be looked at.
+unsigned ModeDuDocument(const QString &document);
+
+// Writes octets to a new file beside nom, created with the permission bits
+// mode less the umask, then renames it onto nom: what was at the name (a
+// link included) is replaced, never written through. On a failure nom is
+// left as it was, nothing is left beside it and EErreur is raised.
+TFichierEcrit EcrireFichierTenu(const QString &nom, const QByteArray &octets, unsigned mode);
 
 // Whether nom holds that very file, a plain one, with the bytes written: they
 // are read through the handle kept, so no other file at the name is opened,
 // and a rewrite the time stamps cannot tell (a clock of whole seconds) is seen.
+// The time stamps are not asked: a touch or a sync tool moves them alone.
 bool FichierTenuEnPlace(const QString &nom, const TFichierEcrit &ecrit);
 
 } // namespace orvane

@@ -153,8 +153,9 @@ void TFBaseM2::DFEcrire(const QString &S, TCtrlFic *HF, int mode, TDoUndo *&, bo
     TFichPb &pb = *FichPbActif;
     if (mode == TDocFich::ModeCopieSvgAuto) {
         // The pass runs inside any question of any command: a copy changes
-        // nothing that command may hold (lists, selection, undo, CRCs).
-        TFichierEcrit ecrit = pb.EcrireCopie(S, CorpsCopie(pb));
+        // nothing that command may hold (lists, selection, undo, CRCs). It
+        // is no more open to others than the document's file.
+        TFichierEcrit ecrit = pb.EcrireCopie(S, CorpsCopie(pb), HF ? HF->FPathF : pb.pathF);
         if (HF)
             HF->CopieEcrite = std::move(ecrit);
         ok = true;

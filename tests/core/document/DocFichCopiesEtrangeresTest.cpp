@@ -161,4 +161,58 @@ TEST_F(DocFich, WhatAnotherProgramPutsAtACopysNameIsLeftAsItIs)
     }
 }
 
+// Another program may move a copy's time stamps and write nothing (a touch,
+// a sync or backup tool), right after the write or between two periods:
+// the copy is still the file this run wrote, with its bytes, so the next
+// period writes over it, the end deletes it, and nothing is said.
+TEST_F(DocFich, ACopyWhoseTimeStampsAloneChangedStaysThisRuns)
+{
+    const struct
+    {
+        const char *quoi;
+        long long decalage;  // seconds added to both time stamps
+        bool apresEcriture;
+    } lignes[] = {
+        {"put back a day between periods", -86400, false},
+        {"put forward a day right after the write", 86400, true},
+        {"moved by a second between periods", 1, false},
+    };
+    int n = 0;
+    for (const auto &l : lignes) {
+        SCOPED_TRACE(l.quoi);
+        const QString pont = Chemin(QStringLiteral("pont%1.OVR").arg(++n));
+        const QString svg = pont + QStringLiteral(".SVG");
+        const auto deplacer = [&] {
+            const QByteArray nom = QFile::encodeName(svg);
+            struct stat st {};
+            ASSERT_EQ(::stat(nom.constData(), &st), 0);
+            struct timespec temps[2] = {st.st_atim, st.st_mtim};
+            for (struct timespec &t : temps)
+                t.tv_sec += l.decalage;
+            ASSERT_EQ(::utimensat(AT_FDCWD, nom.constData(), temps, 0), 0);
+        };
+        OuvrirModifie(pont, "v0", QStringLiteral("A1"));
+        Dlg.Messages.clear();
+        DF.OnCopieEcrite = [&](const QString &nom) {
+            if (l.apresEcriture && nom == svg)
+                deplacer();
+        };
+        DF.TimerSvgAuto();
+        DF.PasseSauvegardeAuto();
+        DF.OnCopieEcrite = nullptr;
+        ASSERT_EQ(Lire(svg), "A1");
+        if (!l.apresEcriture)
+            deplacer();
+        Doc->Texte = QStringLiteral("A2");
+        DF.TimerSvgAuto();
+        DF.PasseSauvegardeAuto();
+        EXPECT_EQ(Lire(svg), "A2");
+        EXPECT_FALSE(QFileInfo::exists(pont + QStringLiteral(" (2).SVG")));
+        DF.Fermer(false);
+        DF.FinAppli();
+        EXPECT_FALSE(QFileInfo::exists(svg));
+        EXPECT_TRUE(Dlg.Messages.isEmpty()) << Dlg.Messages.join(u'|').toStdString();
+    }
+}
+
 } // namespace

@@ -144,7 +144,7 @@ protected:
                 throw EErreur(QStringLiteral("disque plein"));
             // As the real write: a copy tells what it wrote, a save takes its CRC.
             if (mode == TDocFich::ModeCopieSvgAuto) {
-                HF->CopieEcrite = EcrireFichierTenu(PF, doc->Texte.toUtf8());
+                HF->CopieEcrite = EcrireFichierTenu(PF, doc->Texte.toUtf8(), ModeDuDocument(HF->FPathF));
             } else {
                 EcrireOctetsFichier(doc->Texte.toUtf8(), PF);
                 doc->TexteDisque = doc->Texte;

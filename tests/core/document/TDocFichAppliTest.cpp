@@ -12,6 +12,7 @@
 #include <functional>
 
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -710,6 +711,42 @@ TEST_F(DocFichAppli, ACopyLeftByAnotherRunIsKeptSaidAtOpeningAndOpens)
     EXPECT_EQ(Doc->Texte, QStringLiteral("travail perdu"));
     EXPECT_FALSE(DF.LectureSeule());
     EXPECT_TRUE(Dlg.Messages.isEmpty());
+}
+
+// The descriptors this process has open.
+int DescripteursOuverts()
+{
+    DIR *d = ::opendir("/proc/self/fd");
+    if (!d)
+        return -1;
+    int n = 0;
+    while (const dirent *e = ::readdir(d))
+        if (qstrcmp(e->d_name, ".") != 0 && qstrcmp(e->d_name, "..") != 0)
+            ++n;
+    ::closedir(d);
+    return n;
+}
+
+// Each period's copy lets go of the handle kept for the one it replaces:
+// twenty periods later the run holds the descriptors it held after the
+// first, and the copy is still its own.
+TEST_F(DocFich, PeriodAfterPeriodTheRunHoldsNoMoreDescriptors)
+{
+    Ecrire(Chemin("pont.OVR"), "v0");
+    ASSERT_TRUE(DF.Ouvrir(Chemin("pont.OVR")));
+    const auto periode = [this](int n) {
+        Doc->Texte = QStringLiteral("v%1").arg(n);
+        DF.TimerSvgAuto();
+        DF.PasseSauvegardeAuto();
+        EXPECT_EQ(Lire(Chemin("pont.OVR.SVG")), QByteArray("v") + QByteArray::number(n));
+    };
+    periode(1);
+    const int apresPremiere = DescripteursOuverts();
+    ASSERT_GT(apresPremiere, 0);
+    for (int n = 2; n <= 21; ++n)
+        periode(n);
+    EXPECT_EQ(DescripteursOuverts(), apresPremiere);
+    EXPECT_EQ(DF.SLSVG(), QStringList{Chemin("pont.OVR.SVG")});
 }
 
 // A quit cancelled at the save question writes a modification into the

@@ -11,7 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <csignal>
 #include <functional>
+
+#include <sys/resource.h>
 
 using namespace orvane;
 using namespace orvane::test;
@@ -27,6 +30,38 @@ QStringList Noms(const TFichPb &pb)
         n << c->nomtab;
     return n;
 }
+
+// Files of this process may not grow past taille bytes (none: -1), for a
+// scope: a write past it fails as on a full disk, the signal ignored.
+class TLimiteTailleFichiers
+{
+public:
+    explicit TLimiteTailleFichiers(long long taille)
+    {
+        if (taille < 0)
+            return;
+        FSignal = ::signal(SIGXFSZ, SIG_IGN);
+        FPosee = ::getrlimit(RLIMIT_FSIZE, &FAncienne) == 0;
+        rlimit limite = FAncienne;
+        limite.rlim_cur = rlim_t(taille);
+        FPosee = FPosee && ::setrlimit(RLIMIT_FSIZE, &limite) == 0;
+        EXPECT_TRUE(FPosee);
+    }
+    ~TLimiteTailleFichiers()
+    {
+        if (FPosee)
+            ::setrlimit(RLIMIT_FSIZE, &FAncienne);
+        if (FSignal != SIG_ERR)
+            ::signal(SIGXFSZ, FSignal);
+    }
+    TLimiteTailleFichiers(const TLimiteTailleFichiers &) = delete;
+    TLimiteTailleFichiers &operator=(const TLimiteTailleFichiers &) = delete;
+
+private:
+    rlimit FAncienne{};
+    bool FPosee = false;
+    sighandler_t FSignal = SIG_ERR;
+};
 
 // Restores the state notification whatever a test installs there.
 struct TNotificationPortee
@@ -367,6 +402,72 @@ TEST(TFichPb, ACopyIsNoSaveAndTheFingerprintFollowsEveryChange)
         d.pb.EcrireCopie(copie);
         EXPECT_TRUE(d.pb.DU.Modified());
         EXPECT_EQ(d.pb.DU.OnDemandeEmpreinte(), change);
+    }
+}
+
+// A copy holds what a save would: read back as a document, it gives the
+// header's properties, the memo and every case with its inputs.
+TEST(TFichPb, ACopyReadsBackWithTheHeaderTheMemoAndEveryCase)
+{
+    QTemporaryDir dir;
+    const QString copie = dir.filePath(QStringLiteral("c.OVR.SVG"));
+    TDocTest d;
+    d.pb.pathF = dir.filePath(QStringLiteral("c.OVR"));
+    d.pb.MemoFich = QStringLiteral("Voûte rue Haute");
+    d.pb.FH.SetValeur(QStringLiteral("auteur"), QStringLiteral("BM"));
+    d.pb.FH.SetValeur(QStringLiteral("comments"), QStringLiteral("relevé du jour"));
+    d.Ajouter(QStringLiteral("C1"))->DAP->Data.CreuxJoint = 0.05;
+    TCalcul *c2 = d.Ajouter(QStringLiteral("C2"));
+    c2->DAP->Data.ChargesTxt = QStringLiteral("R G U 1 2 500 30");
+    for (TCalcul *c : d.pb.Calculs)
+        c->DAP->CalCRC();
+    d.pb.CalCRC();
+    d.pb.EcrireCopie(copie);
+
+    TDocTest l;
+    bool ok = false, modif = true;
+    l.pb.Lire(copie, ok, modif);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(l.pb.FH.Strings, d.pb.FH.Strings);
+    EXPECT_EQ(l.pb.MemoFich, d.pb.MemoFich);
+    ASSERT_EQ(Noms(l.pb), Noms(d.pb));
+    for (qsizetype i = 0; i < d.pb.Calculs.size(); ++i)
+        EXPECT_EQ(l.pb.Calculs.at(i)->SaveToStr(false), d.pb.Calculs.at(i)->SaveToStr(false)) << i;
+}
+
+// A copy whose write fails (a file size limit plays a full disk) or whose
+// rename cannot replace what is at its name (a folder) leaves nothing beside
+// that name, and what was there as it was.
+TEST(TFichPb, ACopyThatFailsLeavesNothingBesideItsName)
+{
+    const struct
+    {
+        const char *quoi;
+        bool dossier;  // a folder at the copy's name, not a former copy
+    } lignes[] = {{"the write fails", false}, {"the rename fails", true}};
+    for (const auto &l : lignes) {
+        SCOPED_TRACE(l.quoi);
+        QTemporaryDir dir;
+        const QString copie = dir.filePath(QStringLiteral("c.OVR.SVG"));
+        if (l.dossier) {
+            ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("c.OVR.SVG/d")));
+        } else {
+            ASSERT_TRUE(EcrireOctets(copie, "copie d'avant"));
+        }
+        TDocTest d;
+        d.pb.MemoFich = QStringLiteral("une note assez longue pour passer la limite");
+        d.Ajouter(QStringLiteral("C1"));
+        {
+            TLimiteTailleFichiers limite(l.dossier ? -1 : 16);
+            EXPECT_THROW(d.pb.EcrireCopie(copie), EErreur);
+        }
+        const QDir::Filters tout = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        EXPECT_EQ(QDir(dir.path()).entryList(tout), QStringList{QStringLiteral("c.OVR.SVG")});
+        if (l.dossier) {
+            EXPECT_EQ(QDir(copie).entryList(tout), QStringList{QStringLiteral("d")});
+        } else {
+            EXPECT_EQ(LireOctets(copie), "copie d'avant");
+        }
     }
 }
 

@@ -9,7 +9,11 @@
 
 #include "FenetreEssai.h"
 
+#include <QDir>
 #include <QKeyEvent>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 using namespace orvane;
 
@@ -47,13 +51,15 @@ protected:
         Repos();
     }
 
-    // The example opened, texte added to its memo, a period: its copy.
+    // The example opened, given a property, texte added to its memo, a
+    // period: its copy.
     void CopierExempleEdite(const QString &texte, QString &copie)
     {
         Demarrer();
         const QString doc = Copier(QStringLiteral("PontPleinCintre.OVR"));
         Ouvrir(doc);
         ASSERT_NE(FichPbActif, nullptr);
+        FichPbActif->FH.SetValeur(QStringLiteral("auteur"), QStringLiteral("BM"));
         EditerMemo(texte);
         Periode();
         copie = doc + QStringLiteral(".SVG");
@@ -63,7 +69,7 @@ protected:
     // What the open document holds: header, memo and every case.
     static QString Contenu()
     {
-        QString s = FichPbActif->TexteTetePb();
+        QString s = FichPbActif->FH.TexteEntete() + FichPbActif->TexteTetePb();
         for (const TCalcul *c : std::as_const(FichPbActif->Calculs))
             s += c->SaveToStr(false);
         return s;
@@ -85,6 +91,7 @@ TEST_F(CopiesSvgFenetre, TheCopyOpensAsTheDocumentItCopies)
     EXPECT_EQ(F->DF->PathFichier(), copie);
     EXPECT_TRUE(D.Messages.isEmpty()) << D.Messages.join(u'|').toStdString();
     EXPECT_EQ(FichPbActif->Calculs.size(), nbCas);
+    EXPECT_EQ(FichPbActif->FH.GetValeur(QStringLiteral("auteur")), QStringLiteral("BM"));
     EXPECT_TRUE(FichPbActif->MemoFich.endsWith(QStringLiteral("é")));
     EXPECT_EQ(Contenu(), copiee);
     EXPECT_FALSE(FichPbActif->DU.Modified());
@@ -160,6 +167,154 @@ TEST_F(CopiesSvgFenetre, AnEditedDocumentIsCopiedAfterThePeriodAndStaysModified)
     QFile::remove(copie);
     Periode();
     EXPECT_FALSE(QFile::exists(copie));
+}
+
+// The descriptors this process has open.
+int DescripteursOuverts()
+{
+    DIR *d = ::opendir("/proc/self/fd");
+    if (!d)
+        return -1;
+    int n = 0;
+    while (const dirent *e = ::readdir(d))
+        if (qstrcmp(e->d_name, ".") != 0 && qstrcmp(e->d_name, "..") != 0)
+            ++n;
+    ::closedir(d);
+    return n;
+}
+
+// A copy at every period of typing: each lets go of the handle kept for the
+// one it replaces, so that twenty periods later the run holds the
+// descriptors it held after the first.
+TEST_F(CopiesSvgFenetre, TwentyPeriodsHoldNoMoreDescriptors)
+{
+    Demarrer();
+    const QString doc = Copier(QStringLiteral("PontPleinCintre.OVR"));
+    const QString copie = doc + QStringLiteral(".SVG");
+    Ouvrir(doc);
+    ASSERT_NE(FichPbActif, nullptr);
+    const QString memo = FichPbActif->MemoFich;
+    QString tape;
+    const auto periode = [&](int n) {
+        const QString mot = QStringLiteral(" %1").arg(n);
+        tape += mot;
+        TaperMemo(mot);
+        Periode();
+        EXPECT_TRUE(DepuisAnsi(Octets(copie)).contains(memo + tape)) << n;
+    };
+    periode(1);
+    const int apresPremiere = DescripteursOuverts();
+    ASSERT_GT(apresPremiere, 0);
+    for (int n = 2; n <= 21; ++n)
+        periode(n);
+    EXPECT_EQ(DescripteursOuverts(), apresPremiere);
+}
+
+// The permission bits of the file at chemin.
+mode_t Mode(const QString &chemin)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(chemin).constData(), &st) == 0 ? st.st_mode & 07777 : mode_t(07777);
+}
+
+// The permission bits new files do not get, for a scope.
+class TMasque
+{
+public:
+    explicit TMasque(mode_t masque) : FAncien(::umask(masque)) {}
+    ~TMasque() { ::umask(FAncien); }
+    TMasque(const TMasque &) = delete;
+    TMasque &operator=(const TMasque &) = delete;
+
+private:
+    mode_t FAncien;
+};
+
+// A copy lets no one read what its document does not: it has the
+// document's permission bits within the umask, at the first period and at
+// the later ones, as the document's bits are then.
+TEST_F(CopiesSvgFenetre, ACopyIsAsPrivateAsItsDocument)
+{
+    const struct
+    {
+        const char *quoi;
+        mode_t masque;
+        mode_t document;
+        mode_t ensuite;  // the document's bits from the second period on
+    } lignes[] = {
+        {"0600", 022, 0600, 0600},
+        {"0640, then closed to the group", 022, 0640, 0600},
+        {"0644 under a mask the others' bits", 027, 0644, 0644},
+        {"0600, then opened to the group", 002, 0600, 0660},
+        // Each period's copy is a new file: one its owner may not write
+        // takes the next all the same.
+        {"read-only 0444, then 0400", 022, 0444, 0400},
+    };
+    Demarrer();
+    int n = 0;
+    for (const auto &l : lignes) {
+        SCOPED_TRACE(l.quoi);
+        const TMasque masque(l.masque);
+        const QString doc = Dir.filePath(QStringLiteral("pont%1.OVR").arg(++n));
+        ASSERT_TRUE(QFile::rename(Copier(QStringLiteral("PontPleinCintre.OVR")), doc));
+        ASSERT_EQ(::chmod(QFile::encodeName(doc).constData(), l.document), 0);
+        D.ReponsesQuestion = {IDialogues::Non};
+        D.ReponsesConfirmer = {true};  // opened read-only when the account may not write it
+        Ouvrir(doc);
+        ASSERT_EQ(F->DF->PathFichier(), doc);
+        const QString copie = doc + QStringLiteral(".SVG");
+        EditerMemo(QStringLiteral("a"));
+        Periode();
+        ASSERT_TRUE(QFile::exists(copie));
+        EXPECT_EQ(Mode(copie), l.document & ~l.masque);
+        // Whatever the copy's bits became, the next copy has the document's.
+        ASSERT_EQ(::chmod(QFile::encodeName(copie).constData(), 0600), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(doc).constData(), l.ensuite), 0);
+        for (const char *texte : {"b", "c"}) {
+            EditerMemo(QString::fromLatin1(texte));
+            Periode();
+            EXPECT_TRUE(DepuisAnsi(Octets(copie)).contains(FichPbActif->MemoFich));
+            EXPECT_EQ(Mode(copie), l.ensuite & ~l.masque) << texte;
+        }
+        EXPECT_TRUE(F->DF->SLSVG().contains(copie));
+        EXPECT_FALSE(QFile::exists(doc + QStringLiteral(" (2).SVG")));
+    }
+}
+
+// A document never saved: its copy has what the save then gives the file.
+TEST_F(CopiesSvgFenetre, ACopyOfANewDocumentIsAsPrivateAsItsSave)
+{
+    const QString ancien = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(Dir.path()));
+    const struct Retour
+    {
+        QString dossier;
+        ~Retour() { QDir::setCurrent(dossier); }
+    } retour{ancien};
+    for (const mode_t m : {mode_t(022), mode_t(077), mode_t(027)}) {
+        SCOPED_TRACE(m);
+        const TMasque masque(m);
+        Demarrer();
+        F->AcFichNv->trigger();
+        Repos();
+        ASSERT_NE(FichPbActif, nullptr);
+        ASSERT_TRUE(F->DF->DocNouveau());
+        EditerMemo(QStringLiteral("nouveau"));
+        Periode();
+        const QString copie = Dir.filePath(QStringLiteral("non enregistré.OVR.SVG"));
+        ASSERT_TRUE(QFile::exists(copie));
+        EXPECT_EQ(Mode(copie), 0666 & ~m);
+        const QString doc = Dir.filePath(QStringLiteral("nouveau%1.OVR").arg(m, 0, 8));
+        D.ReponsesFichier = {doc};
+        F->AcFichEnr->trigger();
+        Repos();
+        ASSERT_EQ(F->DF->PathFichier(), doc);
+        EXPECT_EQ(Mode(copie), Mode(doc));
+        D.ReponsesQuestion = {IDialogues::Non};
+        F->close();
+        F.reset();
+        EXPECT_FALSE(QFile::exists(copie));
+    }
 }
 
 } // namespace
