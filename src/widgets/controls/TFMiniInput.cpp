@@ -1,10 +1,12 @@
 #include "controls/TFMiniInput.h"
 
+#include <QEventLoop>
 #include <QFont>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace orvane {
@@ -31,7 +33,7 @@ bool EstEntree(int touche)
 } // namespace
 
 TFMiniInput::TFMiniInput(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    : QDialog(parent, Qt::Popup | Qt::FramelessWindowHint)
     , Pn(new QFrame(this))
     , Label1(new QLabel(QStringLiteral("expression ?"), Pn))
     , Ed(new QLineEdit(Pn))
@@ -62,6 +64,7 @@ TFMiniInput::TFMiniInput(QWidget *parent)
     Ed->setToolTip(QStringLiteral("entrez une expression ; accepte +-*/()^\r\n"
                                   "et les fonctions sin cos tan arcsin,cos,tan, sinh, ..., log10, ln"));
     Ed->installEventFilter(this);
+    Ed->setFocus();
 }
 
 void TFMiniInput::Placer(const QPoint &coin)
@@ -97,6 +100,15 @@ bool TFMiniInput::FormKeyUp(int touche)
             return true;
         }
         accept();
+        // Keys typed after this one come after the value is taken: it is
+        // taken before this key's handling ends.
+        if (Appliquer) {
+            try {
+                Appliquer(Ed->text());
+            } catch (...) {
+                Erreur = std::current_exception();
+            }
+        }
         return true;
     }
     if (touche == Qt::Key_Escape) {
@@ -110,6 +122,11 @@ bool TFMiniInput::FormKeyUp(int touche)
 // own handling, which would close it at once.
 bool TFMiniInput::eventFilter(QObject *objet, QEvent *e)
 {
+    // Every key is the popup's: none is a shortcut of the window below.
+    if (objet == Ed && e->type() == QEvent::ShortcutOverride) {
+        e->accept();
+        return true;
+    }
     if (objet == Ed && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
         auto *k = static_cast<QKeyEvent *>(e);
         if (EstEntree(k->key()) || k->key() == Qt::Key_Escape) {
@@ -119,6 +136,13 @@ bool TFMiniInput::eventFilter(QObject *objet, QEvent *e)
         }
     }
     return QDialog::eventFilter(objet, e);
+}
+
+// A click outside does not close it: as a modal window, it waits for Enter
+// or Esc.
+void TFMiniInput::mousePressEvent(QMouseEvent *e)
+{
+    e->accept();
 }
 
 void TFMiniInput::keyPressEvent(QKeyEvent *e)
@@ -135,12 +159,18 @@ void TFMiniInput::keyReleaseEvent(QKeyEvent *e)
 }
 
 bool SaisirExpression(int X, int Y, int Largeur, QString &expr, const QString &hint,
-                      const TVerifierExpression &verifier)
+                      const TVerifierExpression &verifier, const TAppliquerExpression &appliquer)
 {
-    if (SaisieRemplacee())
-        return SaisieRemplacee()(X, Y, Largeur, expr, hint, verifier);
+    if (SaisieRemplacee()) {
+        if (!SaisieRemplacee()(X, Y, Largeur, expr, hint, verifier))
+            return false;
+        if (appliquer)
+            appliquer(expr);
+        return true;
+    }
     TFMiniInput f;
     f.Verifier = verifier;
+    f.Appliquer = appliquer;
     const QString h = hint.isEmpty() ? QStringLiteral("tapez une expression à calculer") : hint;
     f.Pn->setToolTip(HintCourt(h));
     f.Label1->setToolTip(HintCourt(h));
@@ -149,7 +179,19 @@ bool SaisirExpression(int X, int Y, int Largeur, QString &expr, const QString &h
     f.Ed->setText(expr);
     f.Ed->selectAll();
     f.Placer(QPoint(X - 4, Y - 14));
-    if (f.exec() != QDialog::Accepted)
+    // A popup, not a modal window: the toolkit drops a key aimed at a window
+    // a modal one blocks, and a window manager gives a new window the keys
+    // some milliseconds after it shows; every key aimed at any of the
+    // program's windows goes to a popup. As a modal window, it keeps every
+    // click and key from the rest of the program until it closes.
+    QEventLoop boucle;
+    QObject::connect(&f, &QDialog::finished, &boucle, &QEventLoop::quit);
+    f.show();
+    if (f.isVisible())
+        boucle.exec(QEventLoop::DialogExec);
+    if (f.Erreur)
+        std::rethrow_exception(f.Erreur);
+    if (f.result() != QDialog::Accepted)
         return false;
     expr = f.Ed->text();
     return true;

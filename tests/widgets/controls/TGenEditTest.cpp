@@ -13,7 +13,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include <functional>
@@ -110,7 +112,7 @@ public:
     bool Vu() const { return FVu; }
 
 private:
-    static TFMiniInput *Ouvert() { return qobject_cast<TFMiniInput *>(QApplication::activeModalWidget()); }
+    static TFMiniInput *Ouvert() { return qobject_cast<TFMiniInput *>(QApplication::activePopupWidget()); }
 
     std::function<void(TFMiniInput *)> FAgir;
     QTimer FAction;
@@ -551,4 +553,90 @@ TEST(TFMiniInput, AReasonMakesThePopupTallerWhereItWasPut)
     EXPECT_TRUE(ouvert);
     EXPECT_GT(hauteurApres, hauteurAvant);
     EXPECT_EQ(apres, QPoint(96, 186)) << apres.x() << ',' << apres.y();
+}
+
+// Under a window manager the popup takes the keys some milliseconds after
+// "=": keys typed meanwhile are still aimed at the window the field is in.
+// Every one of them reaches the popup in order, Enter and Esc included, and
+// the first Enter takes exactly what was typed before it; a key typed after
+// it goes where it would have gone without the popup (Tab: the next field,
+// left by the field with the value taken). The field's window may be a
+// modal dialog itself. A click on that window while the popup shows neither
+// closes it nor reaches the window.
+TEST(TFMiniInput, KeysAimedAtTheFieldsWindowBeforeThePopupTakesThemAllReachIt)
+{
+    const struct {
+        TTypeVal type;
+        const char *touches; // after "=": \r Enter, \x1b Esc, \t Tab
+        const char *texte;   // the field's text afterwards
+        bool suivant;        // the focus ends on the next field
+        bool modale;         // the field's window is a modal dialog
+        bool clic;           // a click on the next field first
+    } cas[] = {
+        {_double, "1.5\r", "1.50", false, false, false},
+        {_double, "2.25\r", "2.25", false, false, false},
+        {_integer, "1.5*2\r", "3", false, false, false},
+        {_integer, "15\r", "15", false, false, false},
+        {_double, "1.5\x1b", "9.00", false, false, false},
+        {_integer, "15\x1b", "9", false, false, false},
+        {_double, "1.5\r\t", "1.50", true, false, false},
+        {_integer, "15\r7", "157", false, false, false},
+        {_double, "1.5\r", "1.50", false, true, false},
+        {_integer, "15\x1b", "9", false, true, false},
+        {_double, "1.5\r", "1.50", false, false, true},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(QString::fromLatin1(c.touches).toHtmlEscaped().toStdString() + (c.modale ? " modale" : "")
+                     + (c.clic ? " clic" : ""));
+        QWidget fenetre;
+        if (c.modale)
+            fenetre.setWindowModality(Qt::ApplicationModal);
+        auto *l = new QVBoxLayout(&fenetre);
+        TGenEdit *g = Champ(fenetre, c.type);
+        if (c.type == _double)
+            g->SetGE_ChnFrmt(QStringLiteral("%.2f"));
+        auto *suivant = new QLineEdit(&fenetre);
+        l->addWidget(g);
+        l->addWidget(suivant);
+        fenetre.show();
+        fenetre.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+        if (c.type == _double)
+            g->SetValeurD(9);
+        else
+            g->SetValeurI(9);
+        g->SetFocus();
+        QString texteSortie;
+        QObject::connect(g, &TCustomGenEdit::OnExit, [&] { texteSortie = g->text(); });
+        QWindow *w = fenetre.windowHandle();
+        bool ferme = false;
+        bool ouvertApresClic = false;
+        PilotePopup pilote([&](TFMiniInput *f) {
+            if (c.clic) {
+                QTest::mouseClick(w, Qt::LeftButton, {}, suivant->geometry().center());
+                ouvertApresClic = f->isVisible();
+            }
+            for (const char *t = c.touches; *t; ++t) {
+                const Qt::Key k = *t == '\r'     ? Qt::Key_Return
+                                  : *t == '\x1b' ? Qt::Key_Escape
+                                  : *t == '\t'   ? Qt::Key_Tab
+                                                 : Qt::Key(0);
+                if (k)
+                    QTest::keyClick(w, k);
+                else
+                    QTest::keyClick(w, *t);
+            }
+            ferme = !f->isVisible();
+        });
+        QTest::keyClick(w, '=');
+        ASSERT_TRUE(pilote.Vu());
+        EXPECT_TRUE(ferme);
+        EXPECT_EQ(ouvertApresClic, c.clic);
+        EXPECT_EQ(g->text().toStdString(), c.texte);
+        EXPECT_EQ(QApplication::focusWidget() == suivant, c.suivant);
+        if (c.suivant) {
+            EXPECT_EQ(texteSortie.toStdString(), c.texte);
+        }
+        EXPECT_TRUE(suivant->text().isEmpty());
+    }
 }
