@@ -5,6 +5,7 @@
 
 #include "MenuChamp.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
@@ -562,7 +563,8 @@ TEST(TFMiniInput, AReasonMakesThePopupTallerWhereItWasPut)
 // it goes where it would have gone without the popup (Tab: the next field,
 // left by the field with the value taken). The field's window may be a
 // modal dialog itself. A click on that window while the popup shows neither
-// closes it nor reaches the window.
+// closes it nor reaches the window, and no key typed in the popup is a
+// shortcut of the program.
 TEST(TFMiniInput, KeysAimedAtTheFieldsWindowBeforeThePopupTakesThemAllReachIt)
 {
     const struct {
@@ -597,7 +599,10 @@ TEST(TFMiniInput, KeysAimedAtTheFieldsWindowBeforeThePopupTakesThemAllReachIt)
             g->SetGE_ChnFrmt(QStringLiteral("%.2f"));
         auto *suivant = new QLineEdit(&fenetre);
         l->addWidget(g);
+        // Far below, where the popup does not reach.
+        l->addStretch();
         l->addWidget(suivant);
+        fenetre.resize(300, 300);
         fenetre.show();
         fenetre.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
@@ -608,6 +613,13 @@ TEST(TFMiniInput, KeysAimedAtTheFieldsWindowBeforeThePopupTakesThemAllReachIt)
         g->SetFocus();
         QString texteSortie;
         QObject::connect(g, &TCustomGenEdit::OnExit, [&] { texteSortie = g->text(); });
+        // A shortcut of the whole program: a key typed in the popup is not one.
+        QAction raccourci(&fenetre);
+        raccourci.setShortcut(Qt::Key_F5);
+        raccourci.setShortcutContext(Qt::ApplicationShortcut);
+        fenetre.addAction(&raccourci);
+        int declenchements = 0;
+        QObject::connect(&raccourci, &QAction::triggered, [&] { ++declenchements; });
         QWindow *w = fenetre.windowHandle();
         bool ferme = false;
         bool ouvertApresClic = false;
@@ -616,6 +628,7 @@ TEST(TFMiniInput, KeysAimedAtTheFieldsWindowBeforeThePopupTakesThemAllReachIt)
                 QTest::mouseClick(w, Qt::LeftButton, {}, suivant->geometry().center());
                 ouvertApresClic = f->isVisible();
             }
+            QTest::keyClick(w, Qt::Key_F5);
             for (const char *t = c.touches; *t; ++t) {
                 const Qt::Key k = *t == '\r'     ? Qt::Key_Return
                                   : *t == '\x1b' ? Qt::Key_Escape
@@ -638,5 +651,6 @@ TEST(TFMiniInput, KeysAimedAtTheFieldsWindowBeforeThePopupTakesThemAllReachIt)
             EXPECT_EQ(texteSortie.toStdString(), c.texte);
         }
         EXPECT_TRUE(suivant->text().isEmpty());
+        EXPECT_EQ(declenchements, 0);
     }
 }
