@@ -1,5 +1,6 @@
 #include "controls/TFMiniInput.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QFont>
 #include <QFrame>
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace orvane {
 
@@ -67,6 +69,20 @@ TFMiniInput::TFMiniInput(QWidget *parent)
     Ed->setFocus();
 }
 
+void TFMiniInput::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (QWidget *w = QApplication::activeWindow(); w && w != this)
+        FFenetre = w;
+    qApp->installEventFilter(this);
+}
+
+void TFMiniInput::hideEvent(QHideEvent *e)
+{
+    qApp->removeEventFilter(this);
+    QDialog::hideEvent(e);
+}
+
 void TFMiniInput::Placer(const QPoint &coin)
 {
     FCoin = coin;
@@ -122,6 +138,12 @@ bool TFMiniInput::FormKeyUp(int touche)
 // own handling, which would close it at once.
 bool TFMiniInput::eventFilter(QObject *objet, QEvent *e)
 {
+    // As a modal window, it keeps the window system from closing another
+    // window while it shows.
+    if (e->type() == QEvent::Close && e->spontaneous() && objet->isWindowType() && objet != windowHandle()) {
+        e->ignore();
+        return true;
+    }
     // Every key is the popup's: none is a shortcut of the window below.
     if (objet == Ed && e->type() == QEvent::ShortcutOverride) {
         e->accept();
@@ -129,6 +151,14 @@ bool TFMiniInput::eventFilter(QObject *objet, QEvent *e)
     }
     if (objet == Ed && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
         auto *k = static_cast<QKeyEvent *>(e);
+        // Closed, the popup may still be sent a key typed just after the
+        // one that closed it: it goes where it would have gone without the
+        // popup.
+        if (!isVisible() && FFenetre) {
+            QWidget *cible = FFenetre->focusWidget() ? FFenetre->focusWidget() : FFenetre.data();
+            QCoreApplication::sendEvent(cible, e);
+            return true;
+        }
         if (EstEntree(k->key()) || k->key() == Qt::Key_Escape) {
             if (e->type() == QEvent::KeyRelease && !k->isAutoRepeat())
                 FormKeyUp(k->key());
@@ -187,6 +217,14 @@ bool SaisirExpression(int X, int Y, int Largeur, QString &expr, const QString &h
     QEventLoop boucle;
     QObject::connect(&f, &QDialog::finished, &boucle, &QEventLoop::quit);
     f.show();
+    // Nor does it take the keyboard from the window system, as the toolkit
+    // has a popup do: keys typed just after the confirming Enter would still
+    // be sent to it, closed. The window that has them hands them to the
+    // popup while it shows, to the field after.
+    if (QWindow *w = f.windowHandle()) {
+        w->setKeyboardGrabEnabled(false);
+        w->setMouseGrabEnabled(false);
+    }
     if (f.isVisible())
         boucle.exec(QEventLoop::DialogExec);
     if (f.Erreur)

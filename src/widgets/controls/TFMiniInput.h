@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QPointer>
 
 #include <exception>
 #include <functional>
@@ -42,6 +43,8 @@ public:
 
 protected:
     bool eventFilter(QObject *objet, QEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void keyReleaseEvent(QKeyEvent *e) override;
@@ -53,6 +56,8 @@ private:
 
     QPoint FCoin;
     bool FPlace = false;
+    // The window the popup was opened over.
+    QPointer<QWidget> FFenetre;
 };
 
 // Shows the popup with its top-left corner at screen point (X - 4, Y - 14),
