@@ -53,13 +53,16 @@ TEST_F(FileSystemeFenetres, AKeyQueuedDuringACommandWaitsForItsEnd)
 // are, aimed at the main window: the popup shows when "=" is handled and
 // takes every one of them, though the window system still aims them at the
 // main window (a window manager gives the popup the keys late). The window's
-// undo key typed in the popup is the popup's. Enter takes the expression; a
-// Tab after it leaves the field with the value, which reaches the case.
+// undo key typed in the popup is the popup's, and the window is not closed
+// while it shows. Enter takes the expression; a Tab after it leaves the
+// field with the value, which reaches the case.
 TEST_F(FileSystemeFenetres, KeysQueuedRightAfterEqualsAllReachThePopup)
 {
     const struct {
         const char *champ;
-        const char *touches; // \r Enter, \x1b Esc, \t Tab, \b Alt+Backspace (the window's undo)
+        // \r Enter, \x1b Esc, \t Tab, \b Alt+Backspace (the window's undo),
+        // \x04 the window system asking the main window to close
+        const char *touches;
         const char *texte;   // the field's text afterwards
         const char *suivant; // the field the focus ends in
         double valeur;       // the case's value afterwards, when taken
@@ -68,6 +71,7 @@ TEST_F(FileSystemeFenetres, KeysQueuedRightAfterEqualsAllReachThePopup)
         {"GEdLrgArc", "=1\b.5\r\t", "0.50", "GEdCreuxJoint", 0.5},
         {"GEdNbMinJts", "=1.5*2\r\t", "3", "GEdNbPtsPassage", 3},
         {"GEdLrgArc", "=1.5\x1b", nullptr, "GEdLrgArc", 0},
+        {"GEdLrgArc", "=2\x04.5\r\t", "2.50", "GEdCreuxJoint", 2.5},
     };
     OuvrirCopie(QStringLiteral("vite"));
     ASSERT_FALSE(HasFatalFailure());
@@ -81,6 +85,7 @@ TEST_F(FileSystemeFenetres, KeysQueuedRightAfterEqualsAllReachThePopup)
     ASSERT_EQ(Base().PoiVolRempl, 7.0);
     QWindow *fenetre = F->windowHandle();
     ASSERT_NE(fenetre, nullptr);
+    D.Questions.clear();
     for (const auto &c : cas) {
         SCOPED_TRACE(QString::fromLatin1(c.touches).toHtmlEscaped().toStdString());
         TdcGenEdit *g = Champ(c.champ);
@@ -93,6 +98,10 @@ TEST_F(FileSystemeFenetres, KeysQueuedRightAfterEqualsAllReachThePopup)
         const QString avant = g->text();
         const double valeurAvant = g->GE_TypeVal() == _double ? Base().LargeurArc : Base().NbJointsMin;
         for (const char *t = c.touches; *t; ++t) {
+            if (*t == '\x04') {
+                QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::AsynchronousDelivery>(fenetre);
+                continue;
+            }
             Qt::Key k = Qt::Key(QChar::fromLatin1(*t).toUpper().unicode());
             QString texte(QChar::fromLatin1(*t));
             Qt::KeyboardModifiers mods = Qt::NoModifier;
@@ -126,5 +135,7 @@ TEST_F(FileSystemeFenetres, KeysQueuedRightAfterEqualsAllReachThePopup)
         const double valeur = g->GE_TypeVal() == _double ? Base().LargeurArc : Base().NbJointsMin;
         EXPECT_EQ(valeur, c.texte ? c.valeur : valeurAvant);
         EXPECT_EQ(Base().PoiVolRempl, 7.0);
+        EXPECT_TRUE(F->isVisible());
+        EXPECT_TRUE(D.Questions.isEmpty()) << D.Questions.join(QStringLiteral(" / ")).toStdString();
     }
 }

@@ -561,7 +561,8 @@ TEST(TFMiniInput, AReasonMakesThePopupTallerWhereItWasPut)
 // Every one of them reaches the popup in order, Enter and Esc included, and
 // the first Enter takes exactly what was typed before it; a key typed after
 // it goes where it would have gone without the popup (Tab: the next field,
-// left by the field with the value taken). The field's window may be a
+// left by the field with the value taken), even when the window system still
+// sends it to the closed popup. The field's window may be a
 // modal dialog itself. A click on that window while the popup shows neither
 // closes it nor reaches the window, and no key typed in the popup is a
 // shortcut of the program.
@@ -574,22 +575,25 @@ TEST(TFMiniInput, KeysAimedAtTheFieldsWindowBeforeThePopupTakesThemAllReachIt)
         bool suivant;        // the focus ends on the next field
         bool modale;         // the field's window is a modal dialog
         bool clic;           // a click on the next field first
+        bool auPopup;        // the keys after Enter still sent to the popup's window
     } cas[] = {
-        {_double, "1.5\r", "1.50", false, false, false},
-        {_double, "2.25\r", "2.25", false, false, false},
-        {_integer, "1.5*2\r", "3", false, false, false},
-        {_integer, "15\r", "15", false, false, false},
-        {_double, "1.5\x1b", "9.00", false, false, false},
-        {_integer, "15\x1b", "9", false, false, false},
-        {_double, "1.5\r\t", "1.50", true, false, false},
-        {_integer, "15\r7", "157", false, false, false},
-        {_double, "1.5\r", "1.50", false, true, false},
-        {_integer, "15\x1b", "9", false, true, false},
-        {_double, "1.5\r", "1.50", false, false, true},
+        {_double, "1.5\r", "1.50", false, false, false, false},
+        {_double, "2.25\r", "2.25", false, false, false, false},
+        {_integer, "1.5*2\r", "3", false, false, false, false},
+        {_integer, "15\r", "15", false, false, false, false},
+        {_double, "1.5\x1b", "9.00", false, false, false, false},
+        {_integer, "15\x1b", "9", false, false, false, false},
+        {_double, "1.5\r\t", "1.50", true, false, false, false},
+        {_integer, "15\r7", "157", false, false, false, false},
+        {_double, "1.5\r\t", "1.50", true, false, false, true},
+        {_integer, "15\r7", "157", false, false, false, true},
+        {_double, "1.5\r", "1.50", false, true, false, false},
+        {_integer, "15\x1b", "9", false, true, false, false},
+        {_double, "1.5\r", "1.50", false, false, true, false},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(QString::fromLatin1(c.touches).toHtmlEscaped().toStdString() + (c.modale ? " modale" : "")
-                     + (c.clic ? " clic" : ""));
+                     + (c.clic ? " clic" : "") + (c.auPopup ? " au popup" : ""));
         QWidget fenetre;
         if (c.modale)
             fenetre.setWindowModality(Qt::ApplicationModal);
@@ -629,15 +633,18 @@ TEST(TFMiniInput, KeysAimedAtTheFieldsWindowBeforeThePopupTakesThemAllReachIt)
                 ouvertApresClic = f->isVisible();
             }
             QTest::keyClick(w, Qt::Key_F5);
+            QWindow *cible = w;
             for (const char *t = c.touches; *t; ++t) {
                 const Qt::Key k = *t == '\r'     ? Qt::Key_Return
                                   : *t == '\x1b' ? Qt::Key_Escape
                                   : *t == '\t'   ? Qt::Key_Tab
                                                  : Qt::Key(0);
                 if (k)
-                    QTest::keyClick(w, k);
+                    QTest::keyClick(cible, k);
                 else
-                    QTest::keyClick(w, *t);
+                    QTest::keyClick(cible, *t);
+                if (c.auPopup && k == Qt::Key_Return)
+                    cible = f->windowHandle();
             }
             ferme = !f->isVisible();
         });
