@@ -134,8 +134,6 @@ bool TFMiniInput::FormKeyUp(int touche)
     return false;
 }
 
-// Enter and Esc act when released; their press must not reach the dialog's
-// own handling, which would close it at once.
 bool TFMiniInput::eventFilter(QObject *objet, QEvent *e)
 {
     // As a modal window, it keeps the window system from closing another
@@ -159,6 +157,8 @@ bool TFMiniInput::eventFilter(QObject *objet, QEvent *e)
             QCoreApplication::sendEvent(cible, e);
             return true;
         }
+        // Enter and Esc act when released; their press must not reach the
+        // dialog's own handling, which would close it at once.
         if (EstEntree(k->key()) || k->key() == Qt::Key_Escape) {
             if (e->type() == QEvent::KeyRelease && !k->isAutoRepeat())
                 FormKeyUp(k->key());
