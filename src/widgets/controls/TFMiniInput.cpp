@@ -152,20 +152,49 @@ bool TFMiniInput::eventFilter(QObject *objet, QEvent *e)
         // Closed, the popup may still be sent a key typed just after the
         // one that closed it: it goes where it would have gone without the
         // popup.
-        if (!isVisible() && FFenetre) {
-            QWidget *cible = FFenetre->focusWidget() ? FFenetre->focusWidget() : FFenetre.data();
-            QCoreApplication::sendEvent(cible, e);
+        if (!isVisible()) {
+            Renvoyer(e);
             return true;
         }
         // Enter and Esc act when released; their press must not reach the
         // dialog's own handling, which would close it at once.
         if (EstEntree(k->key()) || k->key() == Qt::Key_Escape) {
-            if (e->type() == QEvent::KeyRelease && !k->isAutoRepeat())
+            if (k->isAutoRepeat())
+                return true;
+            if (EstEntree(k->key()) && e->type() == QEvent::KeyPress) {
+                FEntreeTenue = true;
+                return true;
+            }
+            if (e->type() == QEvent::KeyRelease) {
+                FEntreeTenue = false;
                 FormKeyUp(k->key());
+                // Keys pressed while Enter was held come after it: back to
+                // the expression when it was refused, else where they go.
+                std::vector<std::unique_ptr<QKeyEvent>> tenues;
+                tenues.swap(FTenues);
+                for (const auto &t : tenues) {
+                    if (isVisible())
+                        QCoreApplication::sendEvent(Ed, t.get());
+                    else
+                        Renvoyer(t.get());
+                }
+            }
+            return true;
+        }
+        if (FEntreeTenue) {
+            FTenues.emplace_back(k->clone());
             return true;
         }
     }
     return QDialog::eventFilter(objet, e);
+}
+
+void TFMiniInput::Renvoyer(QEvent *e)
+{
+    if (!FFenetre)
+        return;
+    QWidget *cible = FFenetre->focusWidget() ? FFenetre->focusWidget() : FFenetre.data();
+    QCoreApplication::sendEvent(cible, e);
 }
 
 // A click outside does not close it: as a modal window, it waits for Enter

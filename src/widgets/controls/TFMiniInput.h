@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QDialog>
+#include <QKeyEvent>
 #include <QPoint>
 #include <QPointer>
 
 #include <exception>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -54,10 +57,17 @@ private:
     bool FormKeyUp(int touche);
     void Grandir();
 
+    // Sends a key to the window the popup was opened over, where it goes
+    // without the popup.
+    void Renvoyer(QEvent *e);
+
     QPoint FCoin;
     bool FPlace = false;
     // The window the popup was opened over.
     QPointer<QWidget> FFenetre;
+    // Enter is down, and the keys pressed since.
+    bool FEntreeTenue = false;
+    std::vector<std::unique_ptr<QKeyEvent>> FTenues;
 };
 
 // Shows the popup with its top-left corner at screen point (X - 4, Y - 14),

@@ -559,18 +559,19 @@ TEST(TFMiniInput, AReasonMakesThePopupTallerWhereItWasPut)
 // Under a window manager the popup takes the keys some milliseconds after
 // "=": keys typed meanwhile are still aimed at the window the field is in.
 // Every one of them reaches the popup in order, Enter and Esc included, and
-// the first Enter takes exactly what was typed before it; a key typed after
-// it goes where it would have gone without the popup (Tab: the next field,
-// left by the field with the value taken), even when the window system still
-// sends it to the closed popup. The field's window may be a
-// modal dialog itself. A click on that window while the popup shows neither
-// closes it nor reaches the window, and no key typed in the popup is a
-// shortcut of the program.
+// the first Enter takes exactly what was typed before it, though it acts
+// when released; a key typed after it goes where it would have gone without
+// the popup (Tab: the next field, left by the field with the value taken),
+// even when the window system still sends it to the closed popup. The
+// field's window may be a modal dialog itself. A click on that window while
+// the popup shows neither closes it nor reaches the window, and no key typed
+// in the popup is a shortcut of the program.
 TEST(TFMiniInput, KeysAimedAtTheFieldsWindowBeforeThePopupTakesThemAllReachIt)
 {
     const struct {
         TTypeVal type;
-        const char *touches; // after "=": \r Enter, \x1b Esc, \t Tab
+        // after "=": \r Enter, \x1b Esc, \t Tab; \x0e Enter pressed, \x0f released
+        const char *touches;
         const char *texte;   // the field's text afterwards
         bool suivant;        // the focus ends on the next field
         bool modale;         // the field's window is a modal dialog
@@ -587,6 +588,8 @@ TEST(TFMiniInput, KeysAimedAtTheFieldsWindowBeforeThePopupTakesThemAllReachIt)
         {_integer, "15\r7", "157", false, false, false, false},
         {_double, "1.5\r\t", "1.50", true, false, false, true},
         {_integer, "15\r7", "157", false, false, false, true},
+        {_double, "1.5\x0e" "7\x0f", "1.507", false, false, false, false},
+        {_double, "1.5\x0e" "\t\x0f", "1.50", true, false, false, false},
         {_double, "1.5\r", "1.50", false, true, false, false},
         {_integer, "15\x1b", "9", false, true, false, false},
         {_double, "1.5\r", "1.50", false, false, true, false},
@@ -639,7 +642,11 @@ TEST(TFMiniInput, KeysAimedAtTheFieldsWindowBeforeThePopupTakesThemAllReachIt)
                                   : *t == '\x1b' ? Qt::Key_Escape
                                   : *t == '\t'   ? Qt::Key_Tab
                                                  : Qt::Key(0);
-                if (k)
+                if (*t == '\x0e')
+                    QTest::keyPress(cible, Qt::Key_Return);
+                else if (*t == '\x0f')
+                    QTest::keyRelease(cible, Qt::Key_Return);
+                else if (k)
                     QTest::keyClick(cible, k);
                 else
                     QTest::keyClick(cible, *t);
