@@ -241,21 +241,24 @@ void TCustomGenEdit::CalculerExpressionGenEdit()
     const auto verifier = [&modele](const QString &e, QString &raison) {
         return modele.VerifierExpression(e, raison);
     };
-    if (!SaisirExpression(coin.x(), coin.y(), width(), expr, FHint, verifier))
-        return;
-    switch (ModeleNomme().AppliquerExpression(expr)) {
-    case TModeleGenEdit::reApplique:
-        AfficherGenEdit();
-        break;
-    case TModeleGenEdit::reRefuse:
-    case TModeleGenEdit::reHorsEntier:
-        FExpressionRefusee = true;
-        Colorer(FColorErr);
-        break;
-    case TModeleGenEdit::reEchec:
-    case TModeleGenEdit::reIncomplet:
-        break;
-    }
+    // Taken as the popup closes, before a key typed after the confirming one
+    // (Tab leaves the field with the value).
+    const auto appliquer = [this](const QString &e) {
+        switch (ModeleNomme().AppliquerExpression(e)) {
+        case TModeleGenEdit::reApplique:
+            AfficherGenEdit();
+            break;
+        case TModeleGenEdit::reRefuse:
+        case TModeleGenEdit::reHorsEntier:
+            FExpressionRefusee = true;
+            Colorer(FColorErr);
+            break;
+        case TModeleGenEdit::reEchec:
+        case TModeleGenEdit::reIncomplet:
+            break;
+        }
+    };
+    SaisirExpression(coin.x(), coin.y(), width(), expr, FHint, verifier, appliquer);
 }
 
 void TCustomGenEdit::Colle()

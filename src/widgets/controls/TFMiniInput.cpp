@@ -1,11 +1,15 @@
 #include "controls/TFMiniInput.h"
 
+#include <QApplication>
+#include <QEventLoop>
 #include <QFont>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace orvane {
 
@@ -31,7 +35,7 @@ bool EstEntree(int touche)
 } // namespace
 
 TFMiniInput::TFMiniInput(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    : QDialog(parent, Qt::Popup | Qt::FramelessWindowHint)
     , Pn(new QFrame(this))
     , Label1(new QLabel(QStringLiteral("expression ?"), Pn))
     , Ed(new QLineEdit(Pn))
@@ -62,6 +66,21 @@ TFMiniInput::TFMiniInput(QWidget *parent)
     Ed->setToolTip(QStringLiteral("entrez une expression ; accepte +-*/()^\r\n"
                                   "et les fonctions sin cos tan arcsin,cos,tan, sinh, ..., log10, ln"));
     Ed->installEventFilter(this);
+    Ed->setFocus();
+}
+
+void TFMiniInput::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (QWidget *w = QApplication::activeWindow(); w && w != this)
+        FFenetre = w;
+    qApp->installEventFilter(this);
+}
+
+void TFMiniInput::hideEvent(QHideEvent *e)
+{
+    qApp->removeEventFilter(this);
+    QDialog::hideEvent(e);
 }
 
 void TFMiniInput::Placer(const QPoint &coin)
@@ -97,6 +116,15 @@ bool TFMiniInput::FormKeyUp(int touche)
             return true;
         }
         accept();
+        // Keys typed after this one come after the value is taken: it is
+        // taken before this key's handling ends.
+        if (Appliquer) {
+            try {
+                Appliquer(Ed->text());
+            } catch (...) {
+                Erreur = std::current_exception();
+            }
+        }
         return true;
     }
     if (touche == Qt::Key_Escape) {
@@ -106,19 +134,74 @@ bool TFMiniInput::FormKeyUp(int touche)
     return false;
 }
 
-// Enter and Esc act when released; their press must not reach the dialog's
-// own handling, which would close it at once.
 bool TFMiniInput::eventFilter(QObject *objet, QEvent *e)
 {
+    // As a modal window, it keeps the window system from closing another
+    // window while it shows.
+    if (e->type() == QEvent::Close && e->spontaneous() && objet->isWindowType() && objet != windowHandle()) {
+        e->ignore();
+        return true;
+    }
+    // Every key is the popup's: none is a shortcut of the window below.
+    if (objet == Ed && e->type() == QEvent::ShortcutOverride) {
+        e->accept();
+        return true;
+    }
     if (objet == Ed && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
         auto *k = static_cast<QKeyEvent *>(e);
+        // Closed, the popup may still be sent a key typed just after the
+        // one that closed it: it goes where it would have gone without the
+        // popup.
+        if (!isVisible()) {
+            Renvoyer(e);
+            return true;
+        }
+        // Enter and Esc act when released; their press must not reach the
+        // dialog's own handling, which would close it at once.
         if (EstEntree(k->key()) || k->key() == Qt::Key_Escape) {
-            if (e->type() == QEvent::KeyRelease && !k->isAutoRepeat())
+            if (k->isAutoRepeat())
+                return true;
+            if (EstEntree(k->key()) && e->type() == QEvent::KeyPress) {
+                FEntreeTenue = true;
+                return true;
+            }
+            if (e->type() == QEvent::KeyRelease) {
+                FEntreeTenue = false;
                 FormKeyUp(k->key());
+                // Keys pressed while Enter was held come after it: back to
+                // the expression when it was refused, else where they go.
+                std::vector<std::unique_ptr<QKeyEvent>> tenues;
+                tenues.swap(FTenues);
+                for (const auto &t : tenues) {
+                    if (isVisible())
+                        QCoreApplication::sendEvent(Ed, t.get());
+                    else
+                        Renvoyer(t.get());
+                }
+            }
+            return true;
+        }
+        if (FEntreeTenue) {
+            FTenues.emplace_back(k->clone());
             return true;
         }
     }
     return QDialog::eventFilter(objet, e);
+}
+
+void TFMiniInput::Renvoyer(QEvent *e)
+{
+    if (!FFenetre)
+        return;
+    QWidget *cible = FFenetre->focusWidget() ? FFenetre->focusWidget() : FFenetre.data();
+    QCoreApplication::sendEvent(cible, e);
+}
+
+// A click outside does not close it: as a modal window, it waits for Enter
+// or Esc.
+void TFMiniInput::mousePressEvent(QMouseEvent *e)
+{
+    e->accept();
 }
 
 void TFMiniInput::keyPressEvent(QKeyEvent *e)
@@ -135,12 +218,18 @@ void TFMiniInput::keyReleaseEvent(QKeyEvent *e)
 }
 
 bool SaisirExpression(int X, int Y, int Largeur, QString &expr, const QString &hint,
-                      const TVerifierExpression &verifier)
+                      const TVerifierExpression &verifier, const TAppliquerExpression &appliquer)
 {
-    if (SaisieRemplacee())
-        return SaisieRemplacee()(X, Y, Largeur, expr, hint, verifier);
+    if (SaisieRemplacee()) {
+        if (!SaisieRemplacee()(X, Y, Largeur, expr, hint, verifier))
+            return false;
+        if (appliquer)
+            appliquer(expr);
+        return true;
+    }
     TFMiniInput f;
     f.Verifier = verifier;
+    f.Appliquer = appliquer;
     const QString h = hint.isEmpty() ? QStringLiteral("tapez une expression à calculer") : hint;
     f.Pn->setToolTip(HintCourt(h));
     f.Label1->setToolTip(HintCourt(h));
@@ -149,7 +238,27 @@ bool SaisirExpression(int X, int Y, int Largeur, QString &expr, const QString &h
     f.Ed->setText(expr);
     f.Ed->selectAll();
     f.Placer(QPoint(X - 4, Y - 14));
-    if (f.exec() != QDialog::Accepted)
+    // A popup, not a modal window: the toolkit drops a key aimed at a window
+    // a modal one blocks, and a window manager gives a new window the keys
+    // some milliseconds after it shows; every key aimed at any of the
+    // program's windows goes to a popup. As a modal window, it keeps every
+    // click and key from the rest of the program until it closes.
+    QEventLoop boucle;
+    QObject::connect(&f, &QDialog::finished, &boucle, &QEventLoop::quit);
+    f.show();
+    // Nor does it take the keyboard from the window system, as the toolkit
+    // has a popup do: keys typed just after the confirming Enter would still
+    // be sent to it, closed. The window that has them hands them to the
+    // popup while it shows, to the field after.
+    if (QWindow *w = f.windowHandle()) {
+        w->setKeyboardGrabEnabled(false);
+        w->setMouseGrabEnabled(false);
+    }
+    if (f.isVisible())
+        boucle.exec(QEventLoop::DialogExec);
+    if (f.Erreur)
+        std::rethrow_exception(f.Erreur);
+    if (f.result() != QDialog::Accepted)
         return false;
     expr = f.Ed->text();
     return true;

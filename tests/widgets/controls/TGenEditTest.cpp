@@ -5,6 +5,7 @@
 
 #include "MenuChamp.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
@@ -13,7 +14,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include <functional>
@@ -110,7 +113,7 @@ public:
     bool Vu() const { return FVu; }
 
 private:
-    static TFMiniInput *Ouvert() { return qobject_cast<TFMiniInput *>(QApplication::activeModalWidget()); }
+    static TFMiniInput *Ouvert() { return qobject_cast<TFMiniInput *>(QApplication::activePopupWidget()); }
 
     std::function<void(TFMiniInput *)> FAgir;
     QTimer FAction;
@@ -551,4 +554,117 @@ TEST(TFMiniInput, AReasonMakesThePopupTallerWhereItWasPut)
     EXPECT_TRUE(ouvert);
     EXPECT_GT(hauteurApres, hauteurAvant);
     EXPECT_EQ(apres, QPoint(96, 186)) << apres.x() << ',' << apres.y();
+}
+
+// Under a window manager the popup takes the keys some milliseconds after
+// "=": keys typed meanwhile are still aimed at the window the field is in.
+// Every one of them reaches the popup in order, Enter and Esc included, and
+// the first Enter takes exactly what was typed before it, though it acts
+// when released; a key typed after it goes where it would have gone without
+// the popup (Tab: the next field, left by the field with the value taken),
+// even when the window system still sends it to the closed popup. The
+// field's window may be a modal dialog itself. A click on that window while
+// the popup shows neither closes it nor reaches the window, and no key typed
+// in the popup is a shortcut of the program.
+TEST(TFMiniInput, KeysAimedAtTheFieldsWindowBeforeThePopupTakesThemAllReachIt)
+{
+    const struct {
+        TTypeVal type;
+        // after "=": \r Enter, \x1b Esc, \t Tab; \x0e Enter pressed, \x0f released
+        const char *touches;
+        const char *texte;   // the field's text afterwards
+        bool suivant;        // the focus ends on the next field
+        bool modale;         // the field's window is a modal dialog
+        bool clic;           // a click on the next field first
+        bool auPopup;        // the keys after Enter still sent to the popup's window
+    } cas[] = {
+        {_double, "1.5\r", "1.50", false, false, false, false},
+        {_double, "2.25\r", "2.25", false, false, false, false},
+        {_integer, "1.5*2\r", "3", false, false, false, false},
+        {_integer, "15\r", "15", false, false, false, false},
+        {_double, "1.5\x1b", "9.00", false, false, false, false},
+        {_integer, "15\x1b", "9", false, false, false, false},
+        {_double, "1.5\r\t", "1.50", true, false, false, false},
+        {_integer, "15\r7", "157", false, false, false, false},
+        {_double, "1.5\r\t", "1.50", true, false, false, true},
+        {_integer, "15\r7", "157", false, false, false, true},
+        {_double, "1.5\x0e" "7\x0f", "1.507", false, false, false, false},
+        {_double, "1.5\x0e" "\t\x0f", "1.50", true, false, false, false},
+        {_double, "1.5\r", "1.50", false, true, false, false},
+        {_integer, "15\x1b", "9", false, true, false, false},
+        {_double, "1.5\r", "1.50", false, false, true, false},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(QString::fromLatin1(c.touches).toHtmlEscaped().toStdString() + (c.modale ? " modale" : "")
+                     + (c.clic ? " clic" : "") + (c.auPopup ? " au popup" : ""));
+        QWidget fenetre;
+        if (c.modale)
+            fenetre.setWindowModality(Qt::ApplicationModal);
+        auto *l = new QVBoxLayout(&fenetre);
+        TGenEdit *g = Champ(fenetre, c.type);
+        if (c.type == _double)
+            g->SetGE_ChnFrmt(QStringLiteral("%.2f"));
+        auto *suivant = new QLineEdit(&fenetre);
+        l->addWidget(g);
+        // Far below, where the popup does not reach.
+        l->addStretch();
+        l->addWidget(suivant);
+        fenetre.resize(300, 300);
+        fenetre.show();
+        fenetre.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+        if (c.type == _double)
+            g->SetValeurD(9);
+        else
+            g->SetValeurI(9);
+        g->SetFocus();
+        QString texteSortie;
+        QObject::connect(g, &TCustomGenEdit::OnExit, [&] { texteSortie = g->text(); });
+        // A shortcut of the whole program: a key typed in the popup is not one.
+        QAction raccourci(&fenetre);
+        raccourci.setShortcut(Qt::Key_F5);
+        raccourci.setShortcutContext(Qt::ApplicationShortcut);
+        fenetre.addAction(&raccourci);
+        int declenchements = 0;
+        QObject::connect(&raccourci, &QAction::triggered, [&] { ++declenchements; });
+        QWindow *w = fenetre.windowHandle();
+        bool ferme = false;
+        bool ouvertApresClic = false;
+        PilotePopup pilote([&](TFMiniInput *f) {
+            if (c.clic) {
+                QTest::mouseClick(w, Qt::LeftButton, {}, suivant->geometry().center());
+                ouvertApresClic = f->isVisible();
+            }
+            QTest::keyClick(w, Qt::Key_F5);
+            QWindow *cible = w;
+            for (const char *t = c.touches; *t; ++t) {
+                const Qt::Key k = *t == '\r'     ? Qt::Key_Return
+                                  : *t == '\x1b' ? Qt::Key_Escape
+                                  : *t == '\t'   ? Qt::Key_Tab
+                                                 : Qt::Key(0);
+                if (*t == '\x0e')
+                    QTest::keyPress(cible, Qt::Key_Return);
+                else if (*t == '\x0f')
+                    QTest::keyRelease(cible, Qt::Key_Return);
+                else if (k)
+                    QTest::keyClick(cible, k);
+                else
+                    QTest::keyClick(cible, *t);
+                if (c.auPopup && k == Qt::Key_Return)
+                    cible = f->windowHandle();
+            }
+            ferme = !f->isVisible();
+        });
+        QTest::keyClick(w, '=');
+        ASSERT_TRUE(pilote.Vu());
+        EXPECT_TRUE(ferme);
+        EXPECT_EQ(ouvertApresClic, c.clic);
+        EXPECT_EQ(g->text().toStdString(), c.texte);
+        EXPECT_EQ(QApplication::focusWidget() == suivant, c.suivant);
+        if (c.suivant) {
+            EXPECT_EQ(texteSortie.toStdString(), c.texte);
+        }
+        EXPECT_TRUE(suivant->text().isEmpty());
+        EXPECT_EQ(declenchements, 0);
+    }
 }
