@@ -1,3 +1,4 @@
+#include "Descripteurs.h"
 #include "DocFichFixture.h"
 #include "SansPrivileges.h"
 
@@ -12,7 +13,6 @@
 #include <functional>
 
 #include <cstdio>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -711,20 +711,6 @@ TEST_F(DocFichAppli, ACopyLeftByAnotherRunIsKeptSaidAtOpeningAndOpens)
     EXPECT_EQ(Doc->Texte, QStringLiteral("travail perdu"));
     EXPECT_FALSE(DF.LectureSeule());
     EXPECT_TRUE(Dlg.Messages.isEmpty());
-}
-
-// The descriptors this process has open.
-int DescripteursOuverts()
-{
-    DIR *d = ::opendir("/proc/self/fd");
-    if (!d)
-        return -1;
-    int n = 0;
-    while (const dirent *e = ::readdir(d))
-        if (qstrcmp(e->d_name, ".") != 0 && qstrcmp(e->d_name, "..") != 0)
-            ++n;
-    ::closedir(d);
-    return n;
 }
 
 // Each period's copy lets go of the handle kept for the one it replaces:

@@ -7,15 +7,16 @@
 #include "document/TFichPb.h"
 #include "shared/Ansi.h"
 
+#include "Descripteurs.h"
 #include "FenetreEssai.h"
 
 #include <QDir>
 #include <QKeyEvent>
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 using namespace orvane;
+using orvane::test::DescripteursOuverts;
 
 namespace {
 
@@ -167,20 +168,6 @@ TEST_F(CopiesSvgFenetre, AnEditedDocumentIsCopiedAfterThePeriodAndStaysModified)
     QFile::remove(copie);
     Periode();
     EXPECT_FALSE(QFile::exists(copie));
-}
-
-// The descriptors this process has open.
-int DescripteursOuverts()
-{
-    DIR *d = ::opendir("/proc/self/fd");
-    if (!d)
-        return -1;
-    int n = 0;
-    while (const dirent *e = ::readdir(d))
-        if (qstrcmp(e->d_name, ".") != 0 && qstrcmp(e->d_name, "..") != 0)
-            ++n;
-    ::closedir(d);
-    return n;
 }
 
 // A copy at every period of typing: each lets go of the handle kept for the
