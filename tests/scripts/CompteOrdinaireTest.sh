@@ -9,17 +9,17 @@ compte=orvane-essai-t
 faute=0
 echouer() { echo "FAIL: $*" >&2; faute=1; }
 
-# The test's own account and folder go, with any process the account runs
-# (looked up in /proc: a minimal system has no pkill).
+# The test's own account and folder go. A process the account still runs
+# (the failing clean-up's row) ends by itself: none is killed here, since a
+# process seen in /proc with the account's uid may be another system's (a
+# container or chroot beside this one).
 oter_compte() {
-  local uid p
-  if uid="$(id -u "$compte" 2>/dev/null)"; then
-    for p in /proc/[0-9]*; do
-      [ "$(stat -c %u "$p" 2>/dev/null)" = "$uid" ] && kill -KILL "${p#/proc/}" 2>/dev/null
-    done
+  local essai
+  for essai in $(seq 100); do
+    id -u "$compte" >/dev/null 2>&1 || break
+    userdel "$compte" 2>/dev/null && break
     sleep 0.2
-    userdel "$compte" 2>/dev/null
-  fi
+  done
   rm -rf --one-file-system "/home/$compte"
 }
 projet="$(mktemp -d /tmp/orvane-script-essai.XXXXXX)"
@@ -59,7 +59,7 @@ id -u "$compte" >/dev/null 2>&1 || echouer "an account the run did not make was 
 oter_compte
 
 echo "== a clean-up that fails: the account still runs a process =="
-lancer "setsid sleep 120 </dev/null >/dev/null 2>&1 &"; statut=$?
+lancer "setsid sleep 5 </dev/null >/dev/null 2>&1 &"; statut=$?
 [ "$statut" -eq 0 ] || { cat "$projet/sortie"; echouer "the clean-up failed a passing run ($statut)"; }
 grep -q "could not be removed" "$projet/sortie" || echouer "the failed clean-up was not told"
 oter_compte
