@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MasqueCreation.h"
+
 #include "document/TDoUndo.h"
 #include "document/TDocFich.h"
 #include "shared/Crc32.h"
@@ -24,19 +26,6 @@
 #include <unistd.h>
 
 namespace orvane::test {
-
-// The permission bits new files do not get, for a scope.
-class TMasqueCreation
-{
-public:
-    explicit TMasqueCreation(mode_t masque) : FAncien(::umask(masque)) {}
-    ~TMasqueCreation() { ::umask(FAncien); }
-    TMasqueCreation(const TMasqueCreation &) = delete;
-    TMasqueCreation &operator=(const TMasqueCreation &) = delete;
-
-private:
-    mode_t FAncien;
-};
 
 // Files its owner may write but not read.
 constexpr mode_t EcritureSeule = 0577;

@@ -9,6 +9,7 @@
 
 #include "Descripteurs.h"
 #include "FenetreEssai.h"
+#include "MasqueCreation.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 
 using namespace orvane;
 using orvane::test::DescripteursOuverts;
+using orvane::test::TMasqueCreation;
 
 namespace {
 
@@ -204,19 +206,6 @@ mode_t Mode(const QString &chemin)
     return ::stat(QFile::encodeName(chemin).constData(), &st) == 0 ? st.st_mode & 07777 : mode_t(07777);
 }
 
-// The permission bits new files do not get, for a scope.
-class TMasque
-{
-public:
-    explicit TMasque(mode_t masque) : FAncien(::umask(masque)) {}
-    ~TMasque() { ::umask(FAncien); }
-    TMasque(const TMasque &) = delete;
-    TMasque &operator=(const TMasque &) = delete;
-
-private:
-    mode_t FAncien;
-};
-
 // A copy lets no one read what its document does not: it has the
 // document's permission bits within the umask, at the first period and at
 // the later ones, as the document's bits are then.
@@ -241,7 +230,7 @@ TEST_F(CopiesSvgFenetre, ACopyIsAsPrivateAsItsDocument)
     int n = 0;
     for (const auto &l : lignes) {
         SCOPED_TRACE(l.quoi);
-        const TMasque masque(l.masque);
+        const TMasqueCreation masque(l.masque);
         const QString doc = Dir.filePath(QStringLiteral("pont%1.OVR").arg(++n));
         ASSERT_TRUE(QFile::rename(Copier(QStringLiteral("PontPleinCintre.OVR")), doc));
         ASSERT_EQ(::chmod(QFile::encodeName(doc).constData(), l.document), 0);
@@ -280,7 +269,7 @@ TEST_F(CopiesSvgFenetre, ACopyOfANewDocumentIsAsPrivateAsItsSave)
     } retour{ancien};
     for (const mode_t m : {mode_t(022), mode_t(077), mode_t(027)}) {
         SCOPED_TRACE(m);
-        const TMasque masque(m);
+        const TMasqueCreation masque(m);
         Demarrer();
         F->AcFichNv->trigger();
         Repos();
